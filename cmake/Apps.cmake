@@ -4,3 +4,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/app/headless/main.cpp)
   add_executable(headstart ${headless_sources})
   target_link_libraries(headstart PRIVATE game engine)
 endif()
+
+# The renderer and the desktop window.
+include(${PROJECT_SOURCE_DIR}/cmake/Gfx.cmake)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "gfx/DiscPass.h"
+#include "gfx/FontAtlas.h"
+#include "gfx/FrameData.h"
+#include "gfx/MeshLibrary.h"
+#include "gfx/MeshPass.h"
+#include "gfx/SkyPass.h"
+#include "gfx/UiPass.h"
+
+namespace gfx {
+
+// Draws a gathered frame with GL, in this order: sky, opaque meshes, blob shadows, blended meshes,
+// particles, world texts, screen UI. Needs a current GLES3/WebGL2 context from Init on.
+class FrameDrawer {
+ public:
+  bool Init(const FontAtlas& atlas, std::string* error);
+  void Draw(const FrameData& frame, int width, int height);
+
+  MeshLibrary& Meshes() { return meshes_; }
+  // Draw calls of the last frame.
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  MeshLibrary meshes_;
+  SkyPass sky_;
+  MeshPass meshPass_;
+  DiscPass discs_;
+  UiPass ui_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace gfx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "gfx/Gl.h"
+
+namespace gfx {
+
+// A linked vertex + fragment shader pair. Attribute locations come from the shaders' layout qualifiers.
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // Compiles and links; on failure error tells which stage failed and the driver's log.
+  bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string* error);
+  void Use() const { glUseProgram(id_); }
+  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  GLuint Id() const { return id_; }
+
+ private:
+  GLuint id_ = 0;
+};
+
+}  // namespace gfx

@@ -12,7 +12,7 @@ float Fade(float t) {
   return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
 }
 
-float Lerp(float a, float b, float t) {
+float Mix(float a, float b, float t) {
   return a + (b - a) * t;
 }
 
@@ -49,24 +49,24 @@ float PerlinNoise::Noise(float x) const {
   const int i = static_cast<int>(cell);
   const float f = x - cell;
   // The 1D slopes reach at most 0.5; doubling spreads the values over [-1, 1].
-  return 2.0f * Lerp(Gradient(Hash(i), f), Gradient(Hash(i + 1), f - 1.0f), Fade(f));
+  return 2.0f * Mix(Gradient(Hash(i), f), Gradient(Hash(i + 1), f - 1.0f), Fade(f));
 }
 
-float PerlinNoise::Noise(const glm::vec3& p) const {
-  const glm::vec3 cell = glm::floor(p);
+float PerlinNoise::Noise(const Vec3& p) const {
+  const Vec3 cell = glm::floor(p);
   const int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y), z = static_cast<int>(cell.z);
-  const glm::vec3 f = p - cell;
+  const Vec3 f = p - cell;
   const float u = Fade(f.x), v = Fade(f.y), w = Fade(f.z);
   auto corner = [&](int dx, int dy, int dz) {
     const int hash = Hash(Hash(Hash(x + dx) + y + dy) + z + dz);
     return Gradient(hash, f.x - static_cast<float>(dx), f.y - static_cast<float>(dy),
                     f.z - static_cast<float>(dz));
   };
-  const float x00 = Lerp(corner(0, 0, 0), corner(1, 0, 0), u);
-  const float x10 = Lerp(corner(0, 1, 0), corner(1, 1, 0), u);
-  const float x01 = Lerp(corner(0, 0, 1), corner(1, 0, 1), u);
-  const float x11 = Lerp(corner(0, 1, 1), corner(1, 1, 1), u);
-  return Lerp(Lerp(x00, x10, v), Lerp(x01, x11, v), w);
+  const float x00 = Mix(corner(0, 0, 0), corner(1, 0, 0), u);
+  const float x10 = Mix(corner(0, 1, 0), corner(1, 1, 0), u);
+  const float x01 = Mix(corner(0, 0, 1), corner(1, 0, 1), u);
+  const float x11 = Mix(corner(0, 1, 1), corner(1, 1, 1), u);
+  return Mix(Mix(x00, x10, v), Mix(x01, x11, v), w);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <glm/vec3.hpp>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ class PerlinNoise {
   explicit PerlinNoise(std::uint32_t seed = 0);
 
   float Noise(float x) const;
-  float Noise(const glm::vec3& p) const;
+  float Noise(const Vec3& p) const;
 
  private:
   int Hash(int i) const { return permutation_[static_cast<std::size_t>(i & 255)]; }

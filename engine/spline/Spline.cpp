@@ -9,24 +9,21 @@ namespace engine {
 namespace {
 
 constexpr int kSamplesPerSegment = 32;
-constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
-constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 
 // Centripetal knot spacing: the square root of the chord length.
-float KnotStep(const glm::vec3& from, const glm::vec3& to) {
+float KnotStep(const Vec3& from, const Vec3& to) {
   return std::sqrt(glm::distance(from, to));
 }
 
 }  // namespace
 
-Spline::Spline(std::vector<glm::vec3> points) {
+Spline::Spline(std::vector<Vec3> points) {
   SetPoints(std::move(points));
 }
 
-void Spline::SetPoints(std::vector<glm::vec3> points) {
+void Spline::SetPoints(std::vector<Vec3> points) {
   points_.clear();
-  for (const glm::vec3& p : points) {
+  for (const Vec3& p : points) {
     if (points_.empty() || glm::distance(points_.back(), p) > 1e-6f) points_.push_back(p);
   }
   BuildSegments();
@@ -46,10 +43,10 @@ void Spline::BuildSegments() {
   };
   segments_.reserve(n - 1);
   for (long i = 0; i + 1 < static_cast<long>(n); ++i) {
-    const glm::vec3 p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
+    const Vec3 p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
     const float d01 = KnotStep(p0, p1), d12 = KnotStep(p1, p2), d23 = KnotStep(p2, p3);
-    const glm::vec3 m1 = ((p1 - p0) / d01 - (p2 - p0) / (d01 + d12) + (p2 - p1) / d12) * d12;
-    const glm::vec3 m2 = ((p2 - p1) / d12 - (p3 - p1) / (d12 + d23) + (p3 - p2) / d23) * d12;
+    const Vec3 m1 = ((p1 - p0) / d01 - (p2 - p0) / (d01 + d12) + (p2 - p1) / d12) * d12;
+    const Vec3 m2 = ((p2 - p1) / d12 - (p3 - p1) / (d12 + d23) + (p3 - p2) / d23) * d12;
     segments_.push_back({p1, m1, -3.0f * p1 - 2.0f * m1 + 3.0f * p2 - m2, 2.0f * p1 + m1 - 2.0f * p2 + m2});
   }
 }
@@ -62,7 +59,7 @@ void Spline::BuildTable() {
   const int count = static_cast<int>(segments_.size()) * kSamplesPerSegment;
   for (int i = 1; i <= count; ++i) {
     const float parameter = static_cast<float>(i) / kSamplesPerSegment;
-    const glm::vec3 position = Evaluate(parameter);
+    const Vec3 position = Evaluate(parameter);
     table_.push_back(
         {table_.back().distance + glm::distance(table_.back().position, position), parameter, position});
   }
@@ -85,53 +82,53 @@ float Spline::ParameterAt(float distance) const {
   return before.parameter + (after.parameter - before.parameter) * t;
 }
 
-glm::vec3 Spline::Evaluate(float parameter) const {
-  if (segments_.empty()) return points_.empty() ? glm::vec3(0.0f) : points_.front();
+Vec3 Spline::Evaluate(float parameter) const {
+  if (segments_.empty()) return points_.empty() ? Vec3(0.0f) : points_.front();
   const size_t index = std::min(static_cast<size_t>(std::max(parameter, 0.0f)), segments_.size() - 1);
   const float u = parameter - static_cast<float>(index);
   const Segment& s = segments_[index];
   return s.a + u * (s.b + u * (s.c + u * s.d));
 }
 
-glm::vec3 Spline::Derivative(float parameter) const {
+Vec3 Spline::Derivative(float parameter) const {
   const size_t index = std::min(static_cast<size_t>(std::max(parameter, 0.0f)), segments_.size() - 1);
   const float u = parameter - static_cast<float>(index);
   const Segment& s = segments_[index];
   return s.b + u * (2.0f * s.c + u * 3.0f * s.d);
 }
 
-glm::vec3 Spline::PointAt(float distance) const {
+Vec3 Spline::PointAt(float distance) const {
   return Evaluate(ParameterAt(distance));
 }
 
-glm::vec3 Spline::TangentAt(float distance) const {
-  if (segments_.empty()) return kForward;
-  const glm::vec3 derivative = Derivative(ParameterAt(distance));
+Vec3 Spline::TangentAt(float distance) const {
+  if (segments_.empty()) return axis::kForward;
+  const Vec3 derivative = Derivative(ParameterAt(distance));
   const float length = glm::length(derivative);
-  return length > 1e-6f ? derivative / length : kForward;
+  return length > 1e-6f ? derivative / length : axis::kForward;
 }
 
-glm::vec3 Spline::RightAt(float distance) const {
-  const glm::vec3 right = glm::cross(kUp, TangentAt(distance));
+Vec3 Spline::RightAt(float distance) const {
+  const Vec3 right = glm::cross(axis::kUp, TangentAt(distance));
   const float length = glm::length(right);
-  return length > 1e-6f ? right / length : kRight;
+  return length > 1e-6f ? right / length : axis::kRight;
 }
 
 // Projects the point onto every chord of the sample table; the chords are short enough that the best
 // projection lies within millimetres of the curve's own nearest point.
-float Spline::NearestDistance(const glm::vec3& point) const {
+float Spline::NearestDistance(const Vec3& point) const {
   if (table_.size() < 2) return 0.0f;
   float best = 0.0f;
   float bestSquared = std::numeric_limits<float>::max();
   for (size_t i = 1; i < table_.size(); ++i) {
     const Sample& a = table_[i - 1];
     const Sample& b = table_[i];
-    const glm::vec3 chord = b.position - a.position;
+    const Vec3 chord = b.position - a.position;
     const float chordSquared = glm::dot(chord, chord);
     const float t = chordSquared > 0.0f
                         ? std::clamp(glm::dot(point - a.position, chord) / chordSquared, 0.0f, 1.0f)
                         : 0.0f;
-    const glm::vec3 offset = point - (a.position + chord * t);
+    const Vec3 offset = point - (a.position + chord * t);
     const float squared = glm::dot(offset, offset);
     if (squared < bestSquared) {
       bestSquared = squared;

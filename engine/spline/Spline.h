@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -17,39 +18,39 @@ namespace engine {
 class Spline {
  public:
   Spline() = default;
-  explicit Spline(std::vector<glm::vec3> points);
+  explicit Spline(std::vector<Vec3> points);
 
   // Replaces the control points; repeated neighbouring points are kept once.
-  void SetPoints(std::vector<glm::vec3> points);
-  const std::vector<glm::vec3>& Points() const { return points_; }
+  void SetPoints(std::vector<Vec3> points);
+  const std::vector<Vec3>& Points() const { return points_; }
 
   float Length() const;
-  glm::vec3 PointAt(float distance) const;
+  Vec3 PointAt(float distance) const;
   // Unit direction of travel; (0, 0, 1) when the curve has no direction (fewer than two points).
-  glm::vec3 TangentAt(float distance) const;
+  Vec3 TangentAt(float distance) const;
   // Unit horizontal right of the direction of travel: normalize(cross(up, tangent)).
-  glm::vec3 RightAt(float distance) const;
+  Vec3 RightAt(float distance) const;
   // Distance along the curve of its point nearest to `point`.
-  float NearestDistance(const glm::vec3& point) const;
+  float NearestDistance(const Vec3& point) const;
 
  private:
   // p(u) = a + u * (b + u * (c + u * d)), u in [0, 1].
   struct Segment {
-    glm::vec3 a, b, c, d;
+    Vec3 a, b, c, d;
   };
   struct Sample {
     float distance;
     float parameter;  // segment index + u
-    glm::vec3 position;
+    Vec3 position;
   };
 
   void BuildSegments();
   void BuildTable();
   float ParameterAt(float distance) const;
-  glm::vec3 Evaluate(float parameter) const;
-  glm::vec3 Derivative(float parameter) const;
+  Vec3 Evaluate(float parameter) const;
+  Vec3 Derivative(float parameter) const;
 
-  std::vector<glm::vec3> points_;
+  std::vector<Vec3> points_;
   std::vector<Segment> segments_;
   std::vector<Sample> table_;
 };

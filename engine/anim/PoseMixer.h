@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/Pose.h"
+
+namespace engine {
+
+// Blends the poses of several clips by weight, bone by bone and channel by channel.
+//
+// Where the weights of the poses that set a channel add up to 1 or more they are normalised; where they add
+// up to less, the rest pose fills the remainder, so a clip fading in from nothing starts from the rest pose.
+// Rotations are summed as quaternions turned into one hemisphere and normalised at the end, which for the
+// small number of clips of a cross-fade is close to a weighted slerp.
+class PoseMixer {
+ public:
+  // Starts a mix over the bones of `rest`; the mixer keeps its storage between frames.
+  void Begin(const Pose& rest);
+  void Add(const Pose& pose, float weight);
+  // Writes the mix into `out`, which gets every bone of the rest pose with both channels set.
+  void Finish(Pose& out) const;
+
+ private:
+  struct Channel {
+    Vec3 position{0.0f};
+    float positionWeight = 0.0f;
+    Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    float rotationWeight = 0.0f;
+  };
+
+  const Pose* rest_ = nullptr;
+  std::vector<Channel> channels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/audio/RecordingBackend.h"
+
+namespace engine {
+
+namespace {
+// Enough for a whole level's sounds without growing during play.
+constexpr size_t kReservedVoices = 1024;
+constexpr size_t kReservedSources = 64;
+}  // namespace
+
+bool PlayedVoice::SoundingAt(double now) const {
+  if (now < time) return false;
+  if (stoppedAt >= 0 && now >= stoppedAt) return false;
+  return loop || now < time + length;
+}
+
+RecordingBackend::RecordingBackend() {
+  played_.reserve(kReservedVoices);
+  volumes_.reserve(kReservedSources);
+}
+
+void RecordingBackend::Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop,
+                            VoiceKind kind) {
+  if (kind == VoiceKind::Main) EndVoices(source, true);
+  played_.push_back({now_, source, clip.Name(), clip.Length(), volume, loop, kind, -1});
+}
+
+void RecordingBackend::Stop(AudioSourceId source) {
+  EndVoices(source, true);
+}
+
+void RecordingBackend::SetVolume(AudioSourceId source, float volume) {
+  for (VolumeSetting& setting : volumes_) {
+    if (setting.source == source) {
+      setting.volume = volume;
+      return;
+    }
+  }
+  volumes_.push_back({source, volume});
+}
+
+void RecordingBackend::Release(AudioSourceId source) {
+  EndVoices(source, false);
+  std::erase_if(volumes_, [source](const VolumeSetting& setting) { return setting.source == source; });
+}
+
+bool RecordingBackend::IsPlaying(AudioSourceId source) const {
+  for (const PlayedVoice& voice : played_)
+    if (voice.source == source && voice.kind == VoiceKind::Main && voice.SoundingAt(now_)) return true;
+  return false;
+}
+
+int RecordingBackend::SoundingCount(AudioSourceId source) const {
+  int count = 0;
+  for (const PlayedVoice& voice : played_)
+    if (voice.source == source && voice.SoundingAt(now_)) ++count;
+  return count;
+}
+
+float RecordingBackend::Volume(AudioSourceId source) const {
+  for (const VolumeSetting& setting : volumes_)
+    if (setting.source == source) return setting.volume;
+  return 1;
+}
+
+void RecordingBackend::EndVoices(AudioSourceId source, bool mainOnly) {
+  for (PlayedVoice& voice : played_) {
+    if (voice.source != source || (mainOnly && voice.kind != VoiceKind::Main)) continue;
+    if (voice.SoundingAt(now_)) voice.stoppedAt = now_;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+// One voice as it was started, and when it ended early.
+struct PlayedVoice {
+  double time = 0;  // when it started, on the caller's clock
+  AudioSourceId source = 0;
+  std::string clip;
+  double length = 0;  // the clip's length in seconds
+  float volume = 1;   // the volume it started at
+  bool loop = false;
+  VoiceKind kind = VoiceKind::Main;
+  double stoppedAt = -1;  // when Stop, a replacing Play or Release ended it; -1 if nothing did
+
+  // Sounding at `now`: started, not stopped, and not yet at its end (a looping voice has no end).
+  bool SoundingAt(double now) const;
+};
+
+// A backend that plays nothing and remembers everything: for headless runs and tests.
+class RecordingBackend : public AudioBackend {
+ public:
+  RecordingBackend();
+
+  void Update(double time) override { now_ = time; }
+  void Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop, VoiceKind kind) override;
+  void Stop(AudioSourceId source) override;
+  void SetVolume(AudioSourceId source, float volume) override;
+  void Release(AudioSourceId source) override;
+  bool IsPlaying(AudioSourceId source) const override;
+
+  double Now() const { return now_; }
+  // Every voice started, in order.
+  const std::vector<PlayedVoice>& Played() const { return played_; }
+  // How many voices of the source sound now.
+  int SoundingCount(AudioSourceId source) const;
+  // The source's last volume set through SetVolume; 1 if none was set.
+  float Volume(AudioSourceId source) const;
+  void Clear() { played_.clear(); }
+
+ private:
+  struct VolumeSetting {
+    AudioSourceId source;
+    float volume;
+  };
+  void EndVoices(AudioSourceId source, bool mainOnly);
+
+  double now_ = 0;
+  std::vector<PlayedVoice> played_;
+  std::vector<VolumeSetting> volumes_;
+};
+
+}  // namespace engine

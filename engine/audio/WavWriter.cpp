@@ -1,0 +1,60 @@
+#include "engine/audio/WavWriter.h"
+
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+void PutU16(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFF));
+  out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t value) {
+  PutU16(out, value & 0xFFFF);
+  PutU16(out, value >> 16);
+}
+
+void PutId(std::vector<uint8_t>& out, const char* id) {
+  out.insert(out.end(), id, id + 4);
+}
+
+}  // namespace
+
+std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
+  const uint32_t channels = static_cast<uint32_t>(clip.Channels());
+  const uint32_t rate = static_cast<uint32_t>(clip.SampleRate());
+  const uint32_t dataBytes = static_cast<uint32_t>(clip.Samples().size() * 2);
+  std::vector<uint8_t> out;
+  out.reserve(44 + dataBytes);
+  PutId(out, "RIFF");
+  PutU32(out, 36 + dataBytes);
+  PutId(out, "WAVE");
+  PutId(out, "fmt ");
+  PutU32(out, 16);
+  PutU16(out, 1);
+  PutU16(out, channels);
+  PutU32(out, rate);
+  PutU32(out, rate * channels * 2);
+  PutU16(out, channels * 2);
+  PutU16(out, 16);
+  PutId(out, "data");
+  PutU32(out, dataBytes);
+  for (int16_t sample : clip.Samples()) PutU16(out, static_cast<uint16_t>(sample));
+  return out;
+}
+
+bool WavWriter::WriteFile(const std::string& path, const AudioClip& clip, std::string& error) {
+  std::vector<uint8_t> bytes = Encode(clip);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    error = path + ": cannot write the file";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/audio/OpenALBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/WavReader.h"
+#include "engine/audio/WaveOutput.h"
+
+namespace engine {
+namespace {
+
+AudioClip Tone(const std::string& name, double seconds) {
+  std::vector<int16_t> samples;
+  const int count = static_cast<int>(seconds * 22050);
+  for (int i = 0; i < count; ++i)
+    samples.push_back(static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440 * i / 22050.0)));
+  return AudioClip(name, samples, 22050, 1);
+}
+
+class OpenALBackendTest : public testing::Test {
+ protected:
+  void SetUp() override { WaveOutputPath(); }
+};
+
+TEST_F(OpenALBackendTest, MissingDeviceFailsAndLeavesASilentBackend) {
+  OpenALBackend backend;
+  std::string error;
+  EXPECT_FALSE(backend.Open("no such sound card", error));
+  EXPECT_EQ(error, "cannot open the sound device \"no such sound card\"");
+  EXPECT_FALSE(backend.IsOpen());
+
+  AudioClip clip = Tone("beep", 0.1);
+  backend.Update(0);
+  backend.Play(1, clip, 1, false, VoiceKind::Main);
+  backend.SetVolume(1, 0.5f);
+  EXPECT_FALSE(backend.IsPlaying(1));
+  backend.Stop(1);
+  backend.Release(1);
+}
+
+TEST_F(OpenALBackendTest, MainVoiceStopsWhileOneShotsGoOn) {
+  OpenALBackend backend;
+  std::string error;
+  ASSERT_TRUE(backend.Open(nullptr, error)) << error;
+  AudioClip music = Tone("music", 0.5);
+  AudioClip blip = Tone("blip", 0.5);
+
+  backend.Play(1, music, 1, true, VoiceKind::Main);
+  backend.Play(1, blip, 1, false, VoiceKind::OneShot);
+  EXPECT_TRUE(backend.IsPlaying(1));
+  EXPECT_FALSE(backend.IsPlaying(2));
+
+  backend.Stop(1);
+  backend.Update(0.02);
+  EXPECT_FALSE(backend.IsPlaying(1));
+  backend.Play(1, music, 1, true, VoiceKind::Main);
+  EXPECT_TRUE(backend.IsPlaying(1));
+  backend.Release(1);
+  EXPECT_FALSE(backend.IsPlaying(1));
+}
+
+TEST_F(OpenALBackendTest, FullPoolGivesWayToNewOneShotsButKeepsTheMainVoice) {
+  OpenALBackend backend;
+  std::string error;
+  ASSERT_TRUE(backend.Open(nullptr, error)) << error;
+  AudioClip music = Tone("music", 0.5);
+  AudioClip blip = Tone("blip", 0.5);
+  backend.Play(1, music, 1, true, VoiceKind::Main);
+  for (int i = 0; i < 3 * OpenALBackend::kVoiceCount; ++i) {
+    backend.Update(i * 0.001);
+    backend.Play(2, blip, 0.5f, false, VoiceKind::OneShot);
+  }
+  EXPECT_TRUE(backend.IsPlaying(1));
+  backend.Play(3, music, 1, false, VoiceKind::Main);
+  EXPECT_TRUE(backend.IsPlaying(3));
+}
+
+TEST_F(OpenALBackendTest, WhatPlaysIsMixedIntoTheOutput) {
+  {
+    OpenALBackend backend;
+    std::string error;
+    ASSERT_TRUE(backend.Open(nullptr, error)) << error;
+    AudioClip tone = Tone("tone", 0.2);
+    backend.Play(1, tone, 1, false, VoiceKind::OneShot);
+    // The wave writer mixes in real time; closing the device finishes the file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  std::string error;
+  std::optional<AudioClip> heard = WavReader::ReadFile(WaveOutputPath(), error);
+  ASSERT_TRUE(heard) << error;
+  int peak = 0;
+  for (int16_t sample : heard->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  EXPECT_GT(peak, 2000);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+// Points OpenAL Soft at its wave-file writer before the first OpenAL call of the process, so tests never need
+// a sound card and can read back what was mixed. OpenAL Soft reads its configuration once per process.
+inline const std::string& WaveOutputPath() {
+  static const std::string path = [] {
+    const std::string dir = testing::TempDir();
+    const std::string wav = dir + "openal_out.wav";
+    const std::string conf = dir + "openal_wave.conf";
+    std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\nfrequency=22050\n"
+                        << "[wave]\nfile=" << wav << "\n";
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    return wav;
+  }();
+  return path;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "tools/soundgen/Rng.h"
+
+namespace soundgen {
+
+// A cheerful chiptune loop of eight bars whose end runs straight into its beginning.
+engine::AudioClip MusicLoop(Rng& rng);
+
+}  // namespace soundgen

@@ -112,6 +112,7 @@ bool FontAtlas::Bake(float size) {
 }
 
 const Glyph& FontAtlas::Find(char32_t code) const {
+  if (glyphs_.empty()) return blank_;
   std::size_t offset = 0;
   for (const Range& r : kRanges) {
     if (code >= r.first && code < r.first + static_cast<char32_t>(r.count)) {
@@ -119,7 +120,6 @@ const Glyph& FontAtlas::Find(char32_t code) const {
     }
     offset += static_cast<std::size_t>(r.count);
   }
-  if (glyphs_.empty()) return blank_;
   return glyphs_['?' - kRanges[0].first];
 }
 

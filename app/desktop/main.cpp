@@ -14,6 +14,8 @@
 
 namespace {
 
+// The exit status when no window can be opened, which test runners read as "skipped".
+constexpr int kNoDisplay = 77;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct Options {
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
   DesktopWindow window;
   if (!window.Open("Headstart", options.width, options.height, &error)) {
     std::fprintf(stderr, "headstart: %s\n", error.c_str());
-    return 1;
+    return kNoDisplay;
   }
   gfx::FontAtlas atlas;
   if (!atlas.LoadFile(kFontPath, &error)) std::fprintf(stderr, "headstart: no text: %s\n", error.c_str());

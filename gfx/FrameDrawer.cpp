@@ -20,7 +20,7 @@ bool FrameDrawer::Init(const FontAtlas& atlas, std::string* error) {
 void FrameDrawer::Draw(const FrameData& frame, int width, int height) {
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
-  glClearColor(frame.skyBottom.r, frame.skyBottom.g, frame.skyBottom.b, 1);
+  glClearColor(frame.skyBottom.x, frame.skyBottom.y, frame.skyBottom.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Meshes are built so that cross(b - a, c - a) points outwards; with Z forward that is clockwise.
   glFrontFace(GL_CW);

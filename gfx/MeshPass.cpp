@@ -11,7 +11,7 @@ namespace gfx {
 namespace {
 
 bool Blended(const MeshDraw& draw) {
-  return draw.color.a < 0.999f;
+  return draw.color.w < 0.999f;
 }
 
 }  // namespace

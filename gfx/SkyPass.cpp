@@ -21,8 +21,8 @@ void SkyPass::Draw(glm::vec3 top, glm::vec3 bottom) const {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   program_.Use();
-  glUniform3f(top_, top.r, top.g, top.b);
-  glUniform3f(bottom_, bottom.r, bottom.g, bottom.b);
+  glUniform3f(top_, top.x, top.y, top.z);
+  glUniform3f(bottom_, bottom.x, bottom.y, bottom.z);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

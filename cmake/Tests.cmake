@@ -12,7 +12,7 @@ foreach(module ${modules})
   endforeach()
   if(sources)
     add_executable(test_${module} ${sources})
-    target_link_libraries(test_${module} PRIVATE ${module} engine GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(test_${module} PRIVATE ${module} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     gtest_discover_tests(test_${module} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "HEADSTART_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

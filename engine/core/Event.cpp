@@ -1,0 +1,57 @@
+#include "engine/core/Event.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Event::Add(const Action& handler) {
+  handlers_.push_back({handler, false});
+}
+
+void Event::Remove(const Action& handler) {
+  for (size_t i = handlers_.size(); i-- > 0;) {
+    Entry& entry = handlers_[i];
+    if (!entry.removed && entry.action == handler) {
+      entry.removed = true;
+      dirty_ = true;
+      break;
+    }
+  }
+  if (raising_ == 0) Compact();
+}
+
+void Event::Raise() {
+  ++raising_;
+  const size_t count = handlers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (handlers_[i].removed) continue;
+    if (!handlers_[i].action.TargetAlive()) {
+      handlers_[i].removed = true;
+      dirty_ = true;
+      continue;
+    }
+    Action action = handlers_[i].action;
+    action();
+  }
+  --raising_;
+  if (raising_ == 0) Compact();
+}
+
+void Event::Clear() {
+  for (Entry& entry : handlers_) entry.removed = true;
+  dirty_ = true;
+  if (raising_ == 0) Compact();
+}
+
+int Event::Count() const {
+  return static_cast<int>(std::count_if(handlers_.begin(), handlers_.end(),
+                                        [](const Entry& e) { return !e.removed && e.action.TargetAlive(); }));
+}
+
+void Event::Compact() {
+  if (!dirty_) return;
+  std::erase_if(handlers_, [](const Entry& e) { return e.removed; });
+  dirty_ = false;
+}
+
+}  // namespace engine

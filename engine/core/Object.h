@@ -1,0 +1,38 @@
+// Every object, component and asset has an id of slot index and generation. The table maps ids to live
+// objects; a destroyed object's slot gets a new generation, so old ids (and the Refs holding them) read as
+// none.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t index = 0;  // 0 means none
+  uint32_t generation = 0;
+  friend bool operator==(ObjectId, ObjectId) = default;
+  explicit operator bool() const { return index != 0; }
+};
+
+class Object {
+ public:
+  Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  ObjectId Id() const { return id_; }
+  bool Alive() const { return static_cast<bool>(id_); }
+
+  // Releases the id now: every Ref to this object reads as none from here on, though the memory may be freed
+  // later, at a safe point.
+  void ReleaseId();
+
+  static Object* Find(ObjectId id);
+
+ private:
+  ObjectId id_;
+};
+
+}  // namespace engine

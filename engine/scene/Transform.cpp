@@ -1,0 +1,179 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+  localRotation_ = glm::normalize(q);
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  MarkDirty();
+}
+
+void Transform::VisitFields(FieldVisitor& v) {
+  Vec3 position = localPosition_;
+  Quat rotation = localRotation_;
+  Vec3 scale = localScale_;
+  v("position", position);
+  v("rotation", rotation);
+  v("scale", scale);
+  localPosition_ = position;
+  localRotation_ = glm::normalize(rotation);
+  localScale_ = scale;
+  dirty_ = false;
+  MarkDirty();
+}
+
+void Transform::MarkDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* child : children_) child->MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+  if (!dirty_) return;
+  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.0f), localScale_);
+  if (parent_) {
+    parent_->UpdateWorld();
+    world_ = parent_->world_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  dirty_ = false;
+}
+
+const Mat4& Transform::WorldMatrix() const {
+  UpdateWorld();
+  return world_;
+}
+
+Vec3 Transform::Position() const {
+  UpdateWorld();
+  return Vec3(world_[3]);
+}
+
+Quat Transform::Rotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
+
+Vec3 Transform::WorldScale() const {
+  UpdateWorld();
+  return worldScale_;
+}
+
+void Transform::SetPosition(Vec3 p) {
+  SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->WorldMatrix()) * Vec4(p, 1.0f)) : p);
+}
+
+void Transform::SetRotation(Quat q) {
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return Vec3(WorldMatrix() * Vec4(local, 1.0f));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  return Vec3(glm::inverse(WorldMatrix()) * Vec4(world, 1.0f));
+}
+
+std::vector<Transform*>& Transform::SiblingList() {
+  static std::vector<Transform*> none;
+  if (parent_) return parent_->children_;
+  return none;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+  GameObject& object = gameObject();
+  Scene* scene = object.GetScene();
+  Vec3 position = Position();
+  Quat rotation = Rotation();
+  Vec3 scale = WorldScale();
+  if (parent_)
+    std::erase(parent_->children_, this);
+  else if (scene)
+    scene->RemoveRoot(&object);
+  parent_ = parent;
+  if (parent_)
+    parent_->children_.push_back(this);
+  else if (scene)
+    scene->AddRoot(&object);
+  if (worldPositionStays) {
+    Vec3 parentScale = parent_ ? parent_->WorldScale() : Vec3(1);
+    localScale_ = scale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
+    MarkDirty();
+    SetPosition(position);
+    SetRotation(rotation);
+  } else {
+    MarkDirty();
+  }
+  object.UpdateActivity();
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* child : children_)
+    if (child->gameObject().Name() == childName) return child;
+  return nullptr;
+}
+
+int Transform::SiblingIndex() const {
+  if (!parent_) {
+    Scene* scene = gameObject().GetScene();
+    if (!scene) return 0;
+    const auto& roots = scene->Roots();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
+  }
+  const auto& list = parent_->children_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& list = parent_->children_;
+  std::erase(list, this);
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::Root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// Position, rotation and scale of an object, local to its parent, with the world pose cached and recomputed
+// only after a change above it. Children are kept in sibling order, which is also the UI's draw order.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+  ENGINE_COMPONENT(Transform)
+
+ public:
+  void VisitFields(FieldVisitor& v) override;
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  Vec3 LocalEulerAngles() const { return ToEuler(localRotation_); }
+  void SetLocalPosition(Vec3 p);
+  void SetLocalRotation(Quat q);
+  void SetLocalScale(Vec3 s);
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+  Vec3 Position() const;
+  Quat Rotation() const;
+  Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+  // The scale in world space, ignoring skew from rotated parents.
+  Vec3 WorldScale() const;
+  const Mat4& WorldMatrix() const;
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat q);
+  void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+  void SetPositionAndRotation(Vec3 p, Quat q);
+
+  Vec3 Right() const { return Rotation() * axis::kRight; }
+  Vec3 Up() const { return Rotation() * axis::kUp; }
+  Vec3 Forward() const { return Rotation() * axis::kForward; }
+  // Turns the object so that its forward axis points along `forward`, with world up.
+  void SetForward(Vec3 forward) { SetRotation(LookRotation(forward)); }
+  void LookAt(Vec3 point, Vec3 up = axis::kUp) { SetRotation(LookRotation(point - Position(), up)); }
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+
+  Transform* Parent() const { return parent_; }
+  // With worldPositionStays the object keeps its world pose; otherwise its local pose.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const { return children_[index]; }
+  const std::vector<Transform*>& Children() const { return children_; }
+  Transform* Find(std::string_view childName) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  bool IsChildOf(const Transform& ancestor) const;
+  Transform& Root();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class CloneBuilder;
+  void MarkDirty();
+  void UpdateWorld() const;
+  std::vector<Transform*>& SiblingList();
+
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+
+  mutable bool dirty_ = true;
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1, 1, 1};
+};
+
+}  // namespace engine

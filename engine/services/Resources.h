@@ -1,0 +1,51 @@
+// Assets and object templates by name. Templates are detached hierarchies owned here; a loader may be set to
+// bring in assets on first use (the data module reads them from assets/).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Asset.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class Resources {
+ public:
+  using Loader = std::function<bool(Resources&, std::string_view name)>;
+
+  template <class T>
+  T* Add(std::unique_ptr<T> asset) {
+    T* raw = asset.get();
+    assets_.push_back(std::move(asset));
+    return raw;
+  }
+  GameObject* AddTemplate(std::unique_ptr<GameObject> root);
+
+  // The asset of type T with this name, or none.
+  template <class T>
+  T* Load(std::string_view name) {
+    return static_cast<T*>(Find(name, RefTargetOf<T>()));
+  }
+  GameObject* Template(std::string_view name);
+  // An asset or template of a name that fits the target type, loading it if needed.
+  Object* Find(std::string_view name, const RefTarget& target);
+
+  void SetLoader(Loader loader) { loader_ = std::move(loader); }
+  const std::vector<std::unique_ptr<Asset>>& Assets() const { return assets_; }
+  const std::vector<std::unique_ptr<GameObject>>& Templates() const { return templates_; }
+
+ private:
+  Object* FindLoaded(std::string_view name, const RefTarget& target) const;
+
+  std::vector<std::unique_ptr<Asset>> assets_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  Loader loader_;
+  std::vector<std::string> loading_;
+};
+
+}  // namespace engine

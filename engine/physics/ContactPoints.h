@@ -1,0 +1,23 @@
+// Contact points between a moving body's shape and a fixed (static or kinematic) solid shape, for the debris
+// solver. Points closer than `margin` but not yet touching are kept too (negative depth): the solver lets the
+// body close such a gap within the step but not pass it, so fast debris does not sink into the track.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+struct ContactPoint {
+  Vec3 point{0};
+  Vec3 normal{0, 1, 0};  // from the fixed shape towards the moving one
+  float depth = 0;       // penetration; negative for a gap
+};
+
+// Appends the points of `moving` against `fixed`. A box meets another box at the corners of each inside the
+// other; a sphere or capsule meets anything at its nearest points.
+void AddContactPoints(const PlacedShape& moving, const PlacedShape& fixed, float margin,
+                      std::vector<ContactPoint>& out);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The broadphase: a dynamic bounding volume tree of fattened boxes.
+//
+// Why a tree and not sort-and-sweep: track objects are laid out along a winding spline, so no single sweep
+// axis separates them well, while most of them stand still and only a few (the player's pieces, debris,
+// barriers) move. A tree leaves still leaves alone, keeps its structure from step to step, and re-inserts a
+// leaf only when its object leaves the fattened box it was given. Queries cost about log n per hit.
+//
+// Insertion picks the sibling that adds the least surface area (a greedy walk down with the inheritance cost
+// of enlarging the ancestors), and every node on the way back up is rebalanced with a single rotation when
+// its children's heights differ by more than one. Nodes live in one array with a free list, so the tree
+// allocates only when it grows beyond its largest size so far.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Aabb.h"
+
+namespace engine {
+
+class DynamicTree {
+ public:
+  static constexpr int kNone = -1;
+
+  // Returns the leaf (proxy) for a box; `user` comes back from queries.
+  int Create(const Aabb& box, int user);
+  void Destroy(int proxy);
+  // Moves a proxy; re-inserts it (and returns true) only when `box` left its fattened box.
+  bool Move(int proxy, const Aabb& box, Vec3 displacement);
+
+  const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
+  int User(int proxy) const { return nodes_[proxy].user; }
+  int Height() const { return root_ == kNone ? 0 : nodes_[root_].height; }
+  int ProxyCount() const { return proxies_; }
+
+  // Calls visit(proxy) for every leaf whose fattened box overlaps `box`; visit returns false to stop early.
+  template <class Visit>
+  void Query(const Aabb& box, Visit&& visit) const;
+
+  static constexpr float kMargin = 0.1f;
+  // Fattening ahead of the motion, as a multiple of the last displacement.
+  static constexpr float kPredict = 2.0f;
+
+ private:
+  struct Node {
+    Aabb box;
+    int parent = kNone;  // doubles as the next free node
+    int child1 = kNone;
+    int child2 = kNone;
+    int height = -1;  // 0 for a leaf, -1 when free
+    int user = 0;
+    bool Leaf() const { return child1 == kNone; }
+  };
+
+  int Allocate();
+  void Free(int node);
+  void InsertLeaf(int leaf);
+  void RemoveLeaf(int leaf);
+  int PickSibling(const Aabb& box) const;
+  int Balance(int a);
+  void Refit(int node);
+
+  std::vector<Node> nodes_;
+  mutable std::vector<int> stack_;
+  int root_ = kNone;
+  int free_ = kNone;
+  int proxies_ = 0;
+};
+
+template <class Visit>
+void DynamicTree::Query(const Aabb& box, Visit&& visit) const {
+  if (root_ == kNone) return;
+  stack_.clear();
+  stack_.push_back(root_);
+  while (!stack_.empty()) {
+    const int index = stack_.back();
+    stack_.pop_back();
+    const Node& node = nodes_[index];
+    if (!node.box.Overlaps(box)) continue;
+    if (node.Leaf()) {
+      if (!visit(index)) return;
+    } else {
+      stack_.push_back(node.child1);
+      stack_.push_back(node.child2);
+    }
+  }
+}
+
+}  // namespace engine

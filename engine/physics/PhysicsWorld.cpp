@@ -1,0 +1,439 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Overlap.h"
+
+namespace engine {
+
+namespace {
+
+Mat4 RigidInverse(const Mat4& m) {
+  const glm::mat3 r = glm::transpose(glm::mat3(m));
+  Mat4 out(r);
+  out[3] = Vec4(-(r * Vec3(m[3])), 1);
+  return out;
+}
+
+std::uint32_t NextGeneration(std::uint32_t g) {
+  return g + 1 == 0 ? 1 : g + 1;
+}
+
+}  // namespace
+
+// ----- colliders -----
+
+const PhysicsWorld::ColliderSlot& PhysicsWorld::collider(ColliderId id) const {
+  static const ColliderSlot kNone;
+  return Exists(id) ? colliders_[id.slot] : kNone;
+}
+
+PhysicsWorld::ColliderSlot& PhysicsWorld::collider(ColliderId id) {
+  return colliders_[id.slot];
+}
+
+bool PhysicsWorld::Exists(ColliderId id) const {
+  return id && id.slot < colliders_.size() && colliders_[id.slot].alive &&
+         colliders_[id.slot].generation == id.generation;
+}
+
+ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger, void* user) {
+  int slot;
+  if (freeColliders_.empty()) {
+    colliders_.emplace_back();
+    slot = static_cast<int>(colliders_.size()) - 1;
+  } else {
+    slot = freeColliders_.back();
+    freeColliders_.pop_back();
+  }
+  ColliderSlot& c = colliders_[slot];
+  const std::uint32_t generation = NextGeneration(c.generation);
+  const bool queued = c.queued;
+  c = ColliderSlot{};
+  c.generation = generation;
+  c.queued = queued;
+  c.serial = nextSerial_++;
+  c.shape = shape;
+  c.pose = pose;
+  c.placed = Place(shape, pose);
+  c.bounds = c.placed.Bounds();
+  c.trigger = isTrigger;
+  c.user = user;
+  c.alive = true;
+  c.proxy = tree_.Create(c.bounds, slot);
+  Queue(slot);
+  return IdOf(slot);
+}
+
+void PhysicsWorld::DestroyCollider(ColliderId id) {
+  if (!Exists(id)) return;
+  const int slot = static_cast<int>(id.slot);
+  contacts_.DestroyAllOf(slot);
+  Detach(slot);
+  ColliderSlot& c = colliders_[slot];
+  tree_.Destroy(c.proxy);
+  c.proxy = -1;
+  c.alive = false;
+  c.user = nullptr;
+  freeColliders_.push_back(slot);
+}
+
+void PhysicsWorld::Queue(int slot) {
+  if (colliders_[slot].queued) return;
+  colliders_[slot].queued = true;
+  moved_.push_back(slot);
+}
+
+void PhysicsWorld::Replace(int slot, const Mat4& pose) {
+  ColliderSlot& c = colliders_[slot];
+  const Vec3 before = c.bounds.Centre();
+  c.pose = pose;
+  c.placed = Place(c.shape, pose);
+  c.bounds = c.placed.Bounds();
+  if (tree_.Move(c.proxy, c.bounds, c.bounds.Centre() - before)) Queue(slot);
+}
+
+void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
+  if (!Exists(id)) return;
+  collider(id).shape = shape;
+  Replace(static_cast<int>(id.slot), collider(id).pose);
+}
+
+void PhysicsWorld::SetPose(ColliderId id, const Mat4& pose) {
+  if (!Exists(id) || collider(id).pose == pose) return;
+  Replace(static_cast<int>(id.slot), pose);
+}
+
+void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {
+  if (!Exists(id) || collider(id).trigger == isTrigger) return;
+  collider(id).trigger = isTrigger;
+  Queue(static_cast<int>(id.slot));
+}
+
+void PhysicsWorld::Detach(int slot) {
+  ColliderSlot& c = colliders_[slot];
+  if (!c.body) return;
+  BodySlot& b = bodies_[c.body.slot];
+  for (int* link = &b.firstCollider; *link != -1; link = &colliders_[*link].nextInBody) {
+    if (*link == slot) {
+      *link = c.nextInBody;
+      break;
+    }
+  }
+  c.nextInBody = -1;
+  c.body = {};
+  Wake(b);
+}
+
+void PhysicsWorld::Attach(ColliderId id, BodyId bodyId) {
+  if (!Exists(id) || collider(id).body == bodyId) return;
+  const int slot = static_cast<int>(id.slot);
+  Detach(slot);
+  if (Exists(bodyId)) {
+    BodySlot& b = body(bodyId);
+    ColliderSlot& c = collider(id);
+    c.body = bodyId;
+    c.nextInBody = b.firstCollider;
+    b.firstCollider = slot;
+    Wake(b);
+  }
+  Queue(slot);
+}
+
+bool PhysicsWorld::Touching(ColliderId a, ColliderId b) const {
+  return Exists(a) && Exists(b) && Overlaps(collider(a).placed, collider(b).placed);
+}
+
+PairKind PhysicsWorld::Classify(int a, int b) const {
+  const ColliderSlot& ca = colliders_[a];
+  const ColliderSlot& cb = colliders_[b];
+  if (ca.body && ca.body == cb.body) return PairKind::None;
+  if (!ca.body && !cb.body) return PairKind::None;
+  if (ca.trigger || cb.trigger) return PairKind::Trigger;
+  const bool dynamicA = ca.body && !bodies_[ca.body.slot].settings.isKinematic;
+  const bool dynamicB = cb.body && !bodies_[cb.body.slot].settings.isKinematic;
+  return dynamicA != dynamicB ? PairKind::Solid : PairKind::None;
+}
+
+// ----- bodies -----
+
+const PhysicsWorld::BodySlot& PhysicsWorld::body(BodyId id) const {
+  static const BodySlot kNone;
+  return Exists(id) ? bodies_[id.slot] : kNone;
+}
+
+PhysicsWorld::BodySlot& PhysicsWorld::body(BodyId id) {
+  return bodies_[id.slot];
+}
+
+bool PhysicsWorld::Exists(BodyId id) const {
+  return id && id.slot < bodies_.size() && bodies_[id.slot].alive &&
+         bodies_[id.slot].generation == id.generation;
+}
+
+BodyId PhysicsWorld::CreateBody(Vec3 position, Quat rotation, const BodySettings& settings) {
+  int slot;
+  if (freeBodies_.empty()) {
+    bodies_.emplace_back();
+    slot = static_cast<int>(bodies_.size()) - 1;
+  } else {
+    slot = freeBodies_.back();
+    freeBodies_.pop_back();
+  }
+  BodySlot& b = bodies_[slot];
+  const std::uint32_t generation = NextGeneration(b.generation);
+  b = BodySlot{};
+  b.generation = generation;
+  b.position = position;
+  b.rotation = glm::normalize(rotation);
+  b.settings = settings;
+  b.alive = true;
+  return {static_cast<std::uint32_t>(slot), generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+  if (!Exists(id)) return;
+  BodySlot& b = body(id);
+  while (b.firstCollider != -1) {
+    const int slot = b.firstCollider;
+    Detach(slot);
+    Queue(slot);
+  }
+  b.alive = false;
+  freeBodies_.push_back(static_cast<int>(id.slot));
+}
+
+Mat4 PhysicsWorld::BodyMatrix(const BodySlot& b) const {
+  Mat4 m = glm::mat4_cast(b.rotation);
+  m[3] = Vec4(b.position, 1);
+  return m;
+}
+
+void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation) {
+  if (!Exists(id)) return;
+  BodySlot& b = body(id);
+  rotation = glm::normalize(rotation);
+  if (b.position == position && b.rotation == rotation) return;
+  const Mat4 undo = RigidInverse(BodyMatrix(b));
+  b.position = position;
+  b.rotation = rotation;
+  const Mat4 move = BodyMatrix(b) * undo;
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    Replace(slot, move * colliders_[slot].pose);
+  }
+  Wake(b);
+}
+
+void PhysicsWorld::QueueBodyColliders(const BodySlot& b) {
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) Queue(slot);
+}
+
+void PhysicsWorld::SetSettings(BodyId id, const BodySettings& settings) {
+  if (!Exists(id)) return;
+  BodySlot& b = body(id);
+  const bool kinematicChanged = b.settings.isKinematic != settings.isKinematic;
+  b.settings = settings;
+  if (kinematicChanged) {
+    b.velocity = b.angularVelocity = Vec3(0);
+    QueueBodyColliders(b);
+  }
+  Wake(b);
+}
+
+void PhysicsWorld::Wake(BodySlot& b) {
+  b.asleep = false;
+  b.stillTime = 0;
+}
+
+void PhysicsWorld::SetVelocity(BodyId id, Vec3 velocity) {
+  if (!Exists(id)) return;
+  body(id).velocity = velocity;
+  Wake(body(id));
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, Vec3 velocity) {
+  if (!Exists(id)) return;
+  body(id).angularVelocity = velocity;
+  Wake(body(id));
+}
+
+void PhysicsWorld::AddImpulse(BodyId id, Vec3 impulse) {
+  if (!Exists(id) || body(id).settings.isKinematic) return;
+  BodySlot& b = body(id);
+  UpdateMass(b);
+  b.velocity += impulse * b.mass.inverseMass;
+  Wake(b);
+}
+
+void PhysicsWorld::AddAngularImpulse(BodyId id, Vec3 torque) {
+  if (!Exists(id) || body(id).settings.isKinematic) return;
+  BodySlot& b = body(id);
+  UpdateMass(b);
+  const glm::mat3 r = glm::mat3_cast(b.rotation);
+  b.angularVelocity += r * (b.mass.inverseInertia * (glm::transpose(r) * torque));
+  Wake(b);
+}
+
+// Also records each collider's pose in the body's frame, which the step uses to carry it along.
+void PhysicsWorld::UpdateMass(BodySlot& b) {
+  const Mat4 undo = RigidInverse(BodyMatrix(b));
+  Aabb bounds;
+  bool any = false;
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    ColliderSlot& c = colliders_[slot];
+    c.bodyLocal = undo * c.pose;
+    const Aabb local = Place(c.shape, c.bodyLocal).Bounds();
+    bounds = any ? Aabb::Union(bounds, local) : local;
+    any = true;
+  }
+  if (!any) bounds = {Vec3(-0.5f), Vec3(0.5f)};
+  b.mass = MassProperties::OfBox(b.settings.mass, bounds);
+}
+
+// ----- the step -----
+
+void PhysicsWorld::Step(float dt) {
+  stats_ = {};
+  events_.clear();
+  FindNewPairs();
+  if (dt > 0) {
+    for (BodySlot& b : bodies_) {
+      if (b.alive && !b.settings.isKinematic) StepBody(b, dt);
+    }
+  }
+  FindNewPairs();
+  UpdateContacts();
+  SortEvents();
+  stats_.triggerEvents = static_cast<int>(events_.size());
+  stats_.contacts = contacts_.Count();
+}
+
+void PhysicsWorld::FindNewPairs() {
+  stats_.proxiesMoved += static_cast<int>(moved_.size());
+  for (const int slot : moved_) {
+    if (!colliders_[slot].alive) continue;
+    tree_.Query(tree_.FatBox(colliders_[slot].proxy), [&](int proxy) {
+      const int other = tree_.User(proxy);
+      // When both moved, the pair is made from the side of the lower slot.
+      if (other == slot || (colliders_[other].queued && other < slot)) return true;
+      const PairKind kind = Classify(slot, other);
+      if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
+      const bool slotFirst = colliders_[slot].serial < colliders_[other].serial;
+      contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
+      return true;
+    });
+  }
+  for (const int slot : moved_) colliders_[slot].queued = false;
+  moved_.clear();
+}
+
+void PhysicsWorld::UpdateContacts() {
+  for (int i = 0; i < contacts_.Capacity(); ++i) {
+    Contact& c = contacts_[i];
+    if (!c.alive) continue;
+    const ColliderSlot& a = colliders_[c.collider[0]];
+    const ColliderSlot& b = colliders_[c.collider[1]];
+    const PairKind kind = Classify(c.collider[0], c.collider[1]);
+    if (kind == PairKind::None || !tree_.FatBox(a.proxy).Overlaps(tree_.FatBox(b.proxy))) {
+      contacts_.Destroy(i);
+      continue;
+    }
+    if (kind != c.kind) {
+      c.kind = kind;
+      c.touching = false;
+    }
+    if (kind != PairKind::Trigger) continue;
+    ++stats_.pairsTested;
+    const bool touching = a.bounds.Overlaps(b.bounds) && Overlaps(a.placed, b.placed);
+    if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
+    c.touching = touching;
+  }
+}
+
+void PhysicsWorld::SortEvents() {
+  std::sort(events_.begin(), events_.end(), [&](const TriggerEvent& x, const TriggerEvent& y) {
+    const std::uint32_t xa = colliders_[x.a.slot].serial, ya = colliders_[y.a.slot].serial;
+    if (xa != ya) return xa < ya;
+    return colliders_[x.b.slot].serial < colliders_[y.b.slot].serial;
+  });
+}
+
+void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
+  points_.clear();
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    const ColliderSlot& c = colliders_[slot];
+    if (c.trigger) continue;
+    for (int contact = contacts_.First(slot); contact != -1; contact = contacts_.Next(contact, slot)) {
+      if (contacts_[contact].kind != PairKind::Solid) continue;
+      AddContactPoints(c.placed, colliders_[contacts_[contact].Other(slot)].placed, margin, points_);
+    }
+  }
+}
+
+void PhysicsWorld::StepBody(BodySlot& b, float dt) {
+  constexpr float kRestingMargin = 0.02f;
+  UpdateMass(b);
+  if (b.asleep) {
+    // Asleep on the track until the track goes away.
+    GatherPoints(b, kRestingMargin);
+    if (!b.settings.useGravity || !points_.empty()) return;
+    Wake(b);
+  }
+  ++stats_.awakeBodies;
+  const BodySettings& s = b.settings;
+  if (s.useGravity) b.velocity += kGravity * dt;
+  b.velocity *= 1 / (1 + dt * std::max(s.drag, 0.0f));
+  b.angularVelocity *= 1 / (1 + dt * std::max(s.angularDrag, 0.0f));
+
+  const glm::mat3 r = glm::mat3_cast(b.rotation);
+  BodyMotion motion;
+  motion.centre = b.position + r * b.mass.centre;
+  motion.velocity = b.velocity;
+  motion.angularVelocity = b.angularVelocity;
+  motion.inverseMass = b.mass.inverseMass;
+  const Vec3 i = b.mass.inverseInertia;
+  motion.inverseInertia =
+      r * glm::mat3(Vec3(i.x, 0, 0), Vec3(0, i.y, 0), Vec3(0, 0, i.z)) * glm::transpose(r);
+
+  // Look ahead as far as the body can travel this step, so that a fast piece stops at the surface.
+  const float travel = (glm::length(b.velocity) + glm::length(b.angularVelocity) * b.mass.reach) * dt;
+  GatherPoints(b, kRestingMargin + travel);
+
+  const float maxSpin = std::max(s.maxAngularVelocity, 0.0f);
+  auto clampSpin = [&] {
+    const float spin = glm::length(motion.angularVelocity);
+    if (spin > maxSpin) motion.angularVelocity *= maxSpin / spin;
+  };
+  clampSpin();
+  solver_.Solve(motion, points_, dt, material_);
+  clampSpin();
+
+  motion.centre += motion.velocity * dt;
+  const Vec3 w = motion.angularVelocity;
+  b.rotation = glm::normalize(b.rotation + Quat(0, w.x, w.y, w.z) * b.rotation * (0.5f * dt));
+  solver_.Bounce(motion, material_);
+  clampSpin();
+
+  b.velocity = motion.velocity;
+  b.angularVelocity = motion.angularVelocity;
+  b.position = motion.centre - glm::mat3_cast(b.rotation) * b.mass.centre;
+  const Mat4 pose = BodyMatrix(b);
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    Replace(slot, pose * colliders_[slot].bodyLocal);
+  }
+  Settle(b, dt);
+}
+
+void PhysicsWorld::Settle(BodySlot& b, float dt) {
+  constexpr float kStillSpeed = 0.05f;
+  constexpr float kSleepAfter = 0.5f;
+  const bool still = glm::length(b.velocity) < kStillSpeed && glm::length(b.angularVelocity) < kStillSpeed;
+  b.stillTime = still ? b.stillTime + dt : 0;
+  if (b.stillTime >= kSleepAfter) {
+    b.asleep = true;
+    b.velocity = b.angularVelocity = Vec3(0);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+// The physics simulation of a scene: colliders, trigger contacts and rigid bodies, stepped with a fixed step.
+//
+// A step, in order:
+//   1. new pairs: colliders that moved out of their fattened boxes are queried against the broadphase tree;
+//   2. bodies: each awake dynamic body gets gravity and damping, is pushed out of the fixed solid colliders
+//   it
+//      touches (static ones and those of kinematic bodies), is moved (semi-implicit Euler) and carries its
+//      colliders along;
+//   3. new pairs again, for the colliders the bodies moved;
+//   4. contacts: pairs whose fattened boxes parted are dropped; trigger pairs get the exact overlap test, and
+//   a
+//      pair that starts to overlap records an enter event. Events are sorted by the two colliders' creation
+//      order, so the same scene always reports in the same order.
+//
+// Who pairs with whom: a trigger pair needs a trigger on either side and a body (kinematic or not) on either
+// side; a solid pair is two non-triggers of which exactly one belongs to a dynamic body. Two colliders of the
+// same body never pair. Debris does not collide with debris.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/ContactList.h"
+#include "engine/physics/ContactPoints.h"
+#include "engine/physics/ContactSolver.h"
+#include "engine/physics/DynamicTree.h"
+#include "engine/physics/MassProperties.h"
+#include "engine/physics/PhysicsIds.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+struct BodySettings {
+  float mass = 1;
+  bool useGravity = true;
+  float drag = 0;                // per-second damping of the velocity
+  float angularDrag = 0.05f;     // per-second damping of the angular velocity
+  float maxAngularVelocity = 7;  // radians per second
+  bool isKinematic = false;      // moved from outside; still reports triggers and pushes debris
+};
+
+struct StepStats {
+  int pairsTested = 0;   // exact trigger overlap tests
+  int contacts = 0;      // pairs alive after the step
+  int proxiesMoved = 0;  // broadphase re-insertions
+  int triggerEvents = 0;
+  int awakeBodies = 0;
+};
+
+class PhysicsWorld {
+ public:
+  static constexpr Vec3 kGravity{0, -9.81f, 0};
+  static constexpr float kDefaultStep = 0.02f;
+
+  ColliderId CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger = false,
+                            void* user = nullptr);
+  // The collider's pairs vanish without events.
+  void DestroyCollider(ColliderId id);
+  bool Exists(ColliderId id) const;
+  void SetShape(ColliderId id, const Shape& shape);
+  void SetPose(ColliderId id, const Mat4& pose);
+  void SetTrigger(ColliderId id, bool isTrigger);
+  // Attaches the collider to a body (none detaches it); the body then moves it.
+  void Attach(ColliderId id, BodyId body);
+  const Shape& GetShape(ColliderId id) const { return collider(id).shape; }
+  const Mat4& Pose(ColliderId id) const { return collider(id).pose; }
+  const PlacedShape& Placed(ColliderId id) const { return collider(id).placed; }
+  Aabb Bounds(ColliderId id) const { return collider(id).bounds; }
+  bool IsTrigger(ColliderId id) const { return collider(id).trigger; }
+  BodyId AttachedBody(ColliderId id) const { return collider(id).body; }
+  void* User(ColliderId id) const { return collider(id).user; }
+  // Whether the two shapes overlap as they stand now.
+  bool Touching(ColliderId a, ColliderId b) const;
+
+  BodyId CreateBody(Vec3 position, Quat rotation, const BodySettings& settings = {});
+  // Its colliders stay, unattached.
+  void DestroyBody(BodyId id);
+  bool Exists(BodyId id) const;
+  // Moves the body and its colliders.
+  void SetBodyPose(BodyId id, Vec3 position, Quat rotation);
+  Vec3 BodyPosition(BodyId id) const { return body(id).position; }
+  Quat BodyRotation(BodyId id) const { return body(id).rotation; }
+  const BodySettings& Settings(BodyId id) const { return body(id).settings; }
+  void SetSettings(BodyId id, const BodySettings& settings);
+  Vec3 Velocity(BodyId id) const { return body(id).velocity; }
+  Vec3 AngularVelocity(BodyId id) const { return body(id).angularVelocity; }
+  void SetVelocity(BodyId id, Vec3 velocity);
+  void SetAngularVelocity(BodyId id, Vec3 velocity);
+  // velocity += impulse / mass
+  void AddImpulse(BodyId id, Vec3 impulse);
+  // angular velocity += inverse inertia * torque (the inertia of the box around the body's colliders)
+  void AddAngularImpulse(BodyId id, Vec3 torque);
+  bool IsAsleep(BodyId id) const { return body(id).asleep; }
+
+  void Step(float dt);
+  const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
+  const StepStats& Stats() const { return stats_; }
+  ContactMaterial& Material() { return material_; }
+  int ColliderCount() const { return tree_.ProxyCount(); }
+
+ private:
+  struct ColliderSlot {
+    Shape shape;
+    Mat4 pose{1};
+    Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
+    PlacedShape placed;
+    Aabb bounds;
+    void* user = nullptr;
+    BodyId body;
+    std::uint32_t generation = 0;
+    std::uint32_t serial = 0;
+    int proxy = -1;
+    int nextInBody = -1;
+    bool trigger = false;
+    bool alive = false;
+    bool queued = false;
+  };
+  struct BodySlot {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 velocity{0};
+    Vec3 angularVelocity{0};
+    BodySettings settings;
+    MassProperties mass;
+    std::uint32_t generation = 0;
+    int firstCollider = -1;
+    float stillTime = 0;
+    bool alive = false;
+    bool asleep = false;
+  };
+
+  const ColliderSlot& collider(ColliderId id) const;
+  ColliderSlot& collider(ColliderId id);
+  const BodySlot& body(BodyId id) const;
+  BodySlot& body(BodyId id);
+  ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
+  Mat4 BodyMatrix(const BodySlot& b) const;
+
+  void Queue(int slot);
+  void Replace(int slot, const Mat4& pose);
+  void QueueBodyColliders(const BodySlot& b);
+  void Detach(int slot);
+  void Wake(BodySlot& b);
+  PairKind Classify(int a, int b) const;
+
+  void FindNewPairs();
+  void UpdateContacts();
+  void SortEvents();
+  void StepBody(BodySlot& b, float dt);
+  void UpdateMass(BodySlot& b);
+  void GatherPoints(const BodySlot& b, float margin);
+  void Settle(BodySlot& b, float dt);
+
+  std::vector<ColliderSlot> colliders_;
+  std::vector<int> freeColliders_;
+  std::vector<BodySlot> bodies_;
+  std::vector<int> freeBodies_;
+  std::vector<int> moved_;
+  std::vector<TriggerEvent> events_;
+  std::vector<ContactPoint> points_;
+  DynamicTree tree_;
+  ContactList contacts_;
+  ContactSolver solver_;
+  ContactMaterial material_;
+  StepStats stats_;
+  std::uint32_t nextSerial_ = 1;
+};
+
+}  // namespace engine

@@ -140,9 +140,9 @@ bool RoutineScheduler::Due(const Slot& slot) const {
     case WaitKind::PhysicsStep:
       return clock.physicsStepCount > slot.frame;
     case WaitKind::ScaledSeconds:
-      return clock.frameCount > slot.frame && clock.time >= slot.until - 1e-9;
+      return clock.frameCount > slot.frame && clock.time >= slot.until - 1e-5;
     case WaitKind::RealSeconds:
-      return clock.frameCount > slot.frame && clock.realTime >= slot.until - 1e-9;
+      return clock.frameCount > slot.frame && clock.realTime >= slot.until - 1e-5;
     case WaitKind::Frames:
       return static_cast<double>(clock.frameCount) >= slot.until;
     case WaitKind::Condition:

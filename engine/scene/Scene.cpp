@@ -173,7 +173,7 @@ void Scene::RunFrameCallbacks() {
 
 void Scene::RunDueDestructions() {
   for (size_t i = 0; i < delayed_.size();) {
-    if (delayed_[i].due <= clock_.time + 1e-9 || !delayed_[i].object) {
+    if (delayed_[i].due <= clock_.time + 1e-5 || !delayed_[i].object) {
       GameObject* object = delayed_[i].object.Get();
       delayed_[i] = delayed_.back();
       delayed_.pop_back();

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/services/Application.h"
+#include "engine/Engine.h"
 
 namespace testing_support {
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace {
+
+using engine::Routine;
+
+struct Host : engine::Component {
+  ENGINE_COMPONENT(Host)
+
+  std::vector<std::string> log;
+
+  Routine Seconds() {
+    co_await engine::WaitSeconds(0.1f);
+    log.push_back("scaled");
+  }
+  Routine Real() {
+    co_await engine::WaitRealSeconds(0.1f);
+    log.push_back("real");
+  }
+  Routine Frames() {
+    co_await engine::WaitFrames(3);
+    log.push_back("frames");
+  }
+  Routine Steps(int n) {
+    for (int i = 0; i < n; ++i) co_await engine::NextPhysicsStep();
+    log.push_back("steps");
+  }
+  Routine Until(bool* flag) {
+    co_await engine::WaitUntil([flag] { return *flag; });
+    log.push_back("condition");
+  }
+  Routine Child() {
+    log.push_back("child starts");
+    co_await engine::NextFrame();
+    log.push_back("child ends");
+  }
+  Routine Parent() {
+    co_await Child();
+    log.push_back("parent goes on");
+  }
+  Routine StopsItself() {
+    log.push_back("before stop");
+    StopAllRoutines();
+    log.push_back("after stop");
+    co_await engine::NextFrame();
+    log.push_back("never");
+  }
+};
+
+struct RoutineTest : testing::Test {
+  testing_support::TestApp app{"routines"};
+  Host* host = app.scene().CreateObject("host")->AddComponent<Host>();
+  void Frames(int n, float dt = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) app.scene().Frame(dt);
+  }
+};
+
+TEST_F(RoutineTest, TimeScaleZeroStopsScaledWaitsOnly) {
+  engine::Time::SetTimeScale(0);
+  bool flag = false;
+  host->StartRoutine(host->Seconds());
+  host->StartRoutine(host->Real());
+  host->StartRoutine(host->Frames());
+  host->StartRoutine(host->Steps(1));
+  host->StartRoutine(host->Until(&flag));
+  Frames(10);
+  flag = true;
+  Frames(1);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"frames", "real", "condition"}));
+  engine::Time::SetTimeScale(1);
+  Frames(10);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"frames", "real", "condition", "steps", "scaled"}));
+}
+
+TEST_F(RoutineTest, WaitsEndAtTheRightFrame) {
+  host->StartRoutine(host->Frames());
+  Frames(2);
+  EXPECT_TRUE(host->log.empty());
+  Frames(1);
+  EXPECT_EQ(host->log, std::vector<std::string>{"frames"});
+  host->log.clear();
+  host->StartRoutine(host->Seconds());
+  Frames(5, 0.02f);  // 0.1 s reached on the fifth frame
+  EXPECT_EQ(host->log, std::vector<std::string>{"scaled"});
+  host->log.clear();
+  // 0.01 s left over from the frames above: with 0.01 s frames the steps fall on frames 1, 3 and 5.
+  host->StartRoutine(host->Steps(3));
+  Frames(4, 0.01f);
+  EXPECT_TRUE(host->log.empty());
+  Frames(1, 0.01f);
+  EXPECT_EQ(host->log, std::vector<std::string>{"steps"});
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsParent) {
+  host->StartRoutine(host->Parent());
+  EXPECT_EQ(host->log, std::vector<std::string>{"child starts"});
+  Frames(1);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"child starts", "child ends", "parent goes on"}));
+}
+
+TEST_F(RoutineTest, StoppingFromInsideEndsAtTheNextWait) {
+  host->StartRoutine(host->StopsItself());
+  Frames(3);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"before stop", "after stop"}));
+  EXPECT_EQ(app.scene().Routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, DeactivationAndDestructionEndRoutines) {
+  host->StartRoutine(host->Frames());
+  host->gameObject().SetActive(false);
+  host->gameObject().SetActive(true);
+  Frames(5);
+  EXPECT_TRUE(host->log.empty());
+  host->StartRoutine(host->Parent());
+  engine::Destroy(&host->gameObject());
+  EXPECT_EQ(app.scene().Routines().RunningCount(), 0);
+  Frames(2);
+}
+
+TEST_F(RoutineTest, InactiveObjectStartsNothing) {
+  host->gameObject().SetActive(false);
+  EXPECT_FALSE(host->StartRoutine(host->Frames()));
+  EXPECT_EQ(app.scene().Routines().RunningCount(), 0);
+}
+
+}  // namespace

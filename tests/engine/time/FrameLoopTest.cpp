@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace {
+
+struct StepCounter : engine::Component {
+  ENGINE_COMPONENT(StepCounter)
+  int steps = 0;
+  int frames = 0;
+  float seenStep = 0;
+  void OnPhysicsStep() override {
+    ++steps;
+    seenStep = engine::Time::DeltaTime();
+  }
+  void OnFrame() override { ++frames; }
+};
+
+struct AccumulatorCase {
+  std::vector<float> frames;
+  std::vector<int> stepsAfterEach;
+};
+
+class FrameLoopTest : public testing::TestWithParam<AccumulatorCase> {};
+
+TEST_P(FrameLoopTest, PhysicsStepsFollowAccumulatedScaledTime) {
+  testing_support::TestApp app("frames");
+  auto* counter = app.scene().CreateObject("c")->AddComponent<StepCounter>();
+  for (size_t i = 0; i < GetParam().frames.size(); ++i) {
+    app.scene().Frame(GetParam().frames[i]);
+    EXPECT_EQ(counter->steps, GetParam().stepsAfterEach[i]) << "after frame " << i;
+  }
+  EXPECT_EQ(counter->frames, static_cast<int>(GetParam().frames.size()));
+  EXPECT_FLOAT_EQ(counter->seenStep, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnevenFrames, FrameLoopTest,
+                         testing::Values(AccumulatorCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 1, 2}},
+                                         AccumulatorCase{{0.05f, 0.005f, 0.005f, 0.03f}, {2, 2, 3, 4}},
+                                         AccumulatorCase{{1.0f / 60, 1.0f / 60, 1.0f / 60}, {0, 1, 2}},
+                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}}));
+
+TEST(FrameLoopTest, TimeScaleAndClocks) {
+  testing_support::TestApp app("clocks");
+  auto* counter = app.scene().CreateObject("c")->AddComponent<StepCounter>();
+  engine::Time::SetTimeScale(0);
+  app.scene().Advance(1.0f, 0.02f);
+  EXPECT_EQ(counter->steps, 0);
+  EXPECT_DOUBLE_EQ(engine::Time::SceneTime(), 0.0);
+  EXPECT_NEAR(engine::Time::RealTimeSinceStart(), 1.0, 1e-4);
+  EXPECT_EQ(engine::Time::FrameCount(), 50);
+  engine::Time::SetTimeScale(2);
+  app.scene().Frame(0.02f);
+  EXPECT_EQ(counter->steps, 2);
+  EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.04f);
+  EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.02f);
+}
+
+}  // namespace

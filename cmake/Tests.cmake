@@ -1,22 +1,21 @@
-# One test executable per module: the tests in tests/<folder> of each of its folders.
+# One test executable per source folder: tests/<folder>/*.cpp, linked to that folder's module.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 get_property(modules GLOBAL PROPERTY HEADSTART_MODULES)
 foreach(module ${modules})
   get_property(folders GLOBAL PROPERTY HEADSTART_FOLDERS_${module})
-  set(sources "")
   foreach(folder ${folders})
-    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
-    list(APPEND sources ${found})
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(sources)
+      string(REPLACE "/" "_" name "test_${folder}")
+      add_executable(${name} ${sources})
+      target_link_libraries(${name} PRIVATE ${module} GTest::gtest GTest::gtest_main GTest::gmock)
+      target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "HEADSTART_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endif()
   endforeach()
-  if(sources)
-    add_executable(test_${module} ${sources})
-    target_link_libraries(test_${module} PRIVATE ${module} GTest::gtest GTest::gtest_main GTest::gmock)
-    target_include_directories(test_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    gtest_discover_tests(test_${module} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "HEADSTART_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  endif()
 endforeach()
 
 # Extra test folders that are not one module (whole-game runs, renderer, tools).

@@ -10,6 +10,10 @@ class Material final : public Asset {
   ENGINE_ASSET(Material)
 
  public:
+  // The sky of a scene without a sky material, and of a new material.
+  static constexpr Color kDefaultTop{0.35f, 0.65f, 1, 1};
+  static constexpr Color kDefaultBottom{0.85f, 0.93f, 1, 1};
+
   void VisitFields(FieldVisitor& v) override;
 
   Color GetColor() const { return color_; }
@@ -29,8 +33,8 @@ class Material final : public Asset {
   Color color_{1, 1, 1, 1};
   bool unlit_ = false;
   float emission_ = 0;
-  Color topColor_{0.35f, 0.65f, 1, 1};
-  Color bottomColor_{0.85f, 0.93f, 1, 1};
+  Color topColor_ = kDefaultTop;
+  Color bottomColor_ = kDefaultBottom;
 };
 
 }  // namespace engine

@@ -15,6 +15,17 @@ struct TrackGap {
     v("from", from);
     v("to", to);
   }
+  friend bool operator==(const TrackGap&, const TrackGap&) = default;
+};
+
+struct TrackProfile {
+  float halfWidth = 3.5f;  // from the centre line to either edge
+  float thickness = 0.5f;
+  float spacing = 1;  // between cross-sections along the spline
+  std::vector<TrackGap> gaps;
+
+  bool InGap(float distance) const;
+  friend bool operator==(const TrackProfile&, const TrackProfile&) = default;
 };
 
 class TrackShape final : public Component {
@@ -23,23 +34,12 @@ class TrackShape final : public Component {
  public:
   void VisitFields(FieldVisitor& v) override;
 
-  // Distance from the centre line to either edge.
-  float HalfWidth() const { return halfWidth_; }
-  void SetHalfWidth(float halfWidth) { halfWidth_ = halfWidth; }
-  float Thickness() const { return thickness_; }
-  void SetThickness(float thickness) { thickness_ = thickness; }
-  // Distance between cross-sections along the spline.
-  float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
-  const std::vector<TrackGap>& Gaps() const { return gaps_; }
-  void SetGaps(std::vector<TrackGap> gaps) { gaps_ = std::move(gaps); }
-  bool InGap(float distance) const;
+  const TrackProfile& Profile() const { return profile_; }
+  void SetProfile(TrackProfile profile) { profile_ = std::move(profile); }
+  bool InGap(float distance) const { return profile_.InGap(distance); }
 
  private:
-  float halfWidth_ = 3.5f;
-  float thickness_ = 0.5f;
-  float spacing_ = 1;
-  std::vector<TrackGap> gaps_;
+  TrackProfile profile_;
 };
 
 }  // namespace engine

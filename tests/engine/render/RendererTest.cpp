@@ -86,7 +86,7 @@ TEST(RendererTest, MeshMatrixAppliesOffsetAndSizeInsideTheObject) {
 
 TEST(TrackShapeTest, GapsAreOpenBetweenTheirEnds) {
   engine::TrackShape shape;
-  shape.SetGaps({{10, 14}, {30, 31}});
+  shape.SetProfile({.gaps = {{10, 14}, {30, 31}}});
   const std::pair<float, bool> cases[] = {{5, false},  {10, false},   {12, true},
                                           {14, false}, {30.5f, true}, {40, false}};
   for (auto [distance, open] : cases) EXPECT_EQ(shape.InGap(distance), open) << distance;

@@ -1,0 +1,144 @@
+#include "gfx/SceneGatherer.h"
+
+#include <cmath>
+
+#include "engine/render/RenderSettings.h"
+
+namespace gfx {
+namespace {
+
+constexpr float kShadowRadius = 0.7f;
+constexpr float kShadowAlpha = 0.4f;
+constexpr float kShadowLift = 0.03f;    // above the track, against depth fighting
+constexpr float kShadowFadeHeight = 8;  // no shadow from this high up
+
+glm::vec3 Rgb(engine::Color c) {
+  return {c.r, c.g, c.b};
+}
+glm::vec4 Rgba(engine::Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+void SceneGatherer::Gather(engine::Scene& scene, const CameraPose& camera, FrameData& frame) {
+  frame.Clear();
+  GatherSettings(scene, frame);
+  SetCamera(frame, camera, frame.screenSize.y > 0 ? frame.screenSize.x / frame.screenSize.y : 1);
+  players_.clear();
+  tracks_.clear();
+  for (const engine::GameObject* root : scene.Roots()) {
+    if (root->ActiveInHierarchy()) Visit(*root, frame);
+  }
+  for (const engine::Transform* player : players_) AddShadow(*player, frame);
+}
+
+void SceneGatherer::GatherSettings(engine::Scene& scene, FrameData& frame) const {
+  const engine::RenderSettings* settings = scene.FindSystem<engine::RenderSettings>();
+  const engine::RenderSettings defaults(scene);
+  const engine::RenderSettings& s = settings ? *settings : defaults;
+  const engine::Material* sky = s.Sky();
+  frame.skyTop = Rgb(sky ? sky->TopColor() : engine::Material::kDefaultTop);
+  frame.skyBottom = Rgb(sky ? sky->BottomColor() : engine::Material::kDefaultBottom);
+  frame.lighting.direction = s.LightDirection();
+  frame.lighting.color = Rgb(s.LightColor());
+  frame.lighting.ambient = s.Ambient();
+  frame.lighting.fogStart = s.FogStart();
+  frame.lighting.fogEnd = s.FogEnd();
+}
+
+void SceneGatherer::Visit(const engine::GameObject& root, FrameData& frame) {
+  stack_.clear();
+  stack_.push_back(&root.transform());
+  while (!stack_.empty()) {
+    const engine::Transform* t = stack_.back();
+    stack_.pop_back();
+    const engine::GameObject& object = t->gameObject();
+    if (object.CompareTag("Player")) players_.push_back(t);
+    for (const engine::Component* c : object.Components()) {
+      if (!c->IsActiveAndEnabled()) continue;
+      if (const auto* renderer = dynamic_cast<const engine::Renderer*>(c)) AddRenderer(*renderer, frame);
+      if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(c)) AddParticles(*effect, frame);
+    }
+    for (const engine::Transform* child : t->Children()) {
+      if (child->gameObject().ActiveInHierarchy()) stack_.push_back(child);
+    }
+  }
+}
+
+void SceneGatherer::AddRenderer(const engine::Renderer& renderer, FrameData& frame) {
+  MeshDraw draw;
+  draw.mesh = MeshOf(renderer);
+  if (meshes_.Get(draw.mesh).Empty()) return;
+  draw.model = renderer.MeshMatrix();
+  if (const engine::Material* material = renderer.GetMaterial()) {
+    draw.color = Rgba(material->GetColor());
+    draw.emission = material->Unlit() ? 1 : material->Emission();
+  }
+  frame.meshes.push_back(draw);
+}
+
+MeshId SceneGatherer::MeshOf(const engine::Renderer& renderer) {
+  switch (renderer.Mesh()) {
+    case engine::MeshKind::Box:
+      return ToId(BuiltinMesh::Box);
+    case engine::MeshKind::Sphere:
+      return ToId(BuiltinMesh::Sphere);
+    case engine::MeshKind::Capsule:
+      return ToId(BuiltinMesh::Capsule);
+    case engine::MeshKind::Cylinder:
+      return ToId(BuiltinMesh::Cylinder);
+    case engine::MeshKind::Quad:
+      return ToId(BuiltinMesh::Quad);
+    case engine::MeshKind::Track: {
+      const auto* path = renderer.GetComponent<engine::SplinePath>();
+      if (!path) return ToId(BuiltinMesh::Box);
+      const auto* shape = renderer.GetComponent<engine::TrackShape>();
+      const engine::TrackProfile& profile = shape ? shape->Profile() : defaultProfile_;
+      tracks_.push_back({path, &profile});
+      return trackMeshes_.Get(renderer.Id(), *path, profile);
+    }
+    case engine::MeshKind::Named:
+      break;
+  }
+  // A name the renderer was not given shows as a box rather than nothing.
+  return meshes_.FindNamed(renderer.MeshName()).value_or(ToId(BuiltinMesh::Box));
+}
+
+void SceneGatherer::AddParticles(const engine::ParticleEffect& effect, FrameData& frame) const {
+  for (const engine::Particle& p : effect.Particles()) {
+    const float half = effect.SizeOf(p) * 0.5f;
+    frame.particles.push_back(
+        {p.position, frame.cameraRight * half, frame.cameraUp * half, Rgba(effect.ColorOf(p))});
+  }
+}
+
+void SceneGatherer::AddShadow(const engine::Transform& player, FrameData& frame) const {
+  const glm::vec3 position = player.Position();
+  if (tracks_.empty()) {
+    frame.shadows.push_back({position + glm::vec3(0, kShadowLift, 0),
+                             glm::vec3(kShadowRadius, 0, 0),
+                             glm::vec3(0, 0, kShadowRadius),
+                             {0, 0, 0, kShadowAlpha}});
+    return;
+  }
+  for (const Track& track : tracks_) {
+    const float d = track.path->NearestDistance(position);
+    if (track.profile->InGap(d)) continue;
+    const glm::vec3 point = track.path->PointAt(d);
+    const glm::vec3 right = track.path->RightAt(d);
+    const glm::vec3 up = glm::normalize(glm::cross(track.path->TangentAt(d), right));
+    const float side = glm::dot(position - point, right);
+    const float height = glm::dot(position - point, up);
+    if (std::abs(side) > track.profile->halfWidth || height < -0.3f || height > kShadowFadeHeight) continue;
+    const float fade = 1 - std::max(height, 0.0f) / kShadowFadeHeight;
+    const glm::vec3 forward = glm::cross(right, up);
+    frame.shadows.push_back({point + right * side + up * kShadowLift,
+                             right * kShadowRadius,
+                             forward * kShadowRadius,
+                             {0, 0, 0, kShadowAlpha * fade}});
+    return;
+  }
+}
+
+}  // namespace gfx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrackShape.h"
+#include "engine/scene/Scene.h"
+#include "engine/spline/SplinePath.h"
+#include "gfx/CameraMatrices.h"
+#include "gfx/FrameData.h"
+#include "gfx/MeshLibrary.h"
+#include "gfx/TrackMeshCache.h"
+
+namespace gfx {
+
+// Reads what the scene shows into a FrameData, without changing the scene: the sky and light of its
+// render settings, every shown renderer, every particle, and a blob shadow under each object tagged
+// "Player" (on the track below it; none while it is off the track or over a gap).
+class SceneGatherer {
+ public:
+  explicit SceneGatherer(MeshLibrary& meshes) : meshes_(meshes), trackMeshes_(meshes) {}
+
+  void Gather(engine::Scene& scene, const CameraPose& camera, FrameData& frame);
+
+ private:
+  struct Track {
+    const engine::SplinePath* path;
+    const engine::TrackProfile* profile;
+  };
+
+  void GatherSettings(engine::Scene& scene, FrameData& frame) const;
+  void Visit(const engine::GameObject& object, FrameData& frame);
+  void AddRenderer(const engine::Renderer& renderer, FrameData& frame);
+  void AddParticles(const engine::ParticleEffect& effect, FrameData& frame) const;
+  void AddShadow(const engine::Transform& player, FrameData& frame) const;
+  MeshId MeshOf(const engine::Renderer& renderer);
+
+  MeshLibrary& meshes_;
+  TrackMeshCache trackMeshes_;
+  std::vector<const engine::Transform*> stack_;
+  std::vector<const engine::Transform*> players_;
+  std::vector<Track> tracks_;
+  const engine::TrackProfile defaultProfile_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "gfx/CameraMatrices.h"
+#include "gfx/FontAtlas.h"
+#include "gfx/FrameData.h"
+#include "gfx/FrameDrawer.h"
+#include "gfx/SceneGatherer.h"
+#include "gfx/TextLayout.h"
+#include "gfx/UiBuilder.h"
+
+namespace gfx {
+
+// The renderer as the apps use it: gathers what the scene shows and draws it. Needs a current
+// GLES3/WebGL2 context from Init on. Without the font, texts are left out (one log line).
+class SceneRenderer {
+ public:
+  SceneRenderer() : layout_(atlas_), ui_(layout_), gatherer_(drawer_.Meshes()) {}
+
+  bool Init(const std::string& fontPath, std::string* error);
+  void Render(engine::Scene& scene, const CameraPose& camera, int width, int height);
+
+  const FrameData& Frame() const { return frame_; }
+  MeshLibrary& Meshes() { return drawer_.Meshes(); }
+  int DrawCalls() const { return drawer_.DrawCalls(); }
+
+ private:
+  FontAtlas atlas_;
+  TextLayout layout_;
+  UiBuilder ui_;
+  FrameDrawer drawer_;
+  SceneGatherer gatherer_;
+  FrameData frame_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,159 @@
+#include "gfx/SceneRenderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrackShape.h"
+#include "engine/spline/SplinePath.h"
+#include "gfx/FrameCapture.h"
+#include "gfx/GlContext.h"
+#include "support/TestApp.h"
+
+namespace gfx {
+namespace {
+
+constexpr int kWidth = 108, kHeight = 192;
+
+// A straight track 50 units long with a gap from 10 to 14, a player ball on it and a sky from red at the
+// top to blue at the bottom, seen from behind and above the player.
+class SceneRendererGlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = std::make_unique<testing::GlContext>(kWidth, kHeight);
+    if (!context_->Ready()) GTEST_SKIP() << "no display for an OpenGL ES 3 context";
+    std::string error;
+    ASSERT_TRUE(renderer_.Init("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", &error)) << error;
+
+    sky_.SetSkyColors({1, 0, 0, 1}, {0, 0, 1, 1});
+    engine::RenderSettings::SetSkyMaterial(&sky_);
+    grey_.SetColor({0.5f, 0.5f, 0.5f, 1});
+    grey_.SetUnlit(true);
+    yellow_.SetColor({1, 1, 0, 1});
+    yellow_.SetUnlit(true);
+
+    engine::GameObject* track = app_.scene().CreateObject("track");
+    track->AddComponent<engine::SplinePath>()->SetPoints({{0, 0, 0}, {0, 0, 25}, {0, 0, 50}});
+    track->AddComponent<engine::TrackShape>()->SetProfile({.halfWidth = 3, .gaps = {{10, 14}}});
+    auto* ribbon = track->AddComponent<engine::MeshRenderer>();
+    ribbon->SetMesh(engine::MeshKind::Track);
+    ribbon->SetMaterial(&grey_);
+
+    player_ = app_.scene().CreateObject("player");
+    player_->SetTag("Player");
+    player_->transform().SetPosition({0, 0.5f, 4});
+    ball_ = player_->AddComponent<engine::MeshRenderer>();
+    ball_->SetMesh(engine::MeshKind::Sphere);
+    ball_->SetMaterial(&yellow_);
+
+    camera_.position = {0, 4, -4};
+    camera_.rotation = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.5f, 1)), glm::vec3(0, 1, 0));
+  }
+
+  void Render() {
+    app_.scene().Frame(1.0f / 60);
+    renderer_.Render(app_.scene(), camera_, kWidth, kHeight);
+    pixels_ = ReadFramePixels(kWidth, kHeight);
+  }
+
+  std::tuple<int, int, int> At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+  }
+
+  // Where a world point lands on the picture, in pixels from the top-left corner.
+  glm::ivec2 ScreenOf(glm::vec3 world) const {
+    const FrameData& f = renderer_.Frame();
+    const glm::vec4 clip = f.projection * f.view * glm::vec4(world, 1);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth),
+            static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight)};
+  }
+
+  std::unique_ptr<testing::GlContext> context_;
+  testing_support::TestApp app_{"scene-render"};
+  engine::Material sky_, grey_, yellow_;
+  engine::GameObject* player_ = nullptr;
+  engine::MeshRenderer* ball_ = nullptr;
+  CameraPose camera_;
+  SceneRenderer renderer_;
+  std::vector<unsigned char> pixels_;
+};
+
+TEST_F(SceneRendererGlTest, DrawsSkyTrackPlayerAndShadow) {
+  Render();
+  const auto path = std::filesystem::temp_directory_path() / "headstart_scene_render.png";
+  std::string error;
+  EXPECT_TRUE(CaptureFramePng(path.string(), kWidth, kHeight, &error)) << error;
+
+  const auto [r, g, b] = At(kWidth / 2, 0);
+  EXPECT_GT(r, 200) << "sky top";
+  EXPECT_LT(b, 60) << "sky top";
+  std::set<int> colours;
+  for (std::size_t i = 0; i < pixels_.size(); i += 4)
+    colours.insert(pixels_[i] << 16 | pixels_[i + 1] << 8 | pixels_[i + 2]);
+  EXPECT_GT(colours.size(), 50u) << "not a blank picture";
+
+  const glm::ivec2 ball = ScreenOf({0, 0.5f, 4});
+  EXPECT_EQ(At(ball.x, ball.y), std::make_tuple(255, 255, 0));
+  const glm::ivec2 road = ScreenOf({2, 0, 20});
+  EXPECT_EQ(At(road.x, road.y), std::make_tuple(128, 128, 128));
+  const glm::ivec2 gap = ScreenOf({0, 0, 12});
+  EXPECT_NE(At(gap.x, gap.y), std::make_tuple(128, 128, 128)) << "the gap shows what is below";
+  ASSERT_EQ(renderer_.Frame().shadows.size(), 1u);
+  EXPECT_NEAR(renderer_.Frame().shadows[0].centre.y, 0, 0.05f) << "on the track, under the ball";
+  EXPECT_LE(renderer_.DrawCalls(), 4);  // sky, track, ball, shadow
+}
+
+TEST_F(SceneRendererGlTest, HiddenRenderersAndInactiveObjectsAreNotDrawn) {
+  const glm::vec3 ballCentre(0, 0.5f, 4);
+  ball_->Hide();
+  Render();
+  const glm::ivec2 ball = ScreenOf(ballCentre);
+  EXPECT_NE(At(ball.x, ball.y), std::make_tuple(255, 255, 0));
+  ball_->Show();
+  Render();
+  EXPECT_EQ(At(ball.x, ball.y), std::make_tuple(255, 255, 0));
+  player_->SetActive(false);
+  Render();
+  EXPECT_NE(At(ball.x, ball.y), std::make_tuple(255, 255, 0));
+  EXPECT_TRUE(renderer_.Frame().shadows.empty());
+}
+
+TEST_F(SceneRendererGlTest, NoShadowOverAGapOrOffTheTrack) {
+  struct Case {
+    glm::vec3 at;
+    bool shadow;
+  };
+  for (const Case& c : {Case{{0, 0.5f, 12}, false}, Case{{5, 0.5f, 20}, false}, Case{{0, -3, 20}, false},
+                        Case{{2, 3, 20}, true}}) {
+    player_->transform().SetPosition(c.at);
+    Render();
+    EXPECT_EQ(renderer_.Frame().shadows.size(), c.shadow ? 1u : 0u)
+        << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
+}
+
+TEST_F(SceneRendererGlTest, ParticlesOfAnEffectAreDrawnUntilItRemovesItself) {
+  engine::GameObject* puff = app_.scene().CreateObject("puff");
+  puff->transform().SetPosition({0, 2, 6});
+  auto* effect = puff->AddComponent<engine::ParticleEffect>();
+  effect->SetBurst(12);
+  effect->SetDuration(0.1f);
+  effect->SetLifetime(0.2f);
+  effect->SetColors({1, 1, 1, 1}, {1, 1, 1, 1});
+  Render();
+  EXPECT_EQ(renderer_.Frame().particles.size(), 12u);
+  app_.scene().Advance(0.5f);
+  Render();
+  EXPECT_TRUE(renderer_.Frame().particles.empty());
+}
+
+}  // namespace
+}  // namespace gfx

@@ -1,22 +1,25 @@
-// The desktop build: opens the window and draws frames until it is closed. With --screenshot it draws
-// --frames frames (default 3), writes the last one to the given PNG file and exits.
+// The desktop build: opens the window and runs the scene frame by frame until the window is closed, at
+// most 60 frames per second. With --screenshot FILE it runs --frames frames (default 3) of 1/60 s,
+// writes the last picture to FILE and exits.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
-#include "app/desktop/DemoFrame.h"
+#include "app/desktop/DemoScene.h"
 #include "app/desktop/DesktopWindow.h"
-#include "gfx/FontAtlas.h"
+#include "engine/services/Application.h"
+#include "engine/time/FrameLoop.h"
 #include "gfx/FrameCapture.h"
-#include "gfx/FrameDrawer.h"
-#include "gfx/TextLayout.h"
-#include "gfx/UiBuilder.h"
+#include "gfx/SceneRenderer.h"
 
 namespace {
 
 // The exit status when no window can be opened, which test runners read as "skipped".
 constexpr int kNoDisplay = 77;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr float kFrameTime = 1.0f / 60;
 
 struct Options {
   std::string screenshot;
@@ -38,6 +41,23 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
+// Real frame times, capped at 60 frames per second by sleeping out the rest of each frame.
+class FramePacer {
+ public:
+  float Next() {
+    using Clock = std::chrono::steady_clock;
+    const auto target = last_ + std::chrono::duration<double>(kFrameTime);
+    if (Clock::now() < target) std::this_thread::sleep_until(target);
+    const auto now = Clock::now();
+    const float elapsed = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    return elapsed;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,31 +68,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headstart: %s\n", error.c_str());
     return kNoDisplay;
   }
-  gfx::FontAtlas atlas;
-  if (!atlas.LoadFile(kFontPath, &error)) std::fprintf(stderr, "headstart: no text: %s\n", error.c_str());
-  gfx::FrameDrawer drawer;
-  if (!drawer.Init(atlas, &error)) {
+  gfx::SceneRenderer renderer;
+  if (!renderer.Init(kFontPath, &error)) {
     std::fprintf(stderr, "headstart: renderer: %s\n", error.c_str());
     return 1;
   }
-  gfx::TextLayout layout(atlas);
-  gfx::UiBuilder ui(layout);
-  DemoFrame demo;
-  demo.Init(drawer.Meshes());
-  gfx::FrameData frame;
+  engine::Application app;
+  DemoScene demo;
+  demo.Build(app.GetScene());
 
-  for (int n = 1; !window.ShouldClose(); ++n) {
+  const bool capturing = !options.screenshot.empty();
+  FramePacer pacer;
+  for (int n = 1; !window.ShouldClose() && !app.QuitRequested(); ++n) {
     window.PollEvents();
+    engine::FrameLoop::Run(app.GetScene(), capturing ? kFrameTime : pacer.Next());
     const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
-    frame.screenSize = {width, height};
-    demo.Fill(frame, ui, static_cast<float>(n) / 60);
-    drawer.Draw(frame, width, height);
-    if (!options.screenshot.empty() && n >= options.frames) {
+    renderer.Render(app.GetScene(), demo.Camera(), width, height);
+    if (capturing && n >= options.frames) {
       if (!gfx::CaptureFramePng(options.screenshot, width, height, &error)) {
         std::fprintf(stderr, "headstart: %s\n", error.c_str());
         return 1;
       }
-      std::printf("headstart: wrote %s (%d draw calls)\n", options.screenshot.c_str(), drawer.DrawCalls());
+      std::printf("headstart: wrote %s (%d draw calls)\n", options.screenshot.c_str(), renderer.DrawCalls());
       return 0;
     }
     window.Present();

@@ -1,0 +1,84 @@
+#include "app/desktop/DemoScene.h"
+
+#include <cmath>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrackShape.h"
+#include "engine/spline/SplinePath.h"
+
+engine::Material* DemoScene::AddMaterial(engine::Color color, bool unlit) {
+  auto& material = materials_.emplace_back(std::make_unique<engine::Material>());
+  material->SetColor(color);
+  material->SetUnlit(unlit);
+  return material.get();
+}
+
+void DemoScene::Build(engine::Scene& scene) {
+  engine::Material* sky = AddMaterial({1, 1, 1, 1});
+  sky->SetSkyColors({0.25f, 0.55f, 1, 1}, {1, 0.8f, 0.9f, 1});
+  engine::RenderSettings::SetSkyMaterial(sky);
+
+  engine::GameObject* track = scene.CreateObject("track");
+  auto* path = track->AddComponent<engine::SplinePath>();
+  std::vector<engine::Vec3> points;
+  for (int i = 0; i <= 12; ++i) {
+    const float z = static_cast<float>(i) * 20;
+    points.push_back({std::sin(z * 0.02f) * 12, std::sin(z * 0.013f) * 4, z});
+  }
+  path->SetPoints(points);
+  track->AddComponent<engine::TrackShape>()->SetProfile({.halfWidth = 3.5f, .gaps = {{70, 74}}});
+  auto* ribbon = track->AddComponent<engine::MeshRenderer>();
+  ribbon->SetMesh(engine::MeshKind::Track);
+  ribbon->SetMaterial(AddMaterial({0.95f, 0.9f, 0.85f, 1}));
+
+  engine::Material* red = AddMaterial({0.95f, 0.3f, 0.25f, 1});
+  engine::Material* green = AddMaterial({0.3f, 0.85f, 0.4f, 1});
+  for (int i = 1; i < 12; ++i) {
+    const float d = static_cast<float>(i) * 20;
+    const engine::Vec3 at = path->PointAt(d);
+    const engine::Vec3 right = path->RightAt(d);
+    engine::GameObject* item = scene.CreateObject("item");
+    item->transform().SetPosition(at + right * (i % 2 ? 1.5f : -1.5f) + engine::Vec3(0, 1, 0));
+    auto* capsule = item->AddComponent<engine::MeshRenderer>();
+    capsule->SetMesh(engine::MeshKind::Capsule);
+    capsule->SetSize({0.6f, 0.5f, 0.6f});
+    capsule->SetMaterial(green);
+    engine::GameObject* wall = scene.CreateObject("obstacle");
+    wall->transform().SetPosition(at + path->TangentAt(d) * 8.0f - right * (i % 2 ? 1.5f : -1.5f) +
+                                  engine::Vec3(0, 0.75f, 0));
+    wall->transform().SetForward(path->TangentAt(d));
+    auto* box = wall->AddComponent<engine::MeshRenderer>();
+    box->SetSize({3, 1.5f, 0.5f});
+    box->SetMaterial(red);
+  }
+
+  engine::GameObject* player = scene.CreateObject("player");
+  player->SetTag("Player");
+  auto* ball = player->AddComponent<engine::MeshRenderer>();
+  ball->SetMesh(engine::MeshKind::Sphere);
+  ball->SetSize({1.2f, 1.2f, 1.2f});
+  ball->SetMaterial(AddMaterial({1, 0.8f, 0.2f, 1}));
+  runner_ = player->AddComponent<DemoRunner>();
+  runner_->SetPath(path);
+
+  engine::GameObject* sparks = scene.CreateObject("sparks", &player->transform());
+  auto* effect = sparks->AddComponent<engine::ParticleEffect>();
+  effect->SetLoop(true);
+  effect->SetBurst(0);
+  effect->SetRate(30);
+  effect->SetDuration(1);
+  effect->SetSpeed(2);
+  effect->SetGravity(2);
+  effect->SetColors({1, 1, 0.6f, 1}, {1, 0.5f, 0.2f, 0});
+}
+
+gfx::CameraPose DemoScene::Camera() const {
+  gfx::CameraPose camera;
+  const engine::Transform& t = runner_->transform();
+  const engine::Vec3 forward = t.Forward();
+  camera.position = t.Position() - forward * 9.0f + engine::Vec3(0, 6, 0);
+  camera.rotation = engine::LookRotation(t.Position() + forward * 4.0f - camera.position);
+  return camera;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/desktop/DemoRunner.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
+#include "gfx/CameraMatrices.h"
+
+// A small level built in code that shows every drawing feature (curved track with a gap, shapes, the
+// player's shadow, particles): what the window shows until the game's own scene is loaded.
+class DemoScene {
+ public:
+  void Build(engine::Scene& scene);
+  // A camera behind and above the runner.
+  gfx::CameraPose Camera() const;
+
+ private:
+  engine::Material* AddMaterial(engine::Color color, bool unlit = false);
+
+  std::vector<std::unique_ptr<engine::Material>> materials_;
+  DemoRunner* runner_ = nullptr;
+};

@@ -1,0 +1,81 @@
+// The tweens of one scene, as a frame facility: frame-clock tweens advance by the scaled frame time in the
+// frame's tween phase, physics-clock tweens by the fixed step in each physics step.
+//
+// Records live in a pool (a vector with a free list); each clock keeps a list of record indices in start
+// order, so when two tweens drive the same value the later one is applied last. An ended record stays in its
+// list, marked, until the end of that clock's next pass, and only then returns to the free list: a tween
+// started in a completion callback never shares a slot with an entry still being walked.
+//
+// Time: a tween started at scene time T ends at T + delay + duration. A tween started during a frame (or a
+// physics step) first advances in the next one, by that one's time, as a routine's wait would.
+// A chain loses no time: a tween started from a completion callback, while the update runs, is advanced in
+// that same update by the time the finished tween had left over. Chains of instant tweens are cut after a
+// few dozen links per update (the rest go on in the next update), so a loop of zero-length tweens cannot
+// hang.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/time/FrameSystem.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenRecord.h"
+
+namespace engine {
+
+class Scene;
+
+class TweenSystem final : public FrameSystem {
+ public:
+  explicit TweenSystem(Scene& scene);
+
+  void PhysicsTweens(float step) override { Update(TweenClock::Physics, step); }
+  void FrameTweens(float deltaTime) override { Update(TweenClock::Frame, deltaTime); }
+
+  // The system of the scene `owner` lives in (the current scene for assets and for no owner); none without
+  // any scene.
+  static TweenSystem* For(const Object* owner);
+
+  // Starts a tween of `kind` on `target`, ending at `to` after `duration` seconds; a frame-clock tween with
+  // the default ease until the handle says otherwise. The tween functions (Tweens.h) fill in the rest.
+  Tween Start(TweenKind kind, const Object* target, Vec4 to, float duration);
+  // The record behind a handle, none once that tween has ended.
+  TweenRecord* Find(const Tween& tween);
+
+  // Ends every running tween of `target` without completion callbacks; returns how many.
+  int KillTweensOf(const Object& target);
+  int RunningCount() const { return running_; }
+  // Grows the pool so that this many tweens run without an allocation.
+  void Reserve(size_t count);
+
+  // Moves a tween that has not been updated yet to the physics clock.
+  void MoveToPhysicsClock(const Tween& tween);
+  void Kill(const Tween& tween);
+
+ private:
+  std::vector<uint32_t>& ListOf(TweenClock clock) { return clock == TweenClock::Physics ? physics_ : frame_; }
+  void Update(TweenClock clock, float step);
+  void Advance(uint32_t index, float step);
+  void Complete(uint32_t index, float leftover);
+  void End(uint32_t index);
+  void Release(TweenClock clock);
+  int64_t Tick(TweenClock clock) const;
+
+  Scene& scene_;
+  std::vector<TweenRecord> records_;
+  std::vector<uint32_t> free_;
+  std::vector<uint32_t> frame_;
+  std::vector<uint32_t> physics_;
+  int running_ = 0;
+  int ended_[2] = {0, 0};  // per clock: ended records not yet released
+
+  uint32_t passCount_ = 0;
+  uint32_t pass_ = 0;  // the pass under way, 0 between passes
+  TweenClock passClock_ = TweenClock::Frame;
+  size_t passPosition_ = 0;
+  bool inCompletion_ = false;
+  float carry_ = 0;
+  uint16_t chain_ = 0;
+};
+
+}  // namespace engine

@@ -34,6 +34,8 @@ class ProcessorDeferredOperation : public engine::Component {
   void OnFrame() override;
 
  private:
+  void RemoveAt(int index);
+
   static inline ProcessorDeferredOperation* _default = nullptr;
   std::vector<Item> items;
 };

@@ -1,20 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
-#include <atomic>
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::atomic<uint64_t> nextSerial{1};
-}
-
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate, int channels)
-    : name_(std::move(name)),
-      samples_(std::move(samples)),
-      sampleRate_(sampleRate),
-      channels_(channels < 1 ? 1 : channels),
-      serial_(nextSerial++) {}
+    : samples_(std::move(samples)), sampleRate_(sampleRate), channels_(channels < 1 ? 1 : channels) {
+  SetName(std::move(name));
+}
 
 int AudioClip::FrameCount() const {
   return static_cast<int>(samples_.size()) / channels_;

@@ -51,7 +51,7 @@ void OpenALBackend::Close() {
     }
     voice = Voice{};
   }
-  for (auto& [serial, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  for (auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer);
   buffers_.clear();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -105,15 +105,23 @@ bool OpenALBackend::IsPlaying(AudioSourceId source) const {
   return false;
 }
 
+namespace {
+// Object ids are never reused (a freed slot gets a new generation), so a cached upload cannot be mistaken
+// for another clip's.
+uint64_t CacheKey(const AudioClip& clip) {
+  return (static_cast<uint64_t>(clip.Id().index) << 32) | clip.Id().generation;
+}
+}  // namespace
+
 unsigned int OpenALBackend::BufferFor(const AudioClip& clip) {
-  auto found = buffers_.find(clip.Serial());
+  auto found = buffers_.find(CacheKey(clip));
   if (found != buffers_.end()) return found->second;
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   alBufferData(buffer, format, clip.Samples().data(), static_cast<ALsizei>(clip.Samples().size() * 2),
                clip.SampleRate());
-  buffers_.emplace(clip.Serial(), buffer);
+  buffers_.emplace(CacheKey(clip), buffer);
   return buffer;
 }
 

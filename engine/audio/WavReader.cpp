@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -70,11 +71,11 @@ std::vector<int16_t> DecodeSamples(std::span<const uint8_t> data, int bits) {
 
 }  // namespace
 
-std::optional<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, const std::string& name,
-                                          const std::string& source, std::string& error) {
-  auto fail = [&](const std::string& what) -> std::optional<AudioClip> {
+std::unique_ptr<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, const std::string& name,
+                                            const std::string& source, std::string& error) {
+  auto fail = [&](const std::string& what) -> std::unique_ptr<AudioClip> {
     error = source + ": " + what;
-    return std::nullopt;
+    return nullptr;
   };
   if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
       std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
@@ -102,23 +103,24 @@ std::optional<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, const 
         return fail("the 'data' chunk holds " + std::to_string(size) +
                     " bytes, not a whole number of frames");
       error.clear();
-      return AudioClip(name, DecodeSamples(chunk, format->bits), format->sampleRate, format->channels);
+      return std::make_unique<AudioClip>(name, DecodeSamples(chunk, format->bits), format->sampleRate,
+                                         format->channels);
     }
     at = start + size + (size & 1);
   }
   return fail(format ? "no 'data' chunk" : "no 'fmt ' chunk");
 }
 
-std::optional<AudioClip> WavReader::ReadFile(const std::string& path, std::string& error) {
+std::unique_ptr<AudioClip> WavReader::ReadFile(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot open the file";
-    return std::nullopt;
+    return nullptr;
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
     error = path + ": cannot read the file";
-    return std::nullopt;
+    return nullptr;
   }
   return Parse(bytes, std::filesystem::path(path).stem().string(), path, error);
 }

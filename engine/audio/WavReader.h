@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -10,14 +10,14 @@
 namespace engine {
 
 // Reads RIFF/WAVE files of uncompressed PCM: 8- or 16-bit, mono or stereo, any sample rate. A damaged or
-// truncated file gives no clip and an error that names the file and what is wrong with it.
+// truncated file gives no clip (null) and an error that names the file and what is wrong with it.
 class WavReader {
  public:
   // The clip is named after the file's name without folder and extension.
-  static std::optional<AudioClip> ReadFile(const std::string& path, std::string& error);
+  static std::unique_ptr<AudioClip> ReadFile(const std::string& path, std::string& error);
   // `source` names the bytes in error messages.
-  static std::optional<AudioClip> Parse(std::span<const uint8_t> bytes, const std::string& name,
-                                        const std::string& source, std::string& error);
+  static std::unique_ptr<AudioClip> Parse(std::span<const uint8_t> bytes, const std::string& name,
+                                          const std::string& source, std::string& error);
 };
 
 }  // namespace engine

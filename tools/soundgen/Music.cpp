@@ -153,7 +153,7 @@ void AddDrums(Buffer& out, Rng& rng) {
 
 }  // namespace
 
-engine::AudioClip MusicLoop(Rng& rng) {
+std::unique_ptr<engine::AudioClip> MusicLoop(Rng& rng) {
   Buffer out(Samples(kLoop), 0);
   AddBass(out);
   AddArpeggio(out);

@@ -16,7 +16,7 @@ const Vowel kAh = {{800, 90, 1.0}, {1150, 110, 0.5}, {2900, 180, 0.2}};
 const Vowel kOo = {{320, 60, 1.0}, {800, 90, 0.35}, {2500, 180, 0.1}};
 const Vowel kEe = {{280, 60, 0.9}, {2300, 150, 0.6}, {3000, 200, 0.3}};
 
-engine::AudioClip Click(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Click(Rng& rng) {
   Buffer tick = Tone(Wave::Sine, 0.05, Glide(1900 * rng.Range(0.95, 1.05), 1200, 0.05));
   Shape(tick, 0.001, 0.012, 0.01);
   Buffer body = Tone(Wave::Triangle, 0.05, Glide(800, 600, 0.05));
@@ -25,7 +25,7 @@ engine::AudioClip Click(Rng& rng) {
   return ToClip("click", tick, 0.5f);
 }
 
-engine::AudioClip Collect(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Collect(Rng& rng) {
   const double base = MidiHz(81 + rng.Index(3));  // A5 to B5
   Buffer out;
   const double steps[] = {1.0, 1.5, 2.0};  // root, fifth, octave
@@ -42,7 +42,7 @@ engine::AudioClip Collect(Rng& rng) {
 }
 
 // A body hit: a falling low thump under a burst of noise; each variant leans on a different part.
-engine::AudioClip Damage(Rng& rng, int variant) {
+std::unique_ptr<engine::AudioClip> Damage(Rng& rng, int variant) {
   const double thumpHz = 150 * rng.Range(0.9, 1.1) + 25 * variant;
   Buffer out = Tone(Wave::Sine, 0.28, Glide(thumpHz, 45, 0.2));
   Shape(out, 0.002, 0.07, 0.05);
@@ -59,7 +59,7 @@ engine::AudioClip Damage(Rng& rng, int variant) {
   return ToClip("damage" + std::to_string(variant + 1), out, 0.75f);
 }
 
-engine::AudioClip Fall(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Fall(Rng& rng) {
   Buffer out = Tone(Wave::Sine, 0.5, Glide(110 * rng.Range(0.95, 1.05), 36, 0.3));
   Shape(out, 0.003, 0.13, 0.1);
   Buffer dust = Noise(0.3, rng, 450);
@@ -69,7 +69,7 @@ engine::AudioClip Fall(Rng& rng) {
 }
 
 // A cartoon "aaaah" that falls two octaves and closes to "ooh" as the character drops away.
-engine::AudioClip Scream(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Scream(Rng& rng) {
   const double start = 760 * rng.Range(0.95, 1.05);
   const double length = 1.1;
   Curve pitch = [=](double t) {
@@ -81,7 +81,7 @@ engine::AudioClip Scream(Rng& rng) {
 }
 
 // A spring: the pitch climbs while a wobble dies away.
-engine::AudioClip Jump(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Jump(Rng& rng) {
   const double length = 0.4;
   const double wobble = 13 * rng.Range(0.9, 1.1);
   Curve pitch = [=](double t) {
@@ -95,7 +95,7 @@ engine::AudioClip Jump(Rng& rng) {
 }
 
 // "Whee": opens from "oo" to "ee" while the pitch swings up, then sags a little.
-engine::AudioClip JumpScream(Rng& rng) {
+std::unique_ptr<engine::AudioClip> JumpScream(Rng& rng) {
   const double low = 430 * rng.Range(0.95, 1.05);
   Curve pitch = [=](double t) {
     double rise = low * std::pow(2.0, std::min(t / 0.3, 1.0));
@@ -107,7 +107,7 @@ engine::AudioClip JumpScream(Rng& rng) {
   return ToClip("jump_scream", out, 0.55f);
 }
 
-engine::AudioClip Win(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Win(Rng& rng) {
   const int notes[] = {72, 76, 79, 84};  // C major, up to the octave
   const double duty = rng.Range(0.2, 0.3);
   Buffer out;
@@ -132,7 +132,7 @@ engine::AudioClip Win(Rng& rng) {
 }
 
 // "Wah, wah, waaah": three falling notes, each opening like a muted horn, the last one drooping.
-engine::AudioClip Lose(Rng& rng) {
+std::unique_ptr<engine::AudioClip> Lose(Rng& rng) {
   const double root = 63 + rng.Index(3);  // E flat to F
   Buffer out;
   for (int i = 0; i < 3; ++i) {
@@ -152,9 +152,9 @@ engine::AudioClip Lose(Rng& rng) {
 
 }  // namespace
 
-std::vector<engine::AudioClip> MakeSounds(uint64_t seed) {
+std::vector<std::unique_ptr<engine::AudioClip>> MakeSounds(uint64_t seed) {
   Rng rng(seed);
-  std::vector<engine::AudioClip> sounds;
+  std::vector<std::unique_ptr<engine::AudioClip>> sounds;
   sounds.push_back(Click(rng));
   sounds.push_back(Collect(rng));
   for (int variant = 0; variant < 3; ++variant) sounds.push_back(Damage(rng, variant));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,6 @@ namespace soundgen {
 
 // Every sound of the game, named as its file (without ".wav"), made from one seed: the same seed gives the
 // same samples.
-std::vector<engine::AudioClip> MakeSounds(uint64_t seed);
+std::vector<std::unique_ptr<engine::AudioClip>> MakeSounds(uint64_t seed);
 
 }  // namespace soundgen

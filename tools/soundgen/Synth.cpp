@@ -142,7 +142,8 @@ void Mix(Buffer& into, const Buffer& part, double atSeconds, float gain) {
   for (size_t i = 0; i < part.size(); ++i) into[start + i] += part[i] * gain;
 }
 
-engine::AudioClip ToClip(const std::string& name, Buffer buffer, float peak, bool fadeEdges) {
+std::unique_ptr<engine::AudioClip> ToClip(const std::string& name, Buffer buffer, float peak,
+                                          bool fadeEdges) {
   float loudest = 0;
   for (float sample : buffer) loudest = std::max(loudest, std::abs(sample));
   if (loudest > 0) Scale(buffer, peak / loudest);
@@ -155,7 +156,7 @@ engine::AudioClip ToClip(const std::string& name, Buffer buffer, float peak, boo
   std::vector<int16_t> samples(buffer.size());
   for (size_t i = 0; i < buffer.size(); ++i)
     samples[i] = static_cast<int16_t>(std::lround(std::clamp(buffer[i], -1.0f, 1.0f) * 32767));
-  return engine::AudioClip(name, std::move(samples), kRate, 1);
+  return std::make_unique<engine::AudioClip>(name, std::move(samples), kRate, 1);
 }
 
 }  // namespace soundgen

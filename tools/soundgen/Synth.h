@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ void LowPass(Buffer& buffer, double hz);
 void Mix(Buffer& into, const Buffer& part, double atSeconds, float gain = 1);
 // Scales to the peak, fades the first and last milliseconds so no file starts or ends with a click, and
 // converts to 16-bit samples.
-engine::AudioClip ToClip(const std::string& name, Buffer buffer, float peak, bool fadeEdges = true);
+std::unique_ptr<engine::AudioClip> ToClip(const std::string& name, Buffer buffer, float peak,
+                                          bool fadeEdges = true);
 
 }  // namespace soundgen

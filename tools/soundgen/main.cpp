@@ -24,14 +24,14 @@ int main(int argc, char** argv) {
   }
   std::error_code made;
   std::filesystem::create_directories(out, made);
-  for (const engine::AudioClip& clip : soundgen::MakeSounds(seed)) {
-    const std::string path = (std::filesystem::path(out) / (clip.Name() + ".wav")).string();
+  for (const auto& clip : soundgen::MakeSounds(seed)) {
+    const std::string path = (std::filesystem::path(out) / (clip->Name() + ".wav")).string();
     std::string error;
-    if (!engine::WavWriter::WriteFile(path, clip, error)) {
+    if (!engine::WavWriter::WriteFile(path, *clip, error)) {
       std::cerr << "soundgen: " << error << "\n";
       return 1;
     }
-    std::cout << path << "  " << clip.Length() << " s\n";
+    std::cout << path << "  " << clip->Length() << " s\n";
   }
   return 0;
 }

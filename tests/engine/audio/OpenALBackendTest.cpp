@@ -90,7 +90,7 @@ TEST_F(OpenALBackendTest, WhatPlaysIsMixedIntoTheOutput) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   std::string error;
-  std::optional<AudioClip> heard = WavReader::ReadFile(WaveOutputPath(), error);
+  std::unique_ptr<AudioClip> heard = WavReader::ReadFile(WaveOutputPath(), error);
   ASSERT_TRUE(heard) << error;
   int peak = 0;
   for (int16_t sample : heard->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));

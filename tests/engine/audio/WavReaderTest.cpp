@@ -31,7 +31,7 @@ TEST_P(WavRoundTrip, SixteenBitComesBackSampleForSample) {
   std::string error;
   ASSERT_TRUE(WavWriter::WriteFile(path, written, error)) << error;
 
-  std::optional<AudioClip> read = WavReader::ReadFile(path, error);
+  std::unique_ptr<AudioClip> read = WavReader::ReadFile(path, error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->Name(), "round_trip");
   EXPECT_EQ(read->Samples(), written.Samples());
@@ -46,7 +46,7 @@ TEST_P(WavRoundTrip, EightBitIsWidenedToSixteen) {
   std::vector<uint8_t> data;
   for (int i = 0; i < format.channels * 4; ++i) data.push_back(static_cast<uint8_t>(i * 70));
   std::string error;
-  std::optional<AudioClip> read =
+  std::unique_ptr<AudioClip> read =
       WavReader::Parse(wavbytes::File(format.channels, format.rate, 8, data), "blip", "blip.wav", error);
   ASSERT_TRUE(read) << error;
   ASSERT_EQ(read->Samples().size(), data.size());
@@ -66,7 +66,7 @@ TEST(WavReader, SkipsUnknownChunksAndOddPadding) {
   wavbytes::PutChunk(chunks, "junk", {9});
   wavbytes::PutChunk(chunks, "data", {0x34, 0x12, 0xFF, 0xFF});
   std::string error;
-  std::optional<AudioClip> read = WavReader::Parse(wavbytes::Riff(chunks), "x", "x.wav", error);
+  std::unique_ptr<AudioClip> read = WavReader::Parse(wavbytes::Riff(chunks), "x", "x.wav", error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->Samples(), (std::vector<int16_t>{0x1234, -1}));
 }
@@ -82,7 +82,7 @@ TEST(WavReader, ReadsExtensiblePcm) {
   wavbytes::PutChunk(chunks, "fmt ", fmt);
   wavbytes::PutChunk(chunks, "data", {1, 0, 2, 0});
   std::string error;
-  std::optional<AudioClip> read = WavReader::Parse(wavbytes::Riff(chunks), "x", "x.wav", error);
+  std::unique_ptr<AudioClip> read = WavReader::Parse(wavbytes::Riff(chunks), "x", "x.wav", error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->Channels(), 2);
   EXPECT_EQ(read->Samples(), (std::vector<int16_t>{1, 2}));
@@ -128,7 +128,7 @@ class WavDamage : public testing::TestWithParam<Damage> {};
 TEST_P(WavDamage, GivesNoClipAndSaysWhy) {
   const Damage& damage = GetParam();
   std::string error;
-  std::optional<AudioClip> read = WavReader::Parse(damage.bytes, "hit", "sounds/hit.wav", error);
+  std::unique_ptr<AudioClip> read = WavReader::Parse(damage.bytes, "hit", "sounds/hit.wav", error);
   EXPECT_FALSE(read);
   EXPECT_NE(error.find("sounds/hit.wav: "), std::string::npos) << error;
   EXPECT_NE(error.find(damage.message), std::string::npos) << error;

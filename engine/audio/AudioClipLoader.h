@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/services/Resources.h"
+
+namespace engine {
+
+// Brings sound clips into the resources by name: the clip "collect" is <assets>/sounds/collect.wav.
+class AudioClipLoader {
+ public:
+  // Reads the clip and adds it to the resources. False when there is no such file (the name may be another
+  // kind of asset) or when the file is damaged (then with one error line naming the file and the fault).
+  static bool Load(Resources& resources, const std::filesystem::path& assetsFolder, std::string_view name);
+  // A resources loader that tries clips first and hands other names to `next`.
+  static Resources::Loader Chain(std::filesystem::path assetsFolder, Resources::Loader next = {});
+};
+
+}  // namespace engine

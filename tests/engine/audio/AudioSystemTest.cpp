@@ -1,0 +1,133 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/audio/WavWriter.h"
+#include "engine/audio/WaveOutput.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+TEST(AudioSystem, RecordsUntilTheAppChoosesABackend) {
+  testing_support::TestApp app("audio-system");
+  EXPECT_NE(AudioSystem::Of(app.scene()).Recording(), nullptr);
+}
+
+TEST(AudioSystem, WithoutADeviceTheGameGoesOnSilentWithOneLogLine) {
+  WaveOutputPath();
+  testing_support::TestApp app("audio-system");
+  AudioClip clip("beep", std::vector<int16_t>(2205, 1000), 22050, 1);
+  LogCapture log;
+
+  AudioSystem& audio = AudioSystem::Of(app.scene());
+  EXPECT_FALSE(audio.OpenDevice("no such sound card"));
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                             "audio: cannot open the sound device \"no such sound card\", running silent"}));
+  EXPECT_EQ(audio.Recording(), nullptr);
+
+  AudioSource* source = app.scene().CreateObject("sound")->AddComponent<AudioSource>();
+  source->SetClip(&clip);
+  source->Play();
+  source->PlayOneShot(&clip);
+  app.scene().Advance(0.1f);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(AudioSystem, OpensTheDeviceWhenThereIsOne) {
+  WaveOutputPath();
+  testing_support::TestApp app("audio-system");
+  AudioClip clip("beep", std::vector<int16_t>(22050, 1000), 22050, 1);
+  LogCapture log;
+  AudioSystem& audio = AudioSystem::Of(app.scene());
+  ASSERT_TRUE(audio.OpenDevice());
+  EXPECT_TRUE(log.Lines().empty());
+
+  AudioSource* source = app.scene().CreateObject("sound")->AddComponent<AudioSource>();
+  source->SetClip(&clip);
+  source->Play();
+  app.scene().Frame(1.0f / 60);
+  EXPECT_TRUE(source->IsPlaying());
+}
+
+class AudioClipLoaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(app.folder / "assets" / "sounds");
+    AudioClip hit("hit", {0, 1200, -1200, 0}, 11025, 1);
+    std::string error;
+    ASSERT_TRUE(WavWriter::WriteFile((sounds() / "hit.wav").string(), hit, error)) << error;
+    std::vector<uint8_t> broken = WavWriter::Encode(hit);
+    broken.resize(46);  // the samples cut off
+    std::ofstream(sounds() / "broken.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(broken.data()), static_cast<std::streamsize>(broken.size()));
+    resources().SetLoader(
+        AudioClipLoader::Chain(app.folder / "assets", [this](Resources&, std::string_view name) {
+          passedOn.emplace_back(name);
+          return false;
+        }));
+  }
+  std::filesystem::path sounds() const { return app.folder / "assets" / "sounds"; }
+  Resources& resources() { return app.app.GetResources(); }
+
+  testing_support::TestApp app{"clip-loader"};
+  std::vector<std::string> passedOn;
+};
+
+TEST_F(AudioClipLoaderTest, LoadsAClipByNameOnce) {
+  AudioClip* hit = resources().Load<AudioClip>("hit");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Name(), "hit");
+  EXPECT_EQ(hit->SampleRate(), 11025);
+  EXPECT_EQ(hit->Samples(), (std::vector<int16_t>{0, 1200, -1200, 0}));
+  EXPECT_EQ(resources().Load<AudioClip>("hit"), hit);
+  EXPECT_TRUE(passedOn.empty());
+}
+
+TEST_F(AudioClipLoaderTest, OtherNamesGoToTheNextLoader) {
+  LogCapture log;
+  EXPECT_EQ(resources().Load<AudioClip>("MainData"), nullptr);
+  EXPECT_EQ(passedOn, std::vector<std::string>{"MainData"});
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(AudioClipLoaderTest, DamagedFileGivesNoClipAndOneErrorNamingIt) {
+  LogCapture log;
+  EXPECT_EQ(resources().Load<AudioClip>("broken"), nullptr);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+  EXPECT_NE(log.Lines()[0].text.find("broken.wav: truncated"), std::string::npos) << log.Lines()[0].text;
+}
+
+// The committed sounds: each one loads, is the game's format, and is short (the music loop excepted).
+TEST(GameSounds, AllLoadInTheGameFormat) {
+  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "HEADSTART_SOURCE_DIR is not set";
+  testing_support::TestApp app("game-sounds");
+  app.app.GetResources().SetLoader(AudioClipLoader::Chain(std::filesystem::path(source) / "assets"));
+  for (const char* name : {"click", "collect", "damage1", "damage2", "damage3", "fall", "scream", "jump",
+                           "jump_scream", "win", "lose", "music"}) {
+    AudioClip* clip = app.app.GetResources().Load<AudioClip>(name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_EQ(clip->SampleRate(), 22050) << name;
+    EXPECT_EQ(clip->Channels(), 1) << name;
+    if (std::string(name) == "music") {
+      EXPECT_GE(clip->Length(), 8.0);
+      EXPECT_LE(clip->Length(), 16.0);
+    } else {
+      EXPECT_LE(clip->Length(), 2.0) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

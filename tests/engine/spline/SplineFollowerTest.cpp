@@ -89,7 +89,7 @@ TEST(SplineFollower, StopsAtTheEndAndStaysThere) {
 TEST(SplineFollower, FacesAlongTheCurveWithWorldUp) {
   Track track({{0, 0, 0}, {0, 2, 10}, {10, 4, 20}, {25, 4, 20}});
   track.follower->SetFollowSpeed(7.0f);
-  for (int frame = 0; frame < 300 && !track.follower->AtEnd(); ++frame) {
+  for (int frame = 0; frame < 600 && !track.follower->AtEnd(); ++frame) {
     track.scene.Frame(kFrame);
     const float d = track.follower->Distance();
     ExpectNear(track.Runner().Forward(), track.path->TangentAt(d), 1e-3f);

@@ -1,0 +1,42 @@
+#include "engine/spline/SplinePath.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void SplinePath::SetPoints(std::vector<Vec3> points) {
+  points_ = std::move(points);
+  Rebuild();
+}
+
+// Loading and cloning write the points through the field list before the creation callback, which builds the
+// curve; a template that was never created builds it on first read.
+const Spline& SplinePath::Curve() const {
+  if (!built_) Rebuild();
+  return curve_;
+}
+
+void SplinePath::Rebuild() const {
+  curve_.SetPoints(points_);
+  built_ = true;
+}
+
+Vec3 SplinePath::PointAt(float distance) const {
+  return transform().TransformPoint(Curve().PointAt(distance));
+}
+
+Vec3 SplinePath::TangentAt(float distance) const {
+  return transform().TransformDirection(Curve().TangentAt(distance));
+}
+
+Vec3 SplinePath::RightAt(float distance) const {
+  const Vec3 right = glm::cross(axis::kUp, TangentAt(distance));
+  const float length = glm::length(right);
+  return length > 1e-6f ? right / length : transform().Right();
+}
+
+float SplinePath::NearestDistance(Vec3 worldPoint) const {
+  return Curve().NearestDistance(transform().InverseTransformPoint(worldPoint));
+}
+
+}  // namespace engine

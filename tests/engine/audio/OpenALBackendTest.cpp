@@ -24,30 +24,32 @@ AudioClip Tone(const std::string& name, double seconds) {
 class OpenALBackendTest : public testing::Test {
  protected:
   void SetUp() override { WaveOutputPath(); }
+  void Open() {
+    std::string error;
+    ASSERT_TRUE(backend.Open(nullptr, error)) << error;
+  }
+
+  OpenALBackend backend;
+  AudioClip music = Tone("music", 0.5);
+  AudioClip blip = Tone("blip", 0.5);
 };
 
 TEST_F(OpenALBackendTest, MissingDeviceFailsAndLeavesASilentBackend) {
-  OpenALBackend backend;
   std::string error;
   EXPECT_FALSE(backend.Open("no such sound card", error));
   EXPECT_EQ(error, "cannot open the sound device \"no such sound card\"");
   EXPECT_FALSE(backend.IsOpen());
 
-  AudioClip clip = Tone("beep", 0.1);
   backend.Update(0);
-  backend.Play(1, clip, 1, false, VoiceKind::Main);
+  backend.Play(1, blip, 1, false, VoiceKind::Main);
   backend.SetVolume(1, 0.5f);
   EXPECT_FALSE(backend.IsPlaying(1));
   backend.Stop(1);
   backend.Release(1);
 }
 
-TEST_F(OpenALBackendTest, MainVoiceStopsWhileOneShotsGoOn) {
-  OpenALBackend backend;
-  std::string error;
-  ASSERT_TRUE(backend.Open(nullptr, error)) << error;
-  AudioClip music = Tone("music", 0.5);
-  AudioClip blip = Tone("blip", 0.5);
+TEST_F(OpenALBackendTest, StopEndsTheMainVoiceAndPlayStartsItAgain) {
+  Open();
 
   backend.Play(1, music, 1, true, VoiceKind::Main);
   backend.Play(1, blip, 1, false, VoiceKind::OneShot);
@@ -64,11 +66,7 @@ TEST_F(OpenALBackendTest, MainVoiceStopsWhileOneShotsGoOn) {
 }
 
 TEST_F(OpenALBackendTest, FullPoolGivesWayToNewOneShotsButKeepsTheMainVoice) {
-  OpenALBackend backend;
-  std::string error;
-  ASSERT_TRUE(backend.Open(nullptr, error)) << error;
-  AudioClip music = Tone("music", 0.5);
-  AudioClip blip = Tone("blip", 0.5);
+  Open();
   backend.Play(1, music, 1, true, VoiceKind::Main);
   for (int i = 0; i < 3 * OpenALBackend::kVoiceCount; ++i) {
     backend.Update(i * 0.001);
@@ -79,7 +77,8 @@ TEST_F(OpenALBackendTest, FullPoolGivesWayToNewOneShotsButKeepsTheMainVoice) {
   EXPECT_TRUE(backend.IsPlaying(3));
 }
 
-TEST_F(OpenALBackendTest, WhatPlaysIsMixedIntoTheOutput) {
+TEST(OpenALOutput, WhatPlaysIsMixedIntoTheOutput) {
+  WaveOutputPath();
   {
     OpenALBackend backend;
     std::string error;

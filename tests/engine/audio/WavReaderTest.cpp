@@ -26,14 +26,17 @@ class WavRoundTrip : public testing::TestWithParam<Format> {};
 
 TEST_P(WavRoundTrip, SixteenBitComesBackSampleForSample) {
   const Format format = GetParam();
-  const std::string path = testing::TempDir() + "round_trip.wav";
+  // Cases may run at once in separate processes: each writes a file of its own.
+  const std::string stem =
+      "round_trip_" + std::to_string(format.channels) + "_" + std::to_string(format.rate);
+  const std::string path = testing::TempDir() + stem + ".wav";
   AudioClip written("ignored", Ramp(format.channels * 300), format.rate, format.channels);
   std::string error;
   ASSERT_TRUE(WavWriter::WriteFile(path, written, error)) << error;
 
   std::unique_ptr<AudioClip> read = WavReader::ReadFile(path, error);
   ASSERT_TRUE(read) << error;
-  EXPECT_EQ(read->Name(), "round_trip");
+  EXPECT_EQ(read->Name(), stem);
   EXPECT_EQ(read->Samples(), written.Samples());
   EXPECT_EQ(read->SampleRate(), format.rate);
   EXPECT_EQ(read->Channels(), format.channels);
@@ -57,7 +60,11 @@ TEST_P(WavRoundTrip, EightBitIsWidenedToSixteen) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, WavRoundTrip,
                          testing::Values(Format{1, 8000}, Format{1, 22050}, Format{2, 44100},
-                                         Format{2, 48000}, Format{1, 11025}));
+                                         Format{2, 48000}, Format{1, 11025}),
+                         [](const testing::TestParamInfo<Format>& info) {
+                           return std::to_string(info.param.channels) + "ch" +
+                                  std::to_string(info.param.rate);
+                         });
 
 TEST(WavReader, SkipsUnknownChunksAndOddPadding) {
   std::vector<uint8_t> chunks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,9 +11,10 @@
 // a sound card and can read back what was mixed. OpenAL Soft reads its configuration once per process.
 inline const std::string& WaveOutputPath() {
   static const std::string path = [] {
-    const std::string dir = testing::TempDir();
-    const std::string wav = dir + "openal_out.wav";
-    const std::string conf = dir + "openal_wave.conf";
+    // Tests run at once in separate processes: each process mixes into a file of its own.
+    const std::string stem = testing::TempDir() + "openal_" + std::to_string(::getpid());
+    const std::string wav = stem + ".wav";
+    const std::string conf = stem + ".conf";
     std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\nfrequency=22050\n"
                         << "[wave]\nfile=" << wav << "\n";
     setenv("ALSOFT_CONF", conf.c_str(), 1);

@@ -96,7 +96,7 @@ std::vector<Note> Melody(Rng& rng) {
 void AddLead(Buffer& out, const std::vector<Note>& notes, double duty) {
   for (const Note& note : notes) {
     const double hz = MidiHz(note.pitch);
-    Curve pitch = [=](double t) { return hz * (1 + 0.004 * std::sin(6.283185307179586 * 5.5 * t)); };
+    Curve pitch = [=](double t) { return hz * (1 + 0.004 * std::sin(kTwoPi * 5.5 * t)); };
     Buffer tone = Tone(Wave::Square, note.length + 0.05, pitch, duty);
     Shape(tone, 0.006, 0.35, 0.06);
     Mix(out, tone, note.at, 0.22f);

@@ -10,8 +10,6 @@ namespace soundgen {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 const Vowel kAh = {{800, 90, 1.0}, {1150, 110, 0.5}, {2900, 180, 0.2}};
 const Vowel kOo = {{320, 60, 1.0}, {800, 90, 0.35}, {2500, 180, 0.1}};
 const Vowel kEe = {{280, 60, 0.9}, {2300, 150, 0.6}, {3000, 200, 0.3}};

@@ -7,8 +7,6 @@ namespace soundgen {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // PolyBLEP: smooths the jump of a square or saw wave over one sample so it does not alias into hiss.
 double Blep(double phase, double step) {
   if (phase < step) {

@@ -13,6 +13,7 @@
 namespace soundgen {
 
 constexpr int kRate = 22050;
+constexpr double kTwoPi = 6.283185307179586;
 
 using Buffer = std::vector<float>;
 // Pitch (Hz) or any other control as a function of the time since the sound began.

@@ -5,8 +5,12 @@
 namespace engine {
 namespace {
 
-Quat Shortest(Quat from, Quat to) {
-  return glm::dot(from, to) < 0.0f ? -to : to;
+Vec4 Pack(Quat q) {
+  return Vec4(q.x, q.y, q.z, q.w);
+}
+
+Quat Unpack(Vec4 v) {
+  return Quat(v.w, v.x, v.y, v.z);
 }
 
 }  // namespace
@@ -29,13 +33,14 @@ void TweenRecord::Begin(Object* object) {
       from = Vec4(transform->LocalScale(), 0.0f);
       break;
     case TweenKind::Rotation: {
-      fromRotation = transform->Rotation();
-      const Vec3 euler = relative ? transform->EulerAngles() + Vec3(to) : Vec3(to);
-      toRotation = Shortest(fromRotation, FromEuler(euler));
+      const Quat start = transform->Rotation();
+      const Quat end = FromEuler(relative ? transform->EulerAngles() + Vec3(to) : Vec3(to));
+      from = Pack(start);
+      to = Pack(glm::dot(start, end) < 0.0f ? -end : end);  // the shortest way
       return;
     }
     case TweenKind::LocalRotateAxis:
-      fromRotation = transform->LocalRotation();
+      from = Pack(transform->LocalRotation());
       return;
     case TweenKind::Value:
       break;
@@ -60,11 +65,13 @@ void TweenRecord::Apply(Object* object, float e) {
       transform->SetLocalScale(Vec3(from + (to - from) * e));
       break;
     case TweenKind::Rotation:
-      transform->SetRotation(glm::normalize(glm::slerp(fromRotation, toRotation, e)));
+      transform->SetRotation(glm::normalize(glm::slerp(Unpack(from), Unpack(to), e)));
       break;
-    case TweenKind::LocalRotateAxis:
-      if (glm::length(axis) > 1e-6f) transform->SetLocalRotation(fromRotation * AngleAxis(to.x * e, axis));
+    case TweenKind::LocalRotateAxis: {
+      const Vec3 axis(to.y, to.z, to.w);
+      if (glm::length(axis) > 1e-6f) transform->SetLocalRotation(Unpack(from) * AngleAxis(to.x * e, axis));
       break;
+    }
     case TweenKind::Value:
       break;
   }

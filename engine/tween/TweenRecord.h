@@ -49,11 +49,10 @@ struct TweenRecord {
   float delay = 0;
   double elapsed = 0;  // double: long tweens must not drift from the scene clock
   float carry = 0;     // time left over by the tween whose completion started this one
+  // Start and end values. Rotation: `to` holds the Euler angles until the start, then both hold quaternions
+  // (x, y, z, w). LocalRotateAxis: `from` the start quaternion, `to` the degrees and then the axis.
   Vec4 from{0.0f};
   Vec4 to{0.0f};
-  Quat fromRotation{1, 0, 0, 0};
-  Quat toRotation{1, 0, 0, 0};
-  Vec3 axis{0.0f};
   ValueSetter set;
   ValueGetter get;
   TweenCallback onComplete;

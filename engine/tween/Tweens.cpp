@@ -5,12 +5,9 @@
 namespace engine {
 namespace {
 
-Tween StartOn(Transform& target, TweenKind kind, Vec4 to, float duration, Vec3 axis = Vec3(0.0f)) {
+Tween StartOn(Transform& target, TweenKind kind, Vec4 to, float duration) {
   TweenSystem* system = TweenSystem::For(&target);
-  if (!system) return {};
-  const Tween tween = system->Start(kind, &target, to, duration);
-  system->Find(tween)->axis = axis;
-  return tween;
+  return system ? system->Start(kind, &target, to, duration) : Tween{};
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ Tween TweenRotation(Transform& target, Vec3 toEulerAngles, float duration) {
 }
 
 Tween TweenLocalRotateAxis(Transform& target, Vec3 localAxis, float degrees, float duration) {
-  return StartOn(target, TweenKind::LocalRotateAxis, Vec4(degrees, 0.0f, 0.0f, 0.0f), duration, localAxis);
+  return StartOn(target, TweenKind::LocalRotateAxis, Vec4(degrees, localAxis), duration);
 }
 
 int KillTweensOf(const Object& target) {

@@ -1,0 +1,110 @@
+#include "engine/anim/AnimationPlayer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+// The first transform named `name` below `parent`, depth first, not `parent` itself.
+Transform* FindBelow(const Transform& parent, std::string_view name) {
+  for (Transform* child : parent.Children()) {
+    if (child->gameObject().Name() == name) return child;
+    if (Transform* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AnimationPlayer::VisitFields(FieldVisitor& v) {
+  v("clips", clips_);
+}
+
+// The states and the bones are set up once, so that playing a listed clip later allocates nothing.
+void AnimationPlayer::OnCreate() {
+  for (const Ref<AnimationClip>& clip : clips_) {
+    if (clip) StateFor(*clip);
+  }
+}
+
+void AnimationPlayer::OnFrame() {
+  Step(Time::DeltaTime());
+}
+
+AnimationState& AnimationPlayer::Play(const Ref<AnimationClip>& clip, float fadeDuration) {
+  if (!clip) {
+    Log::Warning("AnimationPlayer on " + gameObject().Name() + ": no clip to play");
+    unused_ = AnimationState{};
+    return unused_;
+  }
+  AnimationState& played = StateFor(*clip);
+  for (const auto& state : states_) {
+    if (state.get() != &played) state->FadeTo(0.0f, fadeDuration);
+  }
+  played.FadeTo(1.0f, fadeDuration);
+  current_ = &played;
+  return played;
+}
+
+AnimationState* AnimationPlayer::State(const AnimationClip* clip) const {
+  for (const auto& state : states_) {
+    if (clip && state->Clip() == clip) return state.get();
+  }
+  return nullptr;
+}
+
+AnimationState& AnimationPlayer::StateFor(AnimationClip& clip) {
+  if (AnimationState* found = State(&clip)) return *found;
+  AddBones(clip);
+  auto state = std::make_unique<AnimationState>();
+  state->clip_ = &clip;
+  state->binding_ = clip.Bind(boneNames_);
+  states_.push_back(std::move(state));
+  for (const auto& s : states_) s->pose_.Resize(boneNames_.size());
+  return *states_.back();
+}
+
+// Bones are the transforms that some clip of this player animates; their pose when first found is the rest
+// pose that fills in where the playing clips' weights fall short.
+void AnimationPlayer::AddBones(const AnimationClip& clip) {
+  for (const BoneTrack& track : clip.Tracks()) {
+    if (std::find(boneNames_.begin(), boneNames_.end(), track.bone) != boneNames_.end()) continue;
+    Transform* bone = FindBelow(transform(), track.bone);
+    if (!bone) continue;
+    boneNames_.push_back(track.bone);
+    bones_.emplace_back(bone);
+    rest_.Resize(boneNames_.size());
+    rest_[rest_.Size() - 1] = {bone->LocalPosition(), bone->LocalRotation(), true, true};
+  }
+}
+
+void AnimationPlayer::Step(float deltaTime) {
+  for (const auto& state : states_) state->Advance(deltaTime);
+  ApplyPose();
+}
+
+void AnimationPlayer::ApplyPose() {
+  mixer_.Begin(rest_);
+  for (const auto& state : states_) {
+    const AnimationClip* clip = state->Clip();
+    if (!clip || !(state->weight_ > 0.0f)) continue;
+    state->pose_.Clear();
+    clip->Sample(state->time_, state->binding_, state->pose_);
+    mixer_.Add(state->pose_, state->weight_);
+  }
+  mixer_.Finish(blended_);
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    if (Transform* bone = bones_[i].Get()) {
+      bone->SetLocalPosition(blended_[i].position);
+      bone->SetLocalRotation(blended_[i].rotation);
+    }
+  }
+}
+
+}  // namespace engine

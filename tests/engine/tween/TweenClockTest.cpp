@@ -36,6 +36,43 @@ TEST_F(TweenTest, PhysicsClockTweenStandsStillInFramesWithoutAStep) {
   EXPECT_EQ(updates, 1);
 }
 
+struct StepCase {
+  float duration, fixedStep, frameTime;
+  int updates;
+};
+
+class PhysicsClock : public TweenTest, public testing::WithParamInterface<StepCase> {};
+
+// A swing's driving tween turns its barrier once per update, so the count of updates is the angle covered.
+TEST_P(PhysicsClock, UpdatesOncePerStepOfItsDuration) {
+  Time::SetFixedDeltaTime(GetParam().fixedStep);
+  int updates = 0;
+  const engine::Tween tween = TweenFloat(
+                                  nullptr, 0.0f, 1.0f, [&](float) { ++updates; }, GetParam().duration)
+                                  .OnPhysicsClock();
+  scene.Advance(GetParam().duration + 0.5f, GetParam().frameTime);
+  EXPECT_EQ(updates, GetParam().updates);
+  EXPECT_FALSE(tween.IsActive());
+  Time::SetFixedDeltaTime(0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PhysicsClock,
+                         testing::Values(StepCase{1.0f, 0.02f, 1.0f / 60, 50},
+                                         StepCase{0.5f, 0.01f, 1.0f / 60, 50},
+                                         StepCase{0.3f, 0.02f, 0.05f, 15},
+                                         StepCase{2.0f, 0.02f, 1.0f / 30, 100}));
+
+TEST_F(TweenTest, LongTweenEndsOnItsLastFrame) {
+  bool done = false;
+  TweenFloat(
+      nullptr, 0.0f, 1.0f, [](float) {}, 100.0f)
+      .OnComplete([&] { done = true; });
+  Frames(5999);
+  EXPECT_FALSE(done);
+  Frames(1);
+  EXPECT_TRUE(done);
+}
+
 struct ScaleCase {
   float timeScale;
   int frames;

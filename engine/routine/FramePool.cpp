@@ -10,7 +10,8 @@ constexpr size_t kGranule = 64;
 constexpr size_t kClasses = 64;  // frames up to 4 KiB are pooled
 
 std::vector<void*>& FreeList(size_t sizeClass) {
-  static std::vector<void*> lists[kClasses];
+  // Kept for the whole run and never destroyed, so pooled frames stay reachable until the process ends.
+  static auto* lists = new std::vector<void*>[kClasses];
   return lists[sizeClass];
 }
 

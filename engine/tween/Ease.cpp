@@ -182,7 +182,8 @@ std::optional<Ease> EaseFromName(std::string_view name) {
   };
   for (int i = 0; i < kEaseCount; ++i) {
     const std::string_view candidate = detail::kEaseNames[i];
-    if (std::ranges::equal(candidate, name, same)) return static_cast<Ease>(i);
+    if (candidate.size() == name.size() && std::equal(candidate.begin(), candidate.end(), name.begin(), same))
+      return static_cast<Ease>(i);
   }
   return std::nullopt;
 }

@@ -1,0 +1,253 @@
+#include "engine/data/JsonFieldReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/data/JsonText.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#rrggbb" or "#rrggbbaa".
+bool HexColor(std::string_view text, Color& out) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+    int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+    if (high < 0 || low < 0) return false;
+    channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+  }
+  out = {channels[0], channels[1], channels[2], channels[3]};
+  return true;
+}
+
+std::string NameList(const char* const* names, int count) {
+  std::string list;
+  for (int i = 0; i < count; ++i) list += (i ? ", " : "") + Quoted(names[i]);
+  return list;
+}
+
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(const json& value, std::string pointer, DataErrors& errors, Pass pass,
+                                 ReferenceResolver* resolver)
+    : value_(value), pointer_(std::move(pointer)), errors_(errors), pass_(pass), resolver_(resolver) {}
+
+JsonFieldReader::JsonFieldReader(Element, const json& value, std::string pointer, DataErrors& errors,
+                                 Pass pass, ReferenceResolver* resolver)
+    : JsonFieldReader(value, std::move(pointer), errors, pass, resolver) {
+  element_ = true;
+}
+
+bool JsonFieldReader::Begin() {
+  if (value_.is_object()) return true;
+  if (pass_ == Pass::Values) errors_.Add(pointer_, "expected an object, found " + Describe(value_));
+  return false;
+}
+
+void JsonFieldReader::ReportUnknownKeys(std::span<const std::string_view> reserved) {
+  if (pass_ != Pass::Values || element_) return;
+  for (const auto& [key, item] : value_.items()) {
+    if (key.starts_with("//")) continue;
+    if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+    if (std::find(asked_.begin(), asked_.end(), key) != asked_.end()) continue;
+    std::string known;
+    for (std::string_view name : reserved) known += (known.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : asked_) known += (known.empty() ? "" : ", ") + std::string(name);
+    errors_.Add(ChildPointer(pointer_, key), known.empty() ? "unknown field (nothing here takes fields)"
+                                                           : "unknown field; fields here: " + known);
+  }
+}
+
+const json* JsonFieldReader::Find(const char* name) {
+  if (element_) return &value_;
+  asked_.emplace_back(name);
+  if (!value_.is_object()) return nullptr;
+  auto it = value_.find(name);
+  return it != value_.end() ? &*it : nullptr;
+}
+
+const json* JsonFieldReader::ValueOf(const char* name) {
+  if (pass_ != Pass::Values) return nullptr;
+  return Find(name);
+}
+
+std::string JsonFieldReader::PointerOf(const char* name) const {
+  return element_ ? pointer_ : ChildPointer(pointer_, name);
+}
+
+void JsonFieldReader::Expected(const char* name, std::string_view what, const json& found) {
+  errors_.Add(PointerOf(name), "expected " + std::string(what) + ", found " + Describe(found));
+}
+
+bool JsonFieldReader::Numbers(const json& value, size_t count, float* out) const {
+  if (!value.is_array() || value.size() != count) return false;
+  for (const json& item : value)
+    if (!item.is_number()) return false;
+  for (size_t i = 0; i < count; ++i) out[i] = value[i].get<float>();
+  return true;
+}
+
+void JsonFieldReader::Bool(const char* name, bool& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  if (!j->is_boolean()) return Expected(name, "true or false", *j);
+  v = j->get<bool>();
+}
+
+void JsonFieldReader::Int(const char* name, int32_t& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  if (!j->is_number()) return Expected(name, "a whole number", *j);
+  double number = j->get<double>();
+  if (std::floor(number) != number || number < std::numeric_limits<int32_t>::min() ||
+      number > std::numeric_limits<int32_t>::max())
+    return Expected(name, "a whole number", *j);
+  v = static_cast<int32_t>(number);
+}
+
+void JsonFieldReader::Float(const char* name, float& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  if (!j->is_number()) return Expected(name, "a number", *j);
+  v = j->get<float>();
+}
+
+void JsonFieldReader::String(const char* name, std::string& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  if (!j->is_string()) return Expected(name, "a text", *j);
+  v = j->get<std::string>();
+}
+
+void JsonFieldReader::Vector2(const char* name, Vec2& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  float n[2];
+  if (!Numbers(*j, 2, n)) return Expected(name, "[x, y]", *j);
+  v = {n[0], n[1]};
+}
+
+void JsonFieldReader::Vector3(const char* name, Vec3& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  float n[3];
+  if (!Numbers(*j, 3, n)) return Expected(name, "[x, y, z]", *j);
+  v = {n[0], n[1], n[2]};
+}
+
+void JsonFieldReader::Colour(const char* name, Color& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  float n[4] = {1, 1, 1, 1};
+  if (j->is_string() && HexColor(j->get_ref<const std::string&>(), v)) return;
+  if (Numbers(*j, 3, n) || Numbers(*j, 4, n)) {
+    v = {n[0], n[1], n[2], n[3]};
+    return;
+  }
+  Expected(name, "[r, g, b], [r, g, b, a], \"#rrggbb\" or \"#rrggbbaa\"", *j);
+}
+
+void JsonFieldReader::Rotation(const char* name, Quat& v) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  float n[4];
+  if (Numbers(*j, 3, n)) {
+    v = FromEuler({n[0], n[1], n[2]});
+    return;
+  }
+  if (Numbers(*j, 4, n)) {
+    Quat q(n[3], n[0], n[1], n[2]);
+    if (glm::length(q) > 1e-6f) {
+      v = glm::normalize(q);
+      return;
+    }
+  }
+  Expected(name, "Euler degrees [x, y, z] or a quaternion [x, y, z, w]", *j);
+}
+
+void JsonFieldReader::Enum(const char* name, int32_t& v, const char* const* names, int count) {
+  const json* j = ValueOf(name);
+  if (!j) return;
+  if (j->is_number_integer() && (!names || (j->get<int64_t>() >= 0 && j->get<int64_t>() < count))) {
+    v = j->get<int32_t>();
+    return;
+  }
+  if (!names) return Expected(name, "a whole number", *j);
+  if (j->is_string()) {
+    const std::string& text = j->get_ref<const std::string&>();
+    for (int pass = 0; pass < 2; ++pass)
+      for (int i = 0; i < count; ++i)
+        if (pass == 0 ? text == names[i] : SameLetters(text, names[i])) {
+          v = i;
+          return;
+        }
+  }
+  Expected(name,
+           "one of " + NameList(names, count) + " (or a number from 0 to " + std::to_string(count - 1) + ")",
+           *j);
+}
+
+void JsonFieldReader::Reference(const char* name, RefBase& ref, const RefTarget& target) {
+  const json* j = Find(name);
+  if (!j) return;
+  if (pass_ == Pass::Values) {
+    if (!j->is_string() && !j->is_null())
+      Expected(name, "a reference text such as \"@name\" or \"./Child\"", *j);
+    return;
+  }
+  if (j->is_null()) return ref.Reset();
+  if (!j->is_string() || !resolver_) return;
+  std::string error;
+  Object* found = resolver_->Resolve(j->get_ref<const std::string&>(), target, error);
+  if (!error.empty()) return errors_.Add(PointerOf(name), error);
+  ref.Reset(found);
+}
+
+void JsonFieldReader::List(const char* name, ListAccess& list) {
+  const json* j = Find(name);
+  if (!j) return;
+  if (!j->is_array()) {
+    if (pass_ == Pass::Values) Expected(name, "a list", *j);
+    return;
+  }
+  if (pass_ == Pass::Values)
+    list.Resize(j->size());
+  else if (list.Size() != j->size())
+    return;
+  std::string pointer = PointerOf(name);
+  for (size_t i = 0; i < j->size(); ++i) {
+    JsonFieldReader element(Element{}, (*j)[i], ChildPointer(pointer, i), errors_, pass_, resolver_);
+    list.VisitElement(i, element);
+  }
+}
+
+void JsonFieldReader::Record(const char* name, RecordAccess& record) {
+  const json* j = Find(name);
+  if (!j) return;
+  JsonFieldReader inner(*j, PointerOf(name), errors_, pass_, resolver_);
+  if (!inner.Begin()) return;
+  record.Visit(inner);
+  inner.ReportUnknownKeys({});
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// Fills editor-set fields from a JSON object, driven by the target's own VisitFields list.
+//
+// Reading takes two passes over the same JSON. The values pass sets every field but references and reports
+// what does not fit: a wrong type, an unknown enum name, a key no field takes (keys starting with "//" are
+// comments). The references pass, run once every object of the file exists, sets only references, through a
+// resolver, so that a field may name an object that comes later in the file. Fields absent from the JSON keep
+// their value (the C++ initialiser, or what a template gave them).
+//
+// How values are written:
+//   bool true/false; int a whole number; float a number; string text; Vec2 [x, y]; Vec3 [x, y, z];
+//   Color [r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa"; Quat Euler degrees [x, y, z] or [x, y, z, w];
+//   enum a number, or a name when EnumNames<E> names the values; list a JSON array; record a JSON object;
+//   reference a text the resolver understands ("@name", "/Root/Child", "./Child"), or null for none.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/DataErrors.h"
+#include "engine/data/ReferenceResolver.h"
+#include "engine/scene/FieldVisitor.h"
+
+namespace engine {
+
+class JsonFieldReader final : public FieldVisitor {
+ public:
+  enum class Pass { Values, References };
+
+  // Reads the object `value`, found at `pointer` of its file.
+  JsonFieldReader(const nlohmann::json& value, std::string pointer, DataErrors& errors,
+                  Pass pass = Pass::Values, ReferenceResolver* resolver = nullptr);
+
+  // Reads the fields of anything with VisitFields. Keys in `reserved` belong to the caller, not to a field.
+  template <class T>
+  void Read(T& target, std::span<const std::string_view> reserved = {}) {
+    if (!Begin()) return;
+    target.VisitFields(*this);
+    ReportUnknownKeys(reserved);
+  }
+
+ protected:
+  void Bool(const char* name, bool& v) override;
+  void Int(const char* name, int32_t& v) override;
+  void Float(const char* name, float& v) override;
+  void String(const char* name, std::string& v) override;
+  void Vector2(const char* name, Vec2& v) override;
+  void Vector3(const char* name, Vec3& v) override;
+  void Colour(const char* name, Color& v) override;
+  void Rotation(const char* name, Quat& v) override;
+  void Enum(const char* name, int32_t& v, const char* const* names, int count) override;
+  void Reference(const char* name, RefBase& ref, const RefTarget& target) override;
+  void List(const char* name, ListAccess& list) override;
+  void Record(const char* name, RecordAccess& record) override;
+
+ private:
+  struct Element {};
+  // Reads one list element: every field name refers to the element itself.
+  JsonFieldReader(Element, const nlohmann::json& value, std::string pointer, DataErrors& errors, Pass pass,
+                  ReferenceResolver* resolver);
+
+  bool Begin();
+  void ReportUnknownKeys(std::span<const std::string_view> reserved);
+  // The JSON of field `name`, or none when absent.
+  const nlohmann::json* Find(const char* name);
+  // The JSON of a plain value field in the values pass, or none.
+  const nlohmann::json* ValueOf(const char* name);
+  std::string PointerOf(const char* name) const;
+  void Expected(const char* name, std::string_view what, const nlohmann::json& found);
+  bool Numbers(const nlohmann::json& value, size_t count, float* out) const;
+
+  const nlohmann::json& value_;
+  std::string pointer_;
+  DataErrors& errors_;
+  Pass pass_;
+  ReferenceResolver* resolver_;
+  bool element_ = false;
+  std::vector<std::string_view> asked_;
+};
+
+}  // namespace engine

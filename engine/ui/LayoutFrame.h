@@ -1,0 +1,36 @@
+// The layout space of one UI object: its rectangle in layout units and the map from those units to screen
+// pixels (a scale and an offset per axis). A root canvas starts the chain with the screen in canvas units;
+// each object below places its rectangle inside its parent's and scales its own space around its pivot by
+// its transform's local scale, so a panel scaled to 0.9 shrinks with everything on it.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/ScreenRect.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+struct LayoutFrame {
+  ScreenRect rect;
+  Vec2 offset{0, 0};
+  Vec2 scale{1, 1};
+  bool inCanvas = false;
+
+  Vec2 ToScreen(Vec2 p) const { return offset + scale * p; }
+  // In pixels; a mirrored scale still gives min below max.
+  ScreenRect ToScreen(const ScreenRect& r) const;
+  // How many pixels a canvas unit covers here, for sizes that do not stretch (fonts, corner radii).
+  float UnitPixels() const;
+
+  // Outside any canvas: the screen in pixels.
+  static LayoutFrame Screen(Vec2 screenSize);
+  static LayoutFrame Root(const Canvas& canvas, Vec2 screenSize);
+  // The frame of `child`, one of the objects under the object of this frame.
+  LayoutFrame Child(const GameObject& child) const;
+  // The frame of any object, from the root canvas above it and the screen size of its scene.
+  static LayoutFrame Of(const GameObject& object);
+};
+
+}  // namespace engine

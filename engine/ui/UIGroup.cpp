@@ -1,0 +1,11 @@
+#include "engine/ui/UIGroup.h"
+
+namespace engine {
+
+void UIGroup::VisitFields(FieldVisitor& v) {
+  v("alpha", alpha_);
+  v("blocksRaycasts", blocksRaycasts_);
+  v("interactable", interactable_);
+}
+
+}  // namespace engine

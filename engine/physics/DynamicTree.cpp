@@ -50,26 +50,55 @@ bool DynamicTree::Move(int proxy, const Aabb& box, Vec3 displacement) {
   return true;
 }
 
+// Branch and bound over the tree: the cost of pairing the new leaf with a node is the area of the new parent
+// plus the growth it causes in every ancestor. A subtree is entered only while its lower bound (the growth
+// so far, plus the least the new parent inside it could cost) can still beat the best found.
 int DynamicTree::PickSibling(const Aabb& box) const {
+  const float areaNew = box.HalfArea();
+  const Vec3 centre = box.Centre();
   int index = root_;
+  float areaHere = nodes_[index].box.HalfArea();
+  float direct = Aabb::Union(nodes_[index].box, box).HalfArea();
+  float inherited = 0;
+  int best = index;
+  float bestCost = direct;
   while (!nodes_[index].Leaf()) {
     const Node& node = nodes_[index];
-    const float area = node.box.HalfArea();
-    const float combined = Aabb::Union(node.box, box).HalfArea();
-    // Pairing with this node makes a new parent of `combined`; going down enlarges this node as well.
-    const float here = 2 * combined;
-    const float inherited = 2 * (combined - area);
-    auto descend = [&](int child) {
-      const Aabb& c = nodes_[child].box;
-      const float grown = Aabb::Union(c, box).HalfArea();
-      return (nodes_[child].Leaf() ? grown : grown - c.HalfArea()) + inherited;
-    };
-    const float cost1 = descend(node.child1);
-    const float cost2 = descend(node.child2);
-    if (here < cost1 && here < cost2) break;
-    index = cost1 < cost2 ? node.child1 : node.child2;
+    if (direct + inherited < bestCost) {
+      best = index;
+      bestCost = direct + inherited;
+    }
+    inherited += direct - areaHere;
+
+    float lower[2], directChild[2], area[2];
+    const int child[2] = {node.child1, node.child2};
+    for (int k = 0; k < 2; ++k) {
+      const Node& c = nodes_[child[k]];
+      directChild[k] = Aabb::Union(c.box, box).HalfArea();
+      area[k] = c.box.HalfArea();
+      if (c.Leaf()) {
+        lower[k] = INFINITY;
+        if (directChild[k] + inherited < bestCost) {
+          best = child[k];
+          bestCost = directChild[k] + inherited;
+        }
+      } else {
+        lower[k] = inherited + directChild[k] + std::min(areaNew - area[k], 0.0f);
+      }
+    }
+    if (bestCost <= lower[0] && bestCost <= lower[1]) break;
+    if (lower[0] == lower[1]) {
+      // Both contain the new box: go towards the nearer centre.
+      const Vec3 d0 = nodes_[child[0]].box.Centre() - centre, d1 = nodes_[child[1]].box.Centre() - centre;
+      lower[0] = glm::dot(d0, d0);
+      lower[1] = glm::dot(d1, d1);
+    }
+    const int k = lower[0] < lower[1] ? 0 : 1;
+    index = child[k];
+    areaHere = area[k];
+    direct = directChild[k];
   }
-  return index;
+  return best;
 }
 
 void DynamicTree::InsertLeaf(int leaf) {
@@ -96,8 +125,8 @@ void DynamicTree::InsertLeaf(int leaf) {
     nodes_[oldParent].child2 = parent;
   }
   for (int index = parent; index != kNone; index = nodes_[index].parent) {
-    index = Balance(index);
     Refit(index);
+    Rotate(index);
   }
 }
 
@@ -121,10 +150,7 @@ void DynamicTree::RemoveLeaf(int leaf) {
   } else {
     nodes_[grand].child2 = sibling;
   }
-  for (int index = grand; index != kNone; index = nodes_[index].parent) {
-    index = Balance(index);
-    Refit(index);
-  }
+  for (int index = grand; index != kNone; index = nodes_[index].parent) Refit(index);
 }
 
 void DynamicTree::Refit(int node) {
@@ -133,42 +159,40 @@ void DynamicTree::Refit(int node) {
   n.height = 1 + std::max(nodes_[n.child1].height, nodes_[n.child2].height);
 }
 
-// Rotates the taller child of `a` up into a's place when the two children differ in height by more than one.
-// Returns the node now at a's place.
-int DynamicTree::Balance(int a) {
+// Swaps a child of `a` with a grandchild on the other side when that shrinks the inner node that changes.
+// `a` keeps its place and its box; only the two subtrees below it are rearranged.
+void DynamicTree::Rotate(int a) {
+  if (nodes_[a].height < 2) return;
+  const int b = nodes_[a].child1, c = nodes_[a].child2;
+  struct Swap {
+    int up;    // grandchild that moves up to a
+    int down;  // child of a that moves down in its place
+    float cost;
+  };
+  Swap best{kNone, kNone, 0};
+  // Moving `down` under `side` in place of `up`: `side` then holds `down` and `up`'s sibling.
+  auto consider = [&](int down, int side) {
+    if (nodes_[side].Leaf()) return;
+    const float base = nodes_[side].box.HalfArea();
+    for (int up : {nodes_[side].child1, nodes_[side].child2}) {
+      const int stays = up == nodes_[side].child1 ? nodes_[side].child2 : nodes_[side].child1;
+      const float gain = base - Aabb::Union(nodes_[down].box, nodes_[stays].box).HalfArea();
+      if (gain > best.cost) best = {up, down, gain};
+    }
+  };
+  consider(b, c);
+  consider(c, b);
+  if (best.up == kNone) return;
+
+  const int side = nodes_[best.up].parent;
   Node& A = nodes_[a];
-  if (A.Leaf() || A.height < 2) return a;
-  const int b = A.child1, c = A.child2;
-  const int balance = nodes_[c].height - nodes_[b].height;
-  if (balance >= -1 && balance <= 1) return a;
-
-  const int up = balance > 1 ? c : b;  // the taller child, rotated up
-  const int low = balance > 1 ? b : c;
-  Node& U = nodes_[up];
-  const int f = U.child1, g = U.child2;
-
-  U.child1 = a;
-  U.parent = A.parent;
-  A.parent = up;
-  if (U.parent == kNone) {
-    root_ = up;
-  } else if (nodes_[U.parent].child1 == a) {
-    nodes_[U.parent].child1 = up;
-  } else {
-    nodes_[U.parent].child2 = up;
-  }
-  // The taller grandchild stays under `up`; the shorter one goes down under `a` beside `low`.
-  const bool fTaller = nodes_[f].height > nodes_[g].height;
-  const int keep = fTaller ? f : g;
-  const int move = fTaller ? g : f;
-  U.child2 = keep;
-  A.child1 = low;
-  A.child2 = move;
-  nodes_[move].parent = a;
-  nodes_[low].parent = a;
+  (A.child1 == best.down ? A.child1 : A.child2) = best.up;
+  Node& S = nodes_[side];
+  (S.child1 == best.up ? S.child1 : S.child2) = best.down;
+  nodes_[best.up].parent = a;
+  nodes_[best.down].parent = side;
+  Refit(side);
   Refit(a);
-  Refit(up);
-  return up;
 }
 
 }  // namespace engine

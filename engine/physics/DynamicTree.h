@@ -36,7 +36,7 @@ class DynamicTree {
   template <class Visit>
   void Query(const Aabb& box, Visit&& visit) const;
 
-  static constexpr float kMargin = 0.1f;
+  static constexpr float kMargin = 0.2f;
   // Fattening ahead of the motion, as a multiple of the last displacement.
   static constexpr float kPredict = 2.0f;
 
@@ -56,7 +56,7 @@ class DynamicTree {
   void InsertLeaf(int leaf);
   void RemoveLeaf(int leaf);
   int PickSibling(const Aabb& box) const;
-  int Balance(int a);
+  void Rotate(int a);
   void Refit(int node);
 
   std::vector<Node> nodes_;
@@ -68,20 +68,21 @@ class DynamicTree {
 
 template <class Visit>
 void DynamicTree::Query(const Aabb& box, Visit&& visit) const {
-  if (root_ == kNone) return;
+  if (root_ == kNone || !nodes_[root_].box.Overlaps(box)) return;
   stack_.clear();
   stack_.push_back(root_);
   while (!stack_.empty()) {
-    const int index = stack_.back();
-    stack_.pop_back();
-    const Node& node = nodes_[index];
-    if (!node.box.Overlaps(box)) continue;
+    const Node& node = nodes_[stack_.back()];
     if (node.Leaf()) {
-      if (!visit(index)) return;
-    } else {
-      stack_.push_back(node.child1);
-      stack_.push_back(node.child2);
+      const int leaf = stack_.back();
+      stack_.pop_back();
+      if (!visit(leaf)) return;
+      continue;
     }
+    stack_.pop_back();
+    // Children are tested before they are pushed, so the stack only holds nodes that overlap.
+    if (nodes_[node.child1].box.Overlaps(box)) stack_.push_back(node.child1);
+    if (nodes_[node.child2].box.Overlaps(box)) stack_.push_back(node.child2);
   }
 }
 

@@ -38,10 +38,17 @@ bool PhysicsWorld::Exists(ColliderId id) const {
          colliders_[id.slot].generation == id.generation;
 }
 
+const PlacedShape& PhysicsWorld::Placed(ColliderId id) const {
+  static const PlacedShape kNone;
+  return Exists(id) ? placements_[id.slot].placed : kNone;
+}
+
 ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger, void* user) {
   int slot;
   if (freeColliders_.empty()) {
     colliders_.emplace_back();
+    filters_.emplace_back();
+    placements_.emplace_back();
     slot = static_cast<int>(colliders_.size()) - 1;
   } else {
     slot = freeColliders_.back();
@@ -49,19 +56,22 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   }
   ColliderSlot& c = colliders_[slot];
   const std::uint32_t generation = NextGeneration(c.generation);
-  const bool queued = c.queued;
   c = ColliderSlot{};
   c.generation = generation;
-  c.queued = queued;
-  c.serial = nextSerial_++;
   c.shape = shape;
   c.pose = pose;
-  c.placed = Place(shape, pose);
-  c.bounds = c.placed.Bounds();
-  c.trigger = isTrigger;
   c.user = user;
   c.alive = true;
-  c.proxy = tree_.Create(c.bounds, slot);
+  Placement& p = placements_[slot];
+  p.placed = Place(shape, pose);
+  p.bounds = p.placed.Bounds();
+  Filter& f = filters_[slot];
+  const bool queued = f.queued;
+  f = Filter{};
+  f.queued = queued;
+  f.serial = nextSerial_++;
+  f.trigger = isTrigger;
+  f.proxy = tree_.Create(p.bounds, slot);
   Queue(slot);
   return IdOf(slot);
 }
@@ -71,27 +81,27 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   const int slot = static_cast<int>(id.slot);
   contacts_.DestroyAllOf(slot);
   Detach(slot);
-  ColliderSlot& c = colliders_[slot];
-  tree_.Destroy(c.proxy);
-  c.proxy = -1;
-  c.alive = false;
-  c.user = nullptr;
+  tree_.Destroy(filters_[slot].proxy);
+  filters_[slot].proxy = -1;
+  colliders_[slot].alive = false;
+  colliders_[slot].user = nullptr;
   freeColliders_.push_back(slot);
 }
 
 void PhysicsWorld::Queue(int slot) {
-  if (colliders_[slot].queued) return;
-  colliders_[slot].queued = true;
+  if (filters_[slot].queued) return;
+  filters_[slot].queued = true;
   moved_.push_back(slot);
 }
 
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
-  const Vec3 before = c.bounds.Centre();
+  Placement& p = placements_[slot];
+  const Vec3 before = p.bounds.Centre();
   c.pose = pose;
-  c.placed = Place(c.shape, pose);
-  c.bounds = c.placed.Bounds();
-  if (tree_.Move(c.proxy, c.bounds, c.bounds.Centre() - before)) Queue(slot);
+  p.placed = Place(c.shape, pose);
+  p.bounds = p.placed.Bounds();
+  if (tree_.Move(filters_[slot].proxy, p.bounds, p.bounds.Centre() - before)) Queue(slot);
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
@@ -106,8 +116,8 @@ void PhysicsWorld::SetPose(ColliderId id, const Mat4& pose) {
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {
-  if (!Exists(id) || collider(id).trigger == isTrigger) return;
-  collider(id).trigger = isTrigger;
+  if (!Exists(id) || filters_[id.slot].trigger == isTrigger) return;
+  filters_[id.slot].trigger = isTrigger;
   Queue(static_cast<int>(id.slot));
 }
 
@@ -123,6 +133,8 @@ void PhysicsWorld::Detach(int slot) {
   }
   c.nextInBody = -1;
   c.body = {};
+  filters_[slot].body = -1;
+  filters_[slot].dynamic = false;
   Wake(b);
 }
 
@@ -136,24 +148,23 @@ void PhysicsWorld::Attach(ColliderId id, BodyId bodyId) {
     c.body = bodyId;
     c.nextInBody = b.firstCollider;
     b.firstCollider = slot;
+    filters_[slot].body = static_cast<int>(bodyId.slot);
+    filters_[slot].dynamic = !b.settings.isKinematic;
     Wake(b);
   }
   Queue(slot);
 }
 
 bool PhysicsWorld::Touching(ColliderId a, ColliderId b) const {
-  return Exists(a) && Exists(b) && Overlaps(collider(a).placed, collider(b).placed);
+  return Exists(a) && Exists(b) && Overlaps(placements_[a.slot].placed, placements_[b.slot].placed);
 }
 
 PairKind PhysicsWorld::Classify(int a, int b) const {
-  const ColliderSlot& ca = colliders_[a];
-  const ColliderSlot& cb = colliders_[b];
-  if (ca.body && ca.body == cb.body) return PairKind::None;
-  if (!ca.body && !cb.body) return PairKind::None;
-  if (ca.trigger || cb.trigger) return PairKind::Trigger;
-  const bool dynamicA = ca.body && !bodies_[ca.body.slot].settings.isKinematic;
-  const bool dynamicB = cb.body && !bodies_[cb.body.slot].settings.isKinematic;
-  return dynamicA != dynamicB ? PairKind::Solid : PairKind::None;
+  const Filter& fa = filters_[a];
+  const Filter& fb = filters_[b];
+  if (fa.body == fb.body) return PairKind::None;  // one body, or no body on either side
+  if (fa.trigger || fb.trigger) return PairKind::Trigger;
+  return fa.dynamic != fb.dynamic ? PairKind::Solid : PairKind::None;
 }
 
 // ----- bodies -----
@@ -225,8 +236,11 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation) {
   Wake(b);
 }
 
-void PhysicsWorld::QueueBodyColliders(const BodySlot& b) {
-  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) Queue(slot);
+void PhysicsWorld::RefilterBodyColliders(const BodySlot& b) {
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    filters_[slot].dynamic = !b.settings.isKinematic;
+    Queue(slot);
+  }
 }
 
 void PhysicsWorld::SetSettings(BodyId id, const BodySettings& settings) {
@@ -236,7 +250,7 @@ void PhysicsWorld::SetSettings(BodyId id, const BodySettings& settings) {
   b.settings = settings;
   if (kinematicChanged) {
     b.velocity = b.angularVelocity = Vec3(0);
-    QueueBodyColliders(b);
+    RefilterBodyColliders(b);
   }
   Wake(b);
 }
@@ -313,18 +327,18 @@ void PhysicsWorld::FindNewPairs() {
   stats_.proxiesMoved += static_cast<int>(moved_.size());
   for (const int slot : moved_) {
     if (!colliders_[slot].alive) continue;
-    tree_.Query(tree_.FatBox(colliders_[slot].proxy), [&](int proxy) {
+    tree_.Query(tree_.FatBox(filters_[slot].proxy), [&](int proxy) {
       const int other = tree_.User(proxy);
       // When both moved, the pair is made from the side of the lower slot.
-      if (other == slot || (colliders_[other].queued && other < slot)) return true;
+      if (other == slot || (filters_[other].queued && other < slot)) return true;
       const PairKind kind = Classify(slot, other);
       if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
-      const bool slotFirst = colliders_[slot].serial < colliders_[other].serial;
+      const bool slotFirst = filters_[slot].serial < filters_[other].serial;
       contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
       return true;
     });
   }
-  for (const int slot : moved_) colliders_[slot].queued = false;
+  for (const int slot : moved_) filters_[slot].queued = false;
   moved_.clear();
 }
 
@@ -332,10 +346,9 @@ void PhysicsWorld::UpdateContacts() {
   for (int i = 0; i < contacts_.Capacity(); ++i) {
     Contact& c = contacts_[i];
     if (!c.alive) continue;
-    const ColliderSlot& a = colliders_[c.collider[0]];
-    const ColliderSlot& b = colliders_[c.collider[1]];
     const PairKind kind = Classify(c.collider[0], c.collider[1]);
-    if (kind == PairKind::None || !tree_.FatBox(a.proxy).Overlaps(tree_.FatBox(b.proxy))) {
+    if (kind == PairKind::None ||
+        !tree_.FatBox(filters_[c.collider[0]].proxy).Overlaps(tree_.FatBox(filters_[c.collider[1]].proxy))) {
       contacts_.Destroy(i);
       continue;
     }
@@ -345,6 +358,8 @@ void PhysicsWorld::UpdateContacts() {
     }
     if (kind != PairKind::Trigger) continue;
     ++stats_.pairsTested;
+    const Placement& a = placements_[c.collider[0]];
+    const Placement& b = placements_[c.collider[1]];
     const bool touching = a.bounds.Overlaps(b.bounds) && Overlaps(a.placed, b.placed);
     if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
     c.touching = touching;
@@ -353,20 +368,20 @@ void PhysicsWorld::UpdateContacts() {
 
 void PhysicsWorld::SortEvents() {
   std::sort(events_.begin(), events_.end(), [&](const TriggerEvent& x, const TriggerEvent& y) {
-    const std::uint32_t xa = colliders_[x.a.slot].serial, ya = colliders_[y.a.slot].serial;
+    const std::uint32_t xa = filters_[x.a.slot].serial, ya = filters_[y.a.slot].serial;
     if (xa != ya) return xa < ya;
-    return colliders_[x.b.slot].serial < colliders_[y.b.slot].serial;
+    return filters_[x.b.slot].serial < filters_[y.b.slot].serial;
   });
 }
 
 void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
   points_.clear();
   for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
-    const ColliderSlot& c = colliders_[slot];
-    if (c.trigger) continue;
+    if (filters_[slot].trigger) continue;
     for (int contact = contacts_.First(slot); contact != -1; contact = contacts_.Next(contact, slot)) {
       if (contacts_[contact].kind != PairKind::Solid) continue;
-      AddContactPoints(c.placed, colliders_[contacts_[contact].Other(slot)].placed, margin, points_);
+      AddContactPoints(placements_[slot].placed, placements_[contacts_[contact].Other(slot)].placed, margin,
+                       points_);
     }
   }
 }

@@ -64,9 +64,9 @@ class PhysicsWorld {
   void Attach(ColliderId id, BodyId body);
   const Shape& GetShape(ColliderId id) const { return collider(id).shape; }
   const Mat4& Pose(ColliderId id) const { return collider(id).pose; }
-  const PlacedShape& Placed(ColliderId id) const { return collider(id).placed; }
-  Aabb Bounds(ColliderId id) const { return collider(id).bounds; }
-  bool IsTrigger(ColliderId id) const { return collider(id).trigger; }
+  const PlacedShape& Placed(ColliderId id) const;
+  Aabb Bounds(ColliderId id) const { return Exists(id) ? placements_[id.slot].bounds : Aabb{}; }
+  bool IsTrigger(ColliderId id) const { return Exists(id) && filters_[id.slot].trigger; }
   BodyId AttachedBody(ColliderId id) const { return collider(id).body; }
   void* User(ColliderId id) const { return collider(id).user; }
   // Whether the two shapes overlap as they stand now.
@@ -99,21 +99,29 @@ class PhysicsWorld {
   int ColliderCount() const { return tree_.ProxyCount(); }
 
  private:
+  // A collider is kept in three arrays by slot: what pairing reads for every candidate pair, where its shape
+  // stands, and the rest.
   struct ColliderSlot {
     Shape shape;
     Mat4 pose{1};
     Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
-    PlacedShape placed;
-    Aabb bounds;
     void* user = nullptr;
     BodyId body;
     std::uint32_t generation = 0;
+    int nextInBody = -1;
+    bool alive = false;
+  };
+  struct Filter {
     std::uint32_t serial = 0;
     int proxy = -1;
-    int nextInBody = -1;
+    int body = -1;  // slot of the body, -1 for none
     bool trigger = false;
-    bool alive = false;
-    bool queued = false;
+    bool dynamic = false;  // on a body that is not kinematic
+    bool queued = false;   // in the list of colliders to pair anew
+  };
+  struct Placement {
+    PlacedShape placed;
+    Aabb bounds;
   };
   struct BodySlot {
     Vec3 position{0};
@@ -138,7 +146,7 @@ class PhysicsWorld {
 
   void Queue(int slot);
   void Replace(int slot, const Mat4& pose);
-  void QueueBodyColliders(const BodySlot& b);
+  void RefilterBodyColliders(const BodySlot& b);
   void Detach(int slot);
   void Wake(BodySlot& b);
   PairKind Classify(int a, int b) const;
@@ -152,6 +160,8 @@ class PhysicsWorld {
   void Settle(BodySlot& b, float dt);
 
   std::vector<ColliderSlot> colliders_;
+  std::vector<Filter> filters_;
+  std::vector<Placement> placements_;
   std::vector<int> freeColliders_;
   std::vector<BodySlot> bodies_;
   std::vector<int> freeBodies_;

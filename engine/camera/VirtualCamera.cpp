@@ -1,0 +1,69 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <cmath>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+// The target's heading about world up, ignoring its pitch and roll.
+Quat Heading(const Transform& target) {
+  Vec3 forward = target.Forward();
+  forward.y = 0.0f;
+  return glm::length(forward) > 1e-5f ? LookRotation(forward) : Identity();
+}
+
+}  // namespace
+
+void VirtualCamera::VisitFields(FieldVisitor& v) {
+  v("priority", priority_);
+  v("follow", follow_);
+  v("lookAt", lookAt_);
+  v("followOffset", followOffset_);
+  v("damping", damping_);
+  v("fieldOfView", fieldOfView_);
+  v("noise", noise_);
+}
+
+// A camera that becomes active starts at its target rather than swooping in from where it was left.
+void VirtualCamera::OnEnable() {
+  snap_ = true;
+  if (Scene* scene = gameObject().GetScene()) scene->System<CameraBrain>().Activate(*this);
+}
+
+void VirtualCamera::OnDisable() {
+  if (Scene* scene = gameObject().GetScene()) {
+    if (CameraBrain* brain = scene->FindSystem<CameraBrain>()) brain->Deactivate(*this);
+  }
+}
+
+Vec3 VirtualCamera::BodyPosition(float deltaTime) {
+  const Vec3 current = transform().Position();
+  const Transform* target = follow_.Get();
+  if (!target) return current;
+  const Vec3 desired = target->Position() + Heading(*target) * followOffset_;
+  if (snap_ || !(damping_ > 0.0f)) return desired;
+  return current + (desired - current) * (1.0f - std::exp(-deltaTime / damping_));
+}
+
+void VirtualCamera::UpdateState(float deltaTime) {
+  Transform& own = transform();
+  const Vec3 position = BodyPosition(deltaTime);
+  Quat rotation = own.Rotation();
+  if (const Transform* target = lookAt_.Get()) {
+    const Vec3 toTarget = target->Position() - position;
+    if (glm::length(toTarget) > 1e-5f) rotation = LookRotation(toTarget);
+  }
+  own.SetPositionAndRotation(position, rotation);
+  snap_ = false;
+
+  noise_.Advance(deltaTime);
+  state_ = {position + rotation * noise_.PositionOffset(), glm::normalize(rotation * noise_.RotationOffset()),
+            fieldOfView_};
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/camera/CameraNoise.h"
+#include "engine/camera/CameraPose.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+// One candidate view. While its object is active it is a candidate for the camera brain, which makes the
+// active camera of highest priority live (on a tie, the one activated last).
+//
+// Each frame the brain updates every candidate: the body moves the camera's own object to the follow target
+// plus the follow offset (turned with the target's heading, world up), easing in with the damping time; the
+// aim turns it to the look-at target; the noise stage shakes the resulting pose, not the object.
+// With no follow target the camera stays where its object is; with no look-at target it keeps its rotation.
+class VirtualCamera final : public Component {
+  ENGINE_COMPONENT(VirtualCamera)
+
+ public:
+  void VisitFields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Transform* Follow() const { return follow_.Get(); }
+  void SetFollow(Transform* target) { follow_ = target; }
+  Transform* LookAt() const { return lookAt_.Get(); }
+  void SetLookAt(Transform* target) { lookAt_ = target; }
+
+  int Priority() const { return priority_; }
+  void SetPriority(int priority) { priority_ = priority; }
+  Vec3 FollowOffset() const { return followOffset_; }
+  void SetFollowOffset(Vec3 offset) { followOffset_ = offset; }
+  // Seconds for the body to close most of the gap to its target (a time constant); 0 follows rigidly.
+  float Damping() const { return damping_; }
+  void SetDamping(float seconds) { damping_ = seconds; }
+  float FieldOfView() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+
+  CameraNoise& Noise() { return noise_; }
+
+  // The pose of the last update, noise included.
+  const CameraPose& State() const { return state_; }
+  // Moves the camera on by one frame; the camera brain calls it.
+  void UpdateState(float deltaTime);
+
+ private:
+  Vec3 BodyPosition(float deltaTime);
+
+  Ref<Transform> follow_;
+  Ref<Transform> lookAt_;
+  int32_t priority_ = 10;
+  Vec3 followOffset_{0.0f, 3.0f, -6.0f};
+  float damping_ = 0.0f;
+  float fieldOfView_ = 60.0f;
+  CameraNoise noise_;
+
+  CameraPose state_;
+  bool snap_ = true;
+};
+
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UISystem.h"
 
 namespace gfx {
 namespace {
@@ -19,6 +20,30 @@ glm::vec4 Rgba(engine::Color c) {
   return {c.r, c.g, c.b, c.a};
 }
 
+HAlign ToH(engine::HorizontalAlign a) {
+  switch (a) {
+    case engine::HorizontalAlign::Left:
+      return HAlign::Left;
+    case engine::HorizontalAlign::Right:
+      return HAlign::Right;
+    case engine::HorizontalAlign::Center:
+      break;
+  }
+  return HAlign::Center;
+}
+
+VAlign ToV(engine::VerticalAlign a) {
+  switch (a) {
+    case engine::VerticalAlign::Top:
+      return VAlign::Top;
+    case engine::VerticalAlign::Bottom:
+      return VAlign::Bottom;
+    case engine::VerticalAlign::Middle:
+      break;
+  }
+  return VAlign::Middle;
+}
+
 }  // namespace
 
 void SceneGatherer::Gather(engine::Scene& scene, const CameraPose& camera, FrameData& frame) {
@@ -31,6 +56,7 @@ void SceneGatherer::Gather(engine::Scene& scene, const CameraPose& camera, Frame
     if (root->ActiveInHierarchy()) Visit(*root, frame);
   }
   for (const engine::Transform* player : players_) AddShadow(*player, frame);
+  AddScreenUi(scene, frame);
 }
 
 void SceneGatherer::GatherSettings(engine::Scene& scene, FrameData& frame) const {
@@ -59,6 +85,7 @@ void SceneGatherer::Visit(const engine::GameObject& root, FrameData& frame) {
       if (!c->IsActiveAndEnabled()) continue;
       if (const auto* renderer = dynamic_cast<const engine::Renderer*>(c)) AddRenderer(*renderer, frame);
       if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(c)) AddParticles(*effect, frame);
+      if (const auto* text = dynamic_cast<const engine::TextMesh3D*>(c)) AddWorldText(*text, frame);
     }
     for (const engine::Transform* child : t->Children()) {
       if (child->gameObject().ActiveInHierarchy()) stack_.push_back(child);
@@ -138,6 +165,26 @@ void SceneGatherer::AddShadow(const engine::Transform& player, FrameData& frame)
                              forward * kShadowRadius,
                              {0, 0, 0, kShadowAlpha * fade}});
     return;
+  }
+}
+
+void SceneGatherer::AddWorldText(const engine::TextMesh3D& text, FrameData& frame) {
+  if (!text.Shown()) return;
+  ui_.WorldText(frame.worldText, text.transform().WorldMatrix(), text.Text(), text.Size(), ToH(text.HAlign()),
+                ToV(text.VAlign()), Rgba(text.Color()));
+}
+
+void SceneGatherer::AddScreenUi(engine::Scene& scene, FrameData& frame) {
+  engine::UISystem* ui = scene.FindSystem<engine::UISystem>();
+  if (!ui) return;
+  for (const engine::UIDrawItem& item : ui->DrawList()) {
+    if (item.color.a <= 0) continue;
+    if (item.kind == engine::UIDrawKind::Image) {
+      ui_.Rect(frame.ui, item.rect.min, item.rect.max, Rgba(item.color), item.cornerRadius);
+    } else {
+      const TextBox box{item.rect.min.x, item.rect.min.y, item.rect.Width(), item.rect.Height()};
+      ui_.Text(frame.ui, item.text, item.fontSize, box, ToH(item.hAlign), ToV(item.vAlign), Rgba(item.color));
+    }
   }
 }
 

@@ -9,19 +9,22 @@
 #include "engine/render/TrackShape.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplinePath.h"
+#include "engine/ui/TextMesh3D.h"
 #include "gfx/CameraMatrices.h"
 #include "gfx/FrameData.h"
 #include "gfx/MeshLibrary.h"
 #include "gfx/TrackMeshCache.h"
+#include "gfx/UiBuilder.h"
 
 namespace gfx {
 
 // Reads what the scene shows into a FrameData, without changing the scene: the sky and light of its
-// render settings, every shown renderer, every particle, and a blob shadow under each object tagged
-// "Player" (on the track below it; none while it is off the track or over a gap).
+// render settings, every shown renderer, every particle, a blob shadow under each object tagged "Player"
+// (on the track below it; none while it is off the track or over a gap), the 3D texts, and the UI's draw
+// list in its order (laid out for the screen size the app gave the UI).
 class SceneGatherer {
  public:
-  explicit SceneGatherer(MeshLibrary& meshes) : meshes_(meshes), trackMeshes_(meshes) {}
+  SceneGatherer(MeshLibrary& meshes, UiBuilder& ui) : meshes_(meshes), ui_(ui), trackMeshes_(meshes) {}
 
   void Gather(engine::Scene& scene, const CameraPose& camera, FrameData& frame);
 
@@ -36,9 +39,12 @@ class SceneGatherer {
   void AddRenderer(const engine::Renderer& renderer, FrameData& frame);
   void AddParticles(const engine::ParticleEffect& effect, FrameData& frame) const;
   void AddShadow(const engine::Transform& player, FrameData& frame) const;
+  void AddWorldText(const engine::TextMesh3D& text, FrameData& frame);
+  void AddScreenUi(engine::Scene& scene, FrameData& frame);
   MeshId MeshOf(const engine::Renderer& renderer);
 
   MeshLibrary& meshes_;
+  UiBuilder& ui_;
   TrackMeshCache trackMeshes_;
   std::vector<const engine::Transform*> stack_;
   std::vector<const engine::Transform*> players_;

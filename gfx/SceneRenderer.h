@@ -17,7 +17,7 @@ namespace gfx {
 // GLES3/WebGL2 context from Init on. Without the font, texts are left out (one log line).
 class SceneRenderer {
  public:
-  SceneRenderer() : layout_(atlas_), ui_(layout_), gatherer_(drawer_.Meshes()) {}
+  SceneRenderer() : layout_(atlas_), ui_(layout_), gatherer_(drawer_.Meshes(), ui_) {}
 
   bool Init(const std::string& fontPath, std::string* error);
   void Render(engine::Scene& scene, const CameraPose& camera, int width, int height);

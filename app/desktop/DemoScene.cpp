@@ -7,6 +7,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrackShape.h"
 #include "engine/spline/SplinePath.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextMesh3D.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
 
 engine::Material* DemoScene::AddMaterial(engine::Color color, bool unlit) {
   auto& material = materials_.emplace_back(std::make_unique<engine::Material>());
@@ -72,6 +77,33 @@ void DemoScene::Build(engine::Scene& scene) {
   effect->SetSpeed(2);
   effect->SetGravity(2);
   effect->SetColors({1, 1, 0.6f, 1}, {1, 0.5f, 0.2f, 0});
+
+  engine::GameObject* label = scene.CreateObject("count", &player->transform());
+  label->transform().SetLocalPosition({0, 1.6f, 0});
+  auto* count = label->AddComponent<engine::TextMesh3D>();
+  count->SetText("+3");
+  count->SetSize(0.8f);
+  BuildScreen(scene);
+}
+
+void DemoScene::BuildScreen(engine::Scene& scene) {
+  engine::GameObject* canvas = scene.CreateObject("canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* title = scene.CreateObject("title", &canvas->transform());
+  title->AddComponent<engine::UIRect>()->Pin({0.5f, 0}, {540, 120}, {0, 90});
+  auto* titleText = title->AddComponent<engine::UIText>();
+  titleText->SetText("LEVEL 1");
+  titleText->SetFontSize(56);
+  engine::GameObject* button = scene.CreateObject("button", &canvas->transform());
+  button->AddComponent<engine::UIRect>()->Pin({0.5f, 1}, {340, 100}, {0, -160});
+  auto* image = button->AddComponent<engine::UIImage>();
+  image->SetColor({0.1f, 0.75f, 0.3f, 1});
+  image->SetCornerRadius(50);
+  engine::GameObject* caption = scene.CreateObject("caption", &button->transform());
+  caption->AddComponent<engine::UIRect>()->Stretch();
+  auto* captionText = caption->AddComponent<engine::UIText>();
+  captionText->SetText("TAP TO PLAY");
+  captionText->SetFontSize(44);
 }
 
 gfx::CameraPose DemoScene::Camera() const {

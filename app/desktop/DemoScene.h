@@ -9,7 +9,8 @@
 #include "gfx/CameraMatrices.h"
 
 // A small level built in code that shows every drawing feature (curved track with a gap, shapes, the
-// player's shadow, particles): what the window shows until the game's own scene is loaded.
+// player's shadow, particles, a 3D text, a screen with a title and a button): what the window shows until
+// the game's own scene is loaded.
 class DemoScene {
  public:
   void Build(engine::Scene& scene);
@@ -18,6 +19,7 @@ class DemoScene {
 
  private:
   engine::Material* AddMaterial(engine::Color color, bool unlit = false);
+  void BuildScreen(engine::Scene& scene);
 
   std::vector<std::unique_ptr<engine::Material>> materials_;
   DemoRunner* runner_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "engine/services/Application.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/UISystem.h"
 #include "gfx/FrameCapture.h"
 #include "gfx/SceneRenderer.h"
 
@@ -81,8 +82,9 @@ int main(int argc, char** argv) {
   FramePacer pacer;
   for (int n = 1; !window.ShouldClose() && !app.QuitRequested(); ++n) {
     window.PollEvents();
-    engine::FrameLoop::Run(app.GetScene(), capturing ? kFrameTime : pacer.Next());
     const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
+    app.GetScene().System<engine::UISystem>().SetScreenSize(width, height);
+    engine::FrameLoop::Run(app.GetScene(), capturing ? kFrameTime : pacer.Next());
     renderer.Render(app.GetScene(), demo.Camera(), width, height);
     if (capturing && n >= options.frames) {
       if (!gfx::CaptureFramePng(options.screenshot, width, height, &error)) {

@@ -12,6 +12,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrackShape.h"
 #include "engine/spline/SplinePath.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextMesh3D.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
 #include "gfx/FrameCapture.h"
 #include "gfx/GlContext.h"
 #include "support/TestApp.h"
@@ -60,6 +66,18 @@ class SceneRendererGlTest : public ::testing::Test {
     app_.scene().Frame(1.0f / 60);
     renderer_.Render(app_.scene(), camera_, kWidth, kHeight);
     pixels_ = ReadFramePixels(kWidth, kHeight);
+  }
+
+  // Pixels near `centre` (within radius) that are nearly white.
+  int WhiteAround(glm::ivec2 centre, int radius) const {
+    int white = 0;
+    for (int y = std::max(centre.y - radius, 0); y < std::min(centre.y + radius, kHeight); ++y) {
+      for (int x = std::max(centre.x - radius, 0); x < std::min(centre.x + radius, kWidth); ++x) {
+        const auto [r, g, b] = At(x, y);
+        if (r > 230 && g > 230 && b > 230) ++white;
+      }
+    }
+    return white;
   }
 
   std::tuple<int, int, int> At(int x, int y) const {
@@ -153,6 +171,44 @@ TEST_F(SceneRendererGlTest, ParticlesOfAnEffectAreDrawnUntilItRemovesItself) {
   app_.scene().Advance(0.5f);
   Render();
   EXPECT_TRUE(renderer_.Frame().particles.empty());
+}
+
+TEST_F(SceneRendererGlTest, DrawsTheUiOverTheSceneInItsOrder) {
+  app_.scene().System<engine::UISystem>().SetScreenSize(kWidth, kHeight);
+  engine::GameObject* canvas = app_.scene().CreateObject("canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* button = app_.scene().CreateObject("button", &canvas->transform());
+  button->AddComponent<engine::UIRect>()->Pin({0.5f, 0.5f}, {400, 150});
+  auto* image = button->AddComponent<engine::UIImage>();
+  image->SetColor({0, 1, 0, 1});
+  image->SetCornerRadius(30);
+  engine::GameObject* label = app_.scene().CreateObject("label", &button->transform());
+  label->AddComponent<engine::UIRect>()->Stretch();
+  auto* text = label->AddComponent<engine::UIText>();
+  text->SetText("GO");
+  text->SetFontSize(100);
+  Render();
+  // The canvas fits 540 x 960 into 108 x 192: the button is 80 x 30 pixels around the centre.
+  EXPECT_EQ(At(kWidth / 2 + 34, kHeight / 2), std::make_tuple(0, 255, 0));
+  EXPECT_NE(At(kWidth / 2 + 45, kHeight / 2), std::make_tuple(0, 255, 0));
+  EXPECT_GT(WhiteAround({kWidth / 2, kHeight / 2}, 12), 40) << "the label's ink, drawn after its button";
+  image->SetColor({0, 1, 0, 0});
+  Render();
+  EXPECT_NE(At(kWidth / 2 + 34, kHeight / 2), std::make_tuple(0, 255, 0))
+      << "a transparent image draws nothing";
+}
+
+TEST_F(SceneRendererGlTest, DrawsTextsStandingInTheWorld) {
+  engine::GameObject* board = app_.scene().CreateObject("board");
+  board->transform().SetPosition({0, 3, 10});
+  auto* text = board->AddComponent<engine::TextMesh3D>();
+  text->SetText("x5");
+  text->SetSize(2);
+  Render();
+  EXPECT_GT(WhiteAround(ScreenOf({0, 3, 10}), 15), 30);
+  text->SetColor({1, 1, 1, 0});
+  Render();
+  EXPECT_TRUE(renderer_.Frame().worldText.empty());
 }
 
 }  // namespace

@@ -8,6 +8,14 @@
 namespace engine {
 
 namespace {
+// A system made inside another system's phase (a contact starting the first tween) joins from the next phase:
+// walk the list by index, as it may grow under the loop.
+template <class Phase>
+void EachSystem(Scene& scene, Phase phase) {
+  const auto& systems = scene.Systems();
+  for (size_t i = 0; i < systems.size(); ++i) phase(*systems[i]);
+}
+
 // A frame longer than this (a stall, a debugger) is not caught up with a burst of physics steps.
 constexpr float kMaxScaledFrame = 0.34f;
 }  // namespace
@@ -40,16 +48,17 @@ void FrameLoop::Run(Scene& scene, float deltaTime) {
     ++clock.physicsStepCount;
     clock.inPhysicsStep = true;
     scene.RunPhysicsCallbacks();
-    for (FrameSystem* system : scene.Systems()) system->PhysicsTweens(step);
-    for (FrameSystem* system : scene.Systems()) system->PhysicsStep(step);
+    EachSystem(scene, [step](FrameSystem& s) { s.PhysicsTweens(step); });
+    EachSystem(scene, [step](FrameSystem& s) { s.PhysicsStep(step); });
     scene.Routines().ResumePhysicsWaiters();
     clock.inPhysicsStep = false;
   }
 
   scene.RunFrameCallbacks();
   scene.Routines().ResumeFrameWaiters();
-  for (FrameSystem* system : scene.Systems()) system->FrameTweens(clock.deltaTime);
-  for (FrameSystem* system : scene.Systems()) system->PlaceCameras(clock.deltaTime);
+  const float dt = clock.deltaTime;
+  EachSystem(scene, [dt](FrameSystem& s) { s.FrameTweens(dt); });
+  EachSystem(scene, [dt](FrameSystem& s) { s.PlaceCameras(dt); });
   scene.RunDueDestructions();
   scene.FlushDestroyed();
 }

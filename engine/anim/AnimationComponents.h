@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Makes the animation components known to data files by name.
+// Makes the animation player and the clip asset type known to data files by name.
 void RegisterAnimationComponents();
 
 }  // namespace engine

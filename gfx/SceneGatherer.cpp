@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UISystem.h"
 
@@ -46,10 +47,10 @@ VAlign ToV(engine::VerticalAlign a) {
 
 }  // namespace
 
-void SceneGatherer::Gather(engine::Scene& scene, const CameraPose& camera, FrameData& frame) {
+void SceneGatherer::Gather(engine::Scene& scene, FrameData& frame) {
   frame.Clear();
   GatherSettings(scene, frame);
-  SetCamera(frame, camera, frame.screenSize.y > 0 ? frame.screenSize.x / frame.screenSize.y : 1);
+  SetCamera(frame, MainCamera(scene), frame.screenSize.y > 0 ? frame.screenSize.x / frame.screenSize.y : 1);
   players_.clear();
   tracks_.clear();
   for (const engine::GameObject* root : scene.Roots()) {
@@ -57,6 +58,18 @@ void SceneGatherer::Gather(engine::Scene& scene, const CameraPose& camera, Frame
   }
   for (const engine::Transform* player : players_) AddShadow(*player, frame);
   AddScreenUi(scene, frame);
+}
+
+CameraPose SceneGatherer::MainCamera(const engine::Scene& scene) {
+  CameraPose pose;
+  if (const engine::Camera* camera = scene.FindObjectOfType<engine::Camera>()) {
+    pose.position = camera->transform().Position();
+    pose.rotation = camera->transform().Rotation();
+    pose.verticalFov = camera->FieldOfView();
+    pose.nearPlane = camera->NearClip();
+    pose.farPlane = camera->FarClip();
+  }
+  return pose;
 }
 
 void SceneGatherer::GatherSettings(engine::Scene& scene, FrameData& frame) const {

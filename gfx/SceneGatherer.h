@@ -26,7 +26,8 @@ class SceneGatherer {
  public:
   SceneGatherer(MeshLibrary& meshes, UiBuilder& ui) : meshes_(meshes), ui_(ui), trackMeshes_(meshes) {}
 
-  void Gather(engine::Scene& scene, const CameraPose& camera, FrameData& frame);
+  // Seen from the scene's main camera; without one, from the origin looking along +Z.
+  void Gather(engine::Scene& scene, FrameData& frame);
 
  private:
   struct Track {
@@ -35,6 +36,7 @@ class SceneGatherer {
   };
 
   void GatherSettings(engine::Scene& scene, FrameData& frame) const;
+  static CameraPose MainCamera(const engine::Scene& scene);
   void Visit(const engine::GameObject& object, FrameData& frame);
   void AddRenderer(const engine::Renderer& renderer, FrameData& frame);
   void AddParticles(const engine::ParticleEffect& effect, FrameData& frame) const;

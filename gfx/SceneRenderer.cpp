@@ -10,9 +10,9 @@ bool SceneRenderer::Init(const std::string& fontPath, std::string* error) {
   return drawer_.Init(atlas_, error);
 }
 
-void SceneRenderer::Render(engine::Scene& scene, const CameraPose& camera, int width, int height) {
+void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   frame_.screenSize = {static_cast<float>(width), static_cast<float>(height)};
-  gatherer_.Gather(scene, camera, frame_);
+  gatherer_.Gather(scene, frame_);
   drawer_.Draw(frame_, width, height);
 }
 

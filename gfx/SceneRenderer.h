@@ -20,7 +20,8 @@ class SceneRenderer {
   SceneRenderer() : layout_(atlas_), ui_(layout_), gatherer_(drawer_.Meshes(), ui_) {}
 
   bool Init(const std::string& fontPath, std::string* error);
-  void Render(engine::Scene& scene, const CameraPose& camera, int width, int height);
+  // Draws the scene as its main camera sees it on a screen of this size.
+  void Render(engine::Scene& scene, int width, int height);
 
   const FrameData& Frame() const { return frame_; }
   MeshLibrary& Meshes() { return drawer_.Meshes(); }

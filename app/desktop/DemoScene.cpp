@@ -1,7 +1,11 @@
 #include "app/desktop/DemoScene.h"
 
+#include "app/desktop/DemoRunner.h"
+
 #include <cmath>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
@@ -65,8 +69,13 @@ void DemoScene::Build(engine::Scene& scene) {
   ball->SetMesh(engine::MeshKind::Sphere);
   ball->SetSize({1.2f, 1.2f, 1.2f});
   ball->SetMaterial(AddMaterial({1, 0.8f, 0.2f, 1}));
-  runner_ = player->AddComponent<DemoRunner>();
-  runner_->SetPath(path);
+  player->AddComponent<DemoRunner>()->SetPath(path);
+  scene.CreateObject("main camera")->AddComponent<engine::Camera>();
+  auto* follow = scene.CreateObject("follow camera")->AddComponent<engine::VirtualCamera>();
+  follow->SetFollow(&player->transform());
+  follow->SetLookAt(&player->transform());
+  follow->SetFollowOffset({0, 6, -9});
+  follow->SetDamping(0.2f);
 
   engine::GameObject* sparks = scene.CreateObject("sparks", &player->transform());
   auto* effect = sparks->AddComponent<engine::ParticleEffect>();
@@ -104,13 +113,4 @@ void DemoScene::BuildScreen(engine::Scene& scene) {
   auto* captionText = caption->AddComponent<engine::UIText>();
   captionText->SetText("TAP TO PLAY");
   captionText->SetFontSize(44);
-}
-
-gfx::CameraPose DemoScene::Camera() const {
-  gfx::CameraPose camera;
-  const engine::Transform& t = runner_->transform();
-  const engine::Vec3 forward = t.Forward();
-  camera.position = t.Position() - forward * 9.0f + engine::Vec3(0, 6, 0);
-  camera.rotation = engine::LookRotation(t.Position() + forward * 4.0f - camera.position);
-  return camera;
 }

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
     app.GetScene().System<engine::UISystem>().SetScreenSize(width, height);
     engine::FrameLoop::Run(app.GetScene(), capturing ? kFrameTime : pacer.Next());
-    renderer.Render(app.GetScene(), demo.Camera(), width, height);
+    renderer.Render(app.GetScene(), width, height);
     if (capturing && n >= options.frames) {
       if (!gfx::CaptureFramePng(options.screenshot, width, height, &error)) {
         std::fprintf(stderr, "headstart: %s\n", error.c_str());

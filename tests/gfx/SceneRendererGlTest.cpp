@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
@@ -58,13 +59,15 @@ class SceneRendererGlTest : public ::testing::Test {
     ball_->SetMesh(engine::MeshKind::Sphere);
     ball_->SetMaterial(&yellow_);
 
-    camera_.position = {0, 4, -4};
-    camera_.rotation = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.5f, 1)), glm::vec3(0, 1, 0));
+    engine::GameObject* camera = app_.scene().CreateObject("main camera");
+    camera->AddComponent<engine::Camera>();
+    camera->transform().SetPosition({0, 4, -4});
+    camera->transform().SetRotation(engine::LookRotation({0, -0.5f, 1}));
   }
 
   void Render() {
     app_.scene().Frame(1.0f / 60);
-    renderer_.Render(app_.scene(), camera_, kWidth, kHeight);
+    renderer_.Render(app_.scene(), kWidth, kHeight);
     pixels_ = ReadFramePixels(kWidth, kHeight);
   }
 
@@ -99,7 +102,6 @@ class SceneRendererGlTest : public ::testing::Test {
   engine::Material sky_, grey_, yellow_;
   engine::GameObject* player_ = nullptr;
   engine::MeshRenderer* ball_ = nullptr;
-  CameraPose camera_;
   SceneRenderer renderer_;
   std::vector<unsigned char> pixels_;
 };

@@ -1,5 +1,5 @@
 // A fresh assets folder for one test, with files written into it, and an application whose resources a
-// loader fills from it.
+// loader (installed as their loader) fills from it.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +16,7 @@ struct DataFolder {
   explicit DataFolder(const std::string& name)
       : app(name), root(testing_support::FreshFolder(name + "-assets")), loader(root, resources()) {
     RegisterTypes();
+    loader.Install();
   }
   ~DataFolder() {
     std::error_code ec;

@@ -54,10 +54,6 @@ void DesktopWindow::Present() {
   glfwSwapBuffers(window_);
 }
 
-void DesktopWindow::PollEvents() {
-  glfwPollEvents();
-}
-
 int DesktopWindow::FramebufferWidth() const {
   int width = 0, height = 0;
   glfwGetFramebufferSize(window_, &width, &height);

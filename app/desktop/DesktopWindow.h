@@ -15,7 +15,6 @@ class DesktopWindow {
   bool Open(const std::string& title, int width, int height, std::string* error);
   bool ShouldClose() const;
   void Present();
-  void PollEvents();
   int FramebufferWidth() const;
   int FramebufferHeight() const;
   GLFWwindow* Handle() const { return window_; }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/desktop/DemoScene.h"
+#include "app/desktop/DesktopPointer.h"
 #include "app/desktop/DesktopWindow.h"
 #include "engine/services/Application.h"
 #include "engine/time/FrameLoop.h"
@@ -79,11 +80,14 @@ int main(int argc, char** argv) {
   demo.Build(app.GetScene());
 
   const bool capturing = !options.screenshot.empty();
+  DesktopPointer pointer;
+  pointer.Attach(window.Handle());
   FramePacer pacer;
   for (int n = 1; !window.ShouldClose() && !app.QuitRequested(); ++n) {
-    window.PollEvents();
+    engine::UISystem& ui = app.GetScene().System<engine::UISystem>();
     const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
-    app.GetScene().System<engine::UISystem>().SetScreenSize(width, height);
+    ui.SetScreenSize(width, height);
+    pointer.Deliver(ui);
     engine::FrameLoop::Run(app.GetScene(), capturing ? kFrameTime : pacer.Next());
     renderer.Render(app.GetScene(), width, height);
     if (capturing && n >= options.frames) {

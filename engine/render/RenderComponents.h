@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers the render components with the component registry, for data files.
+// Makes the render components and the material asset type known to data files by name.
 void RegisterRenderComponents();
 
 }  // namespace engine

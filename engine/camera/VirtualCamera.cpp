@@ -29,10 +29,14 @@ void VirtualCamera::VisitFields(FieldVisitor& v) {
   v("noise", noise_);
 }
 
-// A camera that becomes active starts at its target rather than swooping in from where it was left.
 void VirtualCamera::OnEnable() {
   snap_ = true;
   if (Scene* scene = gameObject().GetScene()) scene->System<CameraBrain>().Activate(*this);
+}
+
+void VirtualCamera::SetFollow(Transform* target) {
+  if (!follow_) snap_ = true;
+  follow_ = target;
 }
 
 void VirtualCamera::OnDisable() {

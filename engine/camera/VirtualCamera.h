@@ -15,6 +15,7 @@ namespace engine {
 // plus the follow offset (turned with the target's heading, world up), easing in with the damping time; the
 // aim turns it to the look-at target; the noise stage shakes the resulting pose, not the object.
 // With no follow target the camera stays where its object is; with no look-at target it keeps its rotation.
+// A camera starts at its target when it becomes active or first gets one, rather than swooping in.
 class VirtualCamera final : public Component {
   ENGINE_COMPONENT(VirtualCamera)
 
@@ -24,7 +25,8 @@ class VirtualCamera final : public Component {
   void OnDisable() override;
 
   Transform* Follow() const { return follow_.Get(); }
-  void SetFollow(Transform* target) { follow_ = target; }
+  // A camera that had no follow target starts at the new one; a change of target is damped.
+  void SetFollow(Transform* target);
   Transform* LookAt() const { return lookAt_.Get(); }
   void SetLookAt(Transform* target) { lookAt_ = target; }
 

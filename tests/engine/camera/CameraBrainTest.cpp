@@ -181,6 +181,25 @@ TEST(CameraBrain, FollowsAndLooksAtItsTargets) {
   EXPECT_NEAR(rig.main->transform().Position().x, 4.0f + 10.0f * (1.0f - std::exp(-1.0f)), 0.05f);
 }
 
+TEST(CameraBrain, ADampedCameraStartsAtItsFirstTargetAndEasesToTheNext) {
+  Rig rig;
+  Transform& first = rig.scene.CreateObject("first")->transform();
+  Transform& second = rig.scene.CreateObject("second")->transform();
+  first.SetPosition({0, 0, 50});
+  second.SetPosition({10, 0, 50});
+  VirtualCamera* camera = rig.Add("track", 10, {0, 0, 0});
+  camera->SetDamping(0.5f);
+  camera->SetFollowOffset({0, 0, -5});
+  rig.Frames(3);
+  camera->SetFollow(&first);
+  rig.Frames(1);
+  ExpectNear(rig.main->transform().Position(), {0, 0, 45}, 1e-4f);
+  camera->SetFollow(&second);
+  rig.Frames(1);
+  EXPECT_GT(rig.main->transform().Position().x, 0.0f);
+  EXPECT_LT(rig.main->transform().Position().x, 1.0f);
+}
+
 TEST(CameraBrain, NoiseShakesTheViewOnlyWhileItHasAmplitude) {
   Rig rig;
   VirtualCamera* camera = rig.Add("shaky", 10, {0, 5, 0});

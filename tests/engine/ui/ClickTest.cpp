@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "UiTestScene.h"
 #include "engine/ui/UIGroup.h"
@@ -30,6 +31,10 @@ struct ClickCase {
   int back;
   int front;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClickTest : public testing::TestWithParam<ClickCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "UiTestScene.h"
 
@@ -19,6 +20,10 @@ struct LayoutCase {
   std::function<void(UIRect&)> place;
   ScreenRect expected;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 void ExpectRect(const ScreenRect& actual, const ScreenRect& expected) {
   EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);

@@ -8,7 +8,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -83,5 +89,77 @@ void MovingTriggers(benchmark::State& state) {
 }
 
 BENCHMARK(MovingTriggers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same crowd as scene objects: each frame moves the transforms, and the physics step of the frame syncs
+// the colliders from them and delivers the enter events.
+struct SceneCrowd {
+  engine::Scene scene;
+  std::vector<engine::Transform*> movers;
+  std::vector<Vec3> anchors;
+  std::vector<float> phases;
+  float time = 0;
+
+  explicit SceneCrowd(int count) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-5, 5), up(0, 3), along(0, count * 0.3f), unit(0, 1);
+    for (int i = 0; i < count; ++i) {
+      engine::GameObject* object = scene.CreateObject("mover");
+      const Vec3 at(across(random), up(random), along(random));
+      object->transform().SetPosition(at);
+      object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+      engine::Collider* collider = nullptr;
+      switch (i % 3) {
+        case 0: {
+          auto* box = object->AddComponent<engine::BoxCollider>();
+          box->SetSize(Vec3(0.5f + unit(random), 0.5f + unit(random), 0.5f + unit(random)));
+          collider = box;
+          break;
+        }
+        case 1: {
+          auto* capsule = object->AddComponent<engine::CapsuleCollider>();
+          capsule->SetRadius(0.2f + 0.3f * unit(random));
+          capsule->SetHeight(1 + unit(random));
+          capsule->SetDirection(i % 2);
+          collider = capsule;
+          break;
+        }
+        default: {
+          auto* sphere = object->AddComponent<engine::SphereCollider>();
+          sphere->SetRadius(0.25f + 0.5f * unit(random));
+          collider = sphere;
+          break;
+        }
+      }
+      collider->SetIsTrigger(true);
+      movers.push_back(&object->transform());
+      anchors.push_back(at);
+      phases.push_back(unit(random) * 6.28f);
+    }
+    for (int i = 0; i < 10; ++i) Frame();
+  }
+
+  void Frame() {
+    time += PhysicsWorld::kDefaultStep;
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      const float angle = phases[i] + time * 2;
+      movers[i]->SetPositionAndRotation(anchors[i] + Vec3(std::cos(angle), 0, std::sin(angle)),
+                                        glm::angleAxis(angle, Vec3(0, 1, 0)));
+    }
+    scene.Frame(PhysicsWorld::kDefaultStep);
+  }
+};
+
+void SceneMovingTriggers(benchmark::State& state) {
+  SceneCrowd crowd(static_cast<int>(state.range(0)));
+  engine::PhysicsSystem& physics = crowd.scene.System<engine::PhysicsSystem>();
+  double tested = 0;
+  for (auto _ : state) {
+    crowd.Frame();
+    tested += physics.Stats().pairsTested;
+  }
+  state.counters["pairsTested"] = tested / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(SceneMovingTriggers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

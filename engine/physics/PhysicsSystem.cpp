@@ -1,0 +1,163 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+PhysicsSystem::PhysicsSystem(Scene&) {}
+
+PhysicsSystem* PhysicsSystem::For(const Component& component) {
+  Scene* scene = component.gameObject().GetScene();
+  return scene ? &scene->System<PhysicsSystem>() : nullptr;
+}
+
+// ----- registration -----
+
+void PhysicsSystem::Add(Collider& collider) {
+  if (collider.handle_) return;
+  collider.handle_ = world_.CreateCollider(collider.LocalShape(), collider.transform().WorldMatrix(),
+                                           collider.IsTrigger(), &collider);
+  collider.index_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&collider);
+  SyncCollider(collider);
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+  if (!collider.handle_) return;
+  world_.DestroyCollider(collider.handle_);
+  collider.handle_ = {};
+  Collider* last = colliders_.back();
+  colliders_[collider.index_] = last;
+  last->index_ = collider.index_;
+  colliders_.pop_back();
+  collider.index_ = -1;
+}
+
+void PhysicsSystem::Add(Rigidbody& body) {
+  if (body.handle_) return;
+  const Transform& t = body.transform();
+  body.handle_ = world_.CreateBody(t.Position(), t.Rotation(), body.settings_);
+  body.writtenPosition_ = t.Position();
+  body.writtenRotation_ = t.Rotation();
+  body.index_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(&body);
+  bodyIndexStale_ = true;
+  world_.SetVelocity(body.handle_, body.velocity_);
+  world_.SetAngularVelocity(body.handle_, body.angularVelocity_);
+  Sync(body);
+  world_.AddImpulse(body.handle_, body.impulse_);
+  world_.AddAngularImpulse(body.handle_, body.torqueImpulse_);
+  body.impulse_ = body.torqueImpulse_ = Vec3(0);
+}
+
+void PhysicsSystem::Remove(Rigidbody& body) {
+  if (!body.handle_) return;
+  body.velocity_ = world_.Velocity(body.handle_);
+  body.angularVelocity_ = world_.AngularVelocity(body.handle_);
+  world_.DestroyBody(body.handle_);
+  body.handle_ = {};
+  Rigidbody* last = bodies_.back();
+  bodies_[body.index_] = last;
+  last->index_ = body.index_;
+  bodies_.pop_back();
+  body.index_ = -1;
+  bodyIndexStale_ = true;
+}
+
+void PhysicsSystem::Sync(Rigidbody& body) {
+  carried_.clear();
+  body.gameObject().GetComponentsInChildren(carried_);
+  for (Collider* collider : carried_) {
+    if (collider->handle_) SyncCollider(*collider);
+  }
+}
+
+// ----- the step -----
+
+Rigidbody* PhysicsSystem::BodyOf(const Collider& collider) {
+  if (bodies_.empty()) return nullptr;
+  if (bodyIndexStale_) {
+    bodyIndex_.clear();
+    for (Rigidbody* body : bodies_) bodyIndex_.emplace_back(&body->transform(), body);
+    std::sort(bodyIndex_.begin(), bodyIndex_.end());
+    bodyIndexStale_ = false;
+  }
+  for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
+    const auto it =
+        std::lower_bound(bodyIndex_.begin(), bodyIndex_.end(), std::make_pair(t, (Rigidbody*)nullptr));
+    if (it != bodyIndex_.end() && it->first == t) return it->second;
+  }
+  return nullptr;
+}
+
+void PhysicsSystem::SyncCollider(Collider& collider) {
+  Rigidbody* body = BodyOf(collider);
+  world_.Attach(collider.handle_, body ? body->handle_ : BodyId{});
+  world_.SetPose(collider.handle_, collider.transform().WorldMatrix());
+}
+
+void PhysicsSystem::SyncBodies(float step) {
+  for (Rigidbody* body : bodies_) {
+    if (body->force_ != Vec3(0)) world_.AddImpulse(body->handle_, body->force_ * step);
+    if (body->torque_ != Vec3(0)) world_.AddAngularImpulse(body->handle_, body->torque_ * step);
+    body->force_ = body->torque_ = Vec3(0);
+    const Transform& t = body->transform();
+    const Vec3 position = t.Position();
+    const Quat rotation = t.Rotation();
+    if (body->IsKinematic() || position != body->writtenPosition_ || rotation != body->writtenRotation_) {
+      world_.SetBodyPose(body->handle_, position, rotation);
+      body->writtenPosition_ = position;
+      body->writtenRotation_ = rotation;
+    }
+  }
+}
+
+void PhysicsSystem::WriteBack() {
+  for (Rigidbody* body : bodies_) {
+    if (body->IsKinematic()) continue;
+    const Vec3 position = world_.BodyPosition(body->handle_);
+    const Quat rotation = world_.BodyRotation(body->handle_);
+    Transform& t = body->transform();
+    if (position != t.Position() || rotation != t.Rotation()) t.SetPositionAndRotation(position, rotation);
+    body->writtenPosition_ = t.Position();
+    body->writtenRotation_ = t.Rotation();
+  }
+}
+
+void PhysicsSystem::PhysicsStep(float step) {
+  SyncBodies(step);
+  for (Collider* collider : colliders_) SyncCollider(*collider);
+  world_.Step(step);
+  WriteBack();
+  Deliver();
+}
+
+void PhysicsSystem::Deliver() {
+  const std::vector<TriggerEvent>& events = world_.TriggerEvents();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TriggerEvent event = events[i];
+    Notify(event.a, event.b);
+    Notify(event.b, event.a);
+  }
+}
+
+void PhysicsSystem::Notify(ColliderId receiver, ColliderId other) {
+  if (!world_.Exists(receiver) || !world_.Exists(other)) return;
+  const Collider& self = *static_cast<Collider*>(world_.User(receiver));
+  receivers_.clear();
+  for (Component* component : self.gameObject().Components()) receivers_.emplace_back(component);
+  for (const Ref<Component>& ref : receivers_) {
+    if (!world_.Exists(receiver) || !world_.Exists(other)) return;
+    Component* component = ref.Get();
+    if (component && component->IsActiveAndEnabled()) {
+      component->OnTriggerEntered(*static_cast<Collider*>(world_.User(other)));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The physics of one scene, as a frame facility. In each physics step:
+//   1. bodies: continuous forces are applied; kinematic bodies take their transform's pose, and a dynamic
+//   body
+//      whose transform was moved by hand since the last step is moved there;
+//   2. colliders: each takes its object's world matrix and the nearest enabled Rigidbody on or above it;
+//   3. the world steps (integration, contacts);
+//   4. dynamic bodies write their new pose to their transforms;
+//   5. enter events go, in the world's order, first to the components of the one collider's object (with the
+//      other collider), then to the other's. A collider destroyed or disabled by an earlier handler gets no
+//      more calls, and neither do disabled components.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/FrameSystem.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class Rigidbody;
+class Scene;
+class Transform;
+
+class PhysicsSystem final : public FrameSystem {
+ public:
+  explicit PhysicsSystem(Scene& scene);
+
+  // The system of the scene the component lives in (made on first use); none for a detached object.
+  static PhysicsSystem* For(const Component& component);
+
+  void PhysicsStep(float step) override;
+
+  PhysicsWorld& World() { return world_; }
+  const StepStats& Stats() const { return world_.Stats(); }
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  // Brings a body and the colliders it carries up to date now.
+  void Sync(Rigidbody& body);
+
+ private:
+  void SyncBodies(float step);
+  void SyncCollider(Collider& collider);
+  void WriteBack();
+  void Deliver();
+  void Notify(ColliderId receiver, ColliderId other);
+  // The nearest enabled Rigidbody on or above the collider's object.
+  Rigidbody* BodyOf(const Collider& collider);
+
+  PhysicsWorld world_;
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<std::pair<const Transform*, Rigidbody*>> bodyIndex_;  // sorted by transform
+  bool bodyIndexStale_ = false;
+  std::vector<Ref<Component>> receivers_;
+  std::vector<Collider*> carried_;
+};
+
+}  // namespace engine

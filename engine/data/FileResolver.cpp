@@ -10,10 +10,11 @@ namespace {
 
 const char* const kForms = "expected \"@name\", \"/Root/Child\" or \"./Child\"";
 
-std::string WhatFits(const RefTarget& target) {
-  if (target.isAsset) return target.typeName;
-  if (std::string_view(target.typeName) == "GameObject") return "template";
-  return std::string("template with a ") + target.typeName;
+std::string NothingNamed(std::string_view name, const RefTarget& target) {
+  if (target.isAsset) return std::string("no ") + target.typeName + " named " + Quoted(name);
+  std::string text = "no template named " + Quoted(name);
+  if (std::string_view(target.typeName) != "GameObject") text += std::string(" with a ") + target.typeName;
+  return text;
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ Object* FileResolver::ByName(std::string_view name, const RefTarget& target, std
     if (own.name == name)
       if (Object* fit = target.cast(own.object)) return fit;
   Object* found = resources_.Find(name, target);
-  if (!found) error = "no " + WhatFits(target) + " named " + Quoted(name);
+  if (!found) error = NothingNamed(name, target);
   return found;
 }
 

@@ -49,9 +49,11 @@ struct Lighting {
   float fogEnd = 140;
 };
 
-// Everything one frame draws, gathered from the scene before any GL call. The vectors keep their
-// capacity from frame to frame, so a steady frame does not allocate.
+// Everything one frame draws, gathered from the scene before any GL call. The vectors start with room
+// for a busy level and keep their capacity from frame to frame, so a steady frame does not allocate.
 struct FrameData {
+  FrameData();
+
   glm::mat4 view{1};
   glm::mat4 projection{1};
   glm::vec3 cameraPosition{0};

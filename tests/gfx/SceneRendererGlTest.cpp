@@ -19,6 +19,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
+#include "gfx/AllocationCounter.h"
 #include "gfx/FrameCapture.h"
 #include "gfx/GlContext.h"
 #include "support/TestApp.h"
@@ -211,6 +212,43 @@ TEST_F(SceneRendererGlTest, DrawsTextsStandingInTheWorld) {
   text->SetColor({1, 1, 1, 0});
   Render();
   EXPECT_TRUE(renderer_.Frame().worldText.empty());
+}
+
+TEST_F(SceneRendererGlTest, GatheringASteadyFrameAllocatesNothing) {
+  if (!testing::AllocationCounter::Available())
+    GTEST_SKIP() << "allocations are counted in the sanitizer build";
+  app_.scene().System<engine::UISystem>().SetScreenSize(kWidth, kHeight);
+  engine::GameObject* canvas = app_.scene().CreateObject("canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* label = app_.scene().CreateObject("label", &canvas->transform());
+  label->AddComponent<engine::UIRect>()->Stretch();
+  label->AddComponent<engine::UIImage>()->SetCornerRadius(10);
+  label->AddComponent<engine::UIText>()->SetText("Level 3");
+  player_->AddComponent<engine::TextMesh3D>()->SetText("+2");
+  auto* effect = app_.scene().CreateObject("sparks")->AddComponent<engine::ParticleEffect>();
+  effect->SetLoop(true);
+  effect->SetRate(20);
+
+  FontAtlas atlas;
+  std::string error;
+  ASSERT_TRUE(atlas.LoadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", &error)) << error;
+  TextLayout layout(atlas);
+  UiBuilder ui(layout);
+  SceneGatherer gatherer(renderer_.Meshes(), ui);
+  FrameData frame;
+  frame.screenSize = {kWidth, kHeight};
+  // A second of frames: the effect's stream reaches its steady number of particles.
+  for (int i = 0; i < 60; ++i) {
+    app_.scene().Frame(1.0f / 60);
+    gatherer.Gather(app_.scene(), frame);
+  }
+  app_.scene().Frame(1.0f / 60);
+  testing::AllocationCounter counter;
+  gatherer.Gather(app_.scene(), frame);
+  EXPECT_EQ(counter.Allocations(), 0);
+  EXPECT_FALSE(frame.ui.empty());
+  EXPECT_FALSE(frame.worldText.empty());
+  EXPECT_FALSE(frame.particles.empty());
 }
 
 }  // namespace

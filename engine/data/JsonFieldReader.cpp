@@ -40,6 +40,11 @@ bool HexColor(std::string_view text, Color& out) {
   return true;
 }
 
+// A number that fits a float (a larger one would not convert safely).
+bool IsFloat(const json& j) {
+  return j.is_number() && std::abs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 std::string NameList(const char* const* names, int count) {
   std::string list;
   for (int i = 0; i < count; ++i) list += (i ? ", " : "") + Quoted(names[i]);
@@ -102,8 +107,8 @@ void JsonFieldReader::Expected(const char* name, std::string_view what, const js
 bool JsonFieldReader::Numbers(const json& value, size_t count, float* out) const {
   if (!value.is_array() || value.size() != count) return false;
   for (const json& item : value)
-    if (!item.is_number()) return false;
-  for (size_t i = 0; i < count; ++i) out[i] = value[i].get<float>();
+    if (!IsFloat(item)) return false;
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(value[i].get<double>());
   return true;
 }
 
@@ -128,8 +133,8 @@ void JsonFieldReader::Int(const char* name, int32_t& v) {
 void JsonFieldReader::Float(const char* name, float& v) {
   const json* j = ValueOf(name);
   if (!j) return;
-  if (!j->is_number()) return Expected(name, "a number", *j);
-  v = j->get<float>();
+  if (!IsFloat(*j)) return Expected(name, "a number", *j);
+  v = static_cast<float>(j->get<double>());
 }
 
 void JsonFieldReader::String(const char* name, std::string& v) {

@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"TextForNumber", R"({"_speed": "fast"})",
                 "movers.json: /mover/_speed: expected a number, found \"fast\""},
+        BadCase{"TooLargeForAFloat", R"({"_speed": 1e300})",
+                "movers.json: /mover/_speed: expected a number, found 1e+300"},
         BadCase{"FractionForInt", R"({"_count": 2.5})",
                 "movers.json: /mover/_count: expected a whole number, found 2.5"},
         BadCase{"NumberForBool", R"({"_loop": 1})",

@@ -100,6 +100,22 @@ TEST_F(TemplateLoadTest, NestedTemplatesAreClonesWithTheirOwnOverrides) {
   EXPECT_FALSE(Child(Child(*live, "Coins"), "Second").ActiveInHierarchy());
 }
 
+TEST_F(TemplateLoadTest, ATemplateMayBeAVariantOfAnother) {
+  data.Write("templates/bigcoin.json",
+             R"({"template": "@coin", "scale": [2, 2, 2], "components": [{"type": "Marker", "value": 5}]})");
+  engine::LoadResult result = data.loader.Load("bigcoin");
+  ASSERT_TRUE(result.Ok()) << result.errors.front();
+  GameObject* big = data.resources().Template("bigcoin");
+  ASSERT_NE(big, nullptr);
+  EXPECT_TRUE(big->Detached());
+  EXPECT_EQ(big->Tag(), "Coin");
+  EXPECT_EQ(big->transform().LocalScale(), Vec3(2, 2, 2));
+  EXPECT_EQ(big->GetComponent<Marker>()->value, 5);
+  GameObject* coin = data.resources().Template("coin");
+  EXPECT_EQ(coin->GetComponent<Marker>()->value, 1);
+  EXPECT_EQ(coin->transform().LocalScale(), Vec3(1, 1, 1));
+}
+
 TEST_F(TemplateLoadTest, AssetsAndTemplatesLoadByNameOnFirstUse) {
   // Nothing is loaded until the settings are asked for; they bring in what they name.
   EXPECT_TRUE(data.resources().Templates().empty());

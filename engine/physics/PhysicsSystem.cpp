@@ -79,14 +79,17 @@ void PhysicsSystem::Sync(Rigidbody& body) {
 
 // ----- the step -----
 
+void PhysicsSystem::IndexBodies() {
+  bodyIndex_.clear();
+  for (Rigidbody* body : bodies_) bodyIndex_.emplace_back(&body->transform(), body);
+  std::sort(bodyIndex_.begin(), bodyIndex_.end());
+  bodyIndexStale_ = false;
+}
+
 Rigidbody* PhysicsSystem::BodyOf(const Collider& collider) {
   if (bodies_.empty()) return nullptr;
-  if (bodyIndexStale_) {
-    bodyIndex_.clear();
-    for (Rigidbody* body : bodies_) bodyIndex_.emplace_back(&body->transform(), body);
-    std::sort(bodyIndex_.begin(), bodyIndex_.end());
-    bodyIndexStale_ = false;
-  }
+  // Between steps bodies come and go in bursts (a clone, a level build): ask the objects instead.
+  if (bodyIndexStale_) return collider.AttachedRigidbody();
   for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
     const auto it =
         std::lower_bound(bodyIndex_.begin(), bodyIndex_.end(), std::make_pair(t, (Rigidbody*)nullptr));
@@ -110,7 +113,7 @@ void PhysicsSystem::SyncBodies(float step) {
     const Vec3 position = t.Position();
     const Quat rotation = t.Rotation();
     if (body->IsKinematic() || position != body->writtenPosition_ || rotation != body->writtenRotation_) {
-      world_.SetBodyPose(body->handle_, position, rotation);
+      world_.SetBodyPose(body->handle_, position, rotation, false);
       body->writtenPosition_ = position;
       body->writtenRotation_ = rotation;
     }
@@ -130,6 +133,7 @@ void PhysicsSystem::WriteBack() {
 }
 
 void PhysicsSystem::PhysicsStep(float step) {
+  if (bodyIndexStale_) IndexBodies();
   SyncBodies(step);
   for (Collider* collider : colliders_) SyncCollider(*collider);
   world_.Step(step);

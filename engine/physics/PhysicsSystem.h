@@ -52,6 +52,7 @@ class PhysicsSystem final : public FrameSystem {
   void Notify(ColliderId receiver, ColliderId other);
   // The nearest enabled Rigidbody on or above the collider's object.
   Rigidbody* BodyOf(const Collider& collider);
+  void IndexBodies();
 
   PhysicsWorld world_;
   std::vector<Collider*> colliders_;

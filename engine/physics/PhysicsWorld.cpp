@@ -221,7 +221,7 @@ Mat4 PhysicsWorld::BodyMatrix(const BodySlot& b) const {
   return m;
 }
 
-void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation) {
+void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders) {
   if (!Exists(id)) return;
   BodySlot& b = body(id);
   rotation = glm::normalize(rotation);
@@ -230,7 +230,7 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation) {
   b.position = position;
   b.rotation = rotation;
   const Mat4 move = BodyMatrix(b) * undo;
-  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+  for (int slot = b.firstCollider; carryColliders && slot != -1; slot = colliders_[slot].nextInBody) {
     Replace(slot, move * colliders_[slot].pose);
   }
   Wake(b);

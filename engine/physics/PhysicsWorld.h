@@ -76,8 +76,8 @@ class PhysicsWorld {
   // Its colliders stay, unattached.
   void DestroyBody(BodyId id);
   bool Exists(BodyId id) const;
-  // Moves the body and its colliders.
-  void SetBodyPose(BodyId id, Vec3 position, Quat rotation);
+  // Moves the body, and its colliders with it unless the caller places them itself.
+  void SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders = true);
   Vec3 BodyPosition(BodyId id) const { return body(id).position; }
   Quat BodyRotation(BodyId id) const { return body(id).rotation; }
   const BodySettings& Settings(BodyId id) const { return body(id).settings; }

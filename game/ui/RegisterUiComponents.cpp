@@ -1,4 +1,9 @@
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ui/Panel.h"
+#include "game/ui/UIManager.h"
 
 // The components of this folder, by name, for the data files.
-void RegisterUiComponents() {}
+void RegisterUiComponents() {
+  engine::ComponentRegistry::Register<UIManager>();
+  engine::ComponentRegistry::Register<Panel>();
+}

@@ -2,11 +2,12 @@
 // state's screen panel. Reached through UIManager::Default(), recorded by the constructor.
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/ui/Functions.h"
+#include "game/ui/StateDefault.h"
 
 class Panel;
 namespace engine {
@@ -14,23 +15,6 @@ class AudioSource;
 class Canvas;
 class GameObject;
 }  // namespace engine
-
-class StateDefault {
- public:
-  using TransitionCondition = std::function<bool(int from)>;
-  StateDefault();
-  TransitionCondition Condition;
-  std::function<void()> Handle;
-  std::function<void()> OnStart;
-  std::function<void(int)> OnEnd;
-};
-
-class Functions {
- public:
-  // Fails with std::invalid_argument when stateId is already in the map (a duplicate key).
-  static void AddState(std::map<int, StateDefault>& statesMap, int stateId, std::function<void()> OnStart,
-                       std::function<void(int)> OnEnd);
-};
 
 class UIManager : public engine::Component {
   ENGINE_COMPONENT(UIManager)
@@ -49,9 +33,12 @@ class UIManager : public engine::Component {
   engine::Ref<Panel> PanelWin;
 
   State CurState() const { return curState; }
+  // Leaves the current state and enters `value`; a request for the current or an unknown state is ignored.
   void SetCurState(State value);
+  // Plays the click sound of the UI buttons.
   void Click();
   void ExitGame();
+  // Draws `go` above the rest of its canvas (true) or back in its place (false).
   void SetHighlightUIElement(engine::GameObject* go, bool arg);
 
   void VisitFields(engine::FieldVisitor& v) override;
@@ -59,6 +46,19 @@ class UIManager : public engine::Component {
   void OnBegin() override;
 
  private:
+  void SetupStateStart();
+  void SetupStatePlay();
+  void SetupStateLose();
+  void SetupStateWin();
+  void StateStartOnStart();
+  void StateStartOnEnd(int stateTo);
+  void StatePlayOnStart();
+  void StatePlayOnEnd(int stateTo);
+  void StateLoseOnStart();
+  void StateLoseOnEnd(int stateTo);
+  void StateWinOnStart();
+  void StateWinOnEnd(int stateTo);
+
   static inline UIManager* _default = nullptr;
   engine::Ref<engine::AudioSource> _audioSource;
   State curState = State::None;

@@ -1,4 +1,4 @@
-// Contact points between a moving body's shape and a fixed (static or kinematic) solid shape, for the debris
+// Contact points between a moving body's shape and a fixed (static) solid shape, for the debris
 // solver. Points closer than `margin` but not yet touching are kept too (negative depth): the solver lets the
 // body close such a gap within the step but not pass it, so fast debris does not sink into the track.
 #pragma once

@@ -164,7 +164,8 @@ PairKind PhysicsWorld::Classify(int a, int b) const {
   const Filter& fb = filters_[b];
   if (fa.body == fb.body) return PairKind::None;  // one body, or no body on either side
   if (fa.trigger || fb.trigger) return PairKind::Trigger;
-  return fa.dynamic != fb.dynamic ? PairKind::Solid : PairKind::None;
+  const bool movingOnFixed = (fa.dynamic && fb.body == -1) || (fb.dynamic && fa.body == -1);
+  return movingOnFixed ? PairKind::Solid : PairKind::None;
 }
 
 // ----- bodies -----

@@ -1,20 +1,17 @@
 // The physics simulation of a scene: colliders, trigger contacts and rigid bodies, stepped with a fixed step.
 //
 // A step, in order:
-//   1. new pairs: colliders that moved out of their fattened boxes are queried against the broadphase tree;
-//   2. bodies: each awake dynamic body gets gravity and damping, is pushed out of the fixed solid colliders
-//   it
-//      touches (static ones and those of kinematic bodies), is moved (semi-implicit Euler) and carries its
-//      colliders along;
-//   3. new pairs again, for the colliders the bodies moved;
-//   4. contacts: pairs whose fattened boxes parted are dropped; trigger pairs get the exact overlap test, and
-//   a
-//      pair that starts to overlap records an enter event. Events are sorted by the two colliders' creation
-//      order, so the same scene always reports in the same order.
+//   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree.
+//   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
+//      it touches, is moved (semi-implicit Euler) and carries its colliders along.
+//   3. New pairs again, for the colliders the bodies moved.
+//   4. Contacts: pairs whose fattened boxes parted are dropped; trigger pairs get the exact overlap test,
+//      and a pair that starts to overlap records an enter event. Events are sorted by the two colliders'
+//      creation order, so the same scene always reports in the same order.
 //
 // Who pairs with whom: a trigger pair needs a trigger on either side and a body (kinematic or not) on either
-// side; a solid pair is two non-triggers of which exactly one belongs to a dynamic body. Two colliders of the
-// same body never pair. Debris does not collide with debris.
+// side; a solid pair is a non-trigger of a dynamic body against a non-trigger without a body (the track).
+// Two colliders of the same body never pair; debris does not collide with debris nor with kinematic bodies.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +33,7 @@ struct BodySettings {
   float drag = 0;                // per-second damping of the velocity
   float angularDrag = 0.05f;     // per-second damping of the angular velocity
   float maxAngularVelocity = 7;  // radians per second
-  bool isKinematic = false;      // moved from outside; still reports triggers and pushes debris
+  bool isKinematic = false;      // moved from outside; its colliders still report triggers
 };
 
 struct StepStats {

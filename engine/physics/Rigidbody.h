@@ -1,7 +1,7 @@
 // A rigid body on a scene object: the object's colliders and those of its children (down to the next
 // Rigidbody) move with it. A dynamic body is moved by the physics step and writes its pose back to its
-// transform; a kinematic one follows its transform and pushes dynamic bodies. Either kind lets its colliders
-// report trigger contacts with static colliders.
+// transform; a kinematic one follows its transform. Either kind lets its colliders report trigger contacts
+// with static colliders.
 #pragma once
 
 #include "engine/physics/PhysicsIds.h"

@@ -144,12 +144,40 @@ TEST_F(BodyWorld, DebrisBouncesALittleOffTheTrack) {
   EXPECT_NEAR(world.BodyPosition(body).y, 0.25f, 0.02f);
 }
 
-TEST_F(BodyWorld, TriggersDoNotHoldDebris) {
-  world.CreateCollider(Shape::Box(Vec3(0), Vec3(10, 1, 10)), Pose({0, -0.5f, 0}), true);
-  const BodyId body = Debris(Shape::Box(Vec3(0), Vec3(0.4f)), {0, 1, 0});
-  Run(1.5f);
-  EXPECT_LT(world.BodyPosition(body).y, -5);
+struct Passable {
+  const char* name;
+  bool trigger;
+  int body;  // 0 none, 1 kinematic, 2 dynamic without gravity
+  bool holds;
+};
+
+const Passable kPassables[] = {
+    {"static track", false, 0, true},
+    {"static trigger", true, 0, false},
+    {"kinematic solid", false, 1, false},
+    {"another piece", false, 2, false},
+};
+
+class DebrisFallsOn : public testing::TestWithParam<Passable> {};
+
+// Debris lands only on the static solid track: not on triggers, the player's moving colliders or other
+// debris.
+TEST_P(DebrisFallsOn, OnlyStaticSolidsHoldIt) {
+  const Passable& p = GetParam();
+  PhysicsWorld world;
+  const ColliderId floor =
+      world.CreateCollider(Shape::Box(Vec3(0), Vec3(10, 1, 10)), Pose({0, -0.5f, 0}), p.trigger);
+  if (p.body > 0) {
+    const BodySettings settings{.useGravity = false, .isKinematic = p.body == 1};
+    world.Attach(floor, world.CreateBody({0, -0.5f, 0}, kNoTurn, settings));
+  }
+  const BodyId piece = world.CreateBody({0, 1, 0}, kNoTurn);
+  world.Attach(world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.4f)), Pose({0, 1, 0})), piece);
+  for (int i = 0; i < 75; ++i) world.Step(kStep);
+  EXPECT_EQ(world.BodyPosition(piece).y > 0, p.holds) << p.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DebrisFallsOn, testing::ValuesIn(kPassables));
 
 TEST_F(BodyWorld, DebrisAsleepOnTheTrackFallsWhenTheTrackGoes) {
   const ColliderId floor = world.CreateCollider(Shape::Box(Vec3(0), Vec3(10, 1, 10)), Pose({0, -0.5f, 0}));

@@ -14,7 +14,6 @@ class DataErrors {
 
   // `pointer` is the JSON pointer of the value at fault ("" for the whole file).
   void Add(std::string_view pointer, std::string_view message);
-  const std::string& File() const { return file_; }
   const std::vector<std::string>& Lines() const { return lines_; }
   bool Any() const { return !lines_.empty(); }
 

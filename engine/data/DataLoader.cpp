@@ -20,7 +20,11 @@ DataLoader::~DataLoader() {
 
 void DataLoader::Install() {
   installed_ = true;
-  resources_.SetLoader([this](Resources&, std::string_view name) { return OnDemand(name); });
+  resources_.SetLoader(AsLoader());
+}
+
+Resources::Loader DataLoader::AsLoader() {
+  return [this](Resources&, std::string_view name) { return OnDemand(name); };
 }
 
 const DataIndex& DataLoader::Index() {

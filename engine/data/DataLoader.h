@@ -34,6 +34,8 @@ class DataLoader {
 
   // Makes the resources load names they lack through this loader, until it is destroyed.
   void Install();
+  // The same as a loader function, for chaining with other loaders (sound clips); it must not outlive this.
+  Resources::Loader AsLoader();
   // The template, level or assets that answer to `name`; nothing is read twice.
   LoadResult Load(std::string_view name);
   // Builds scenes/<name>.json whole, then puts its root objects into `scene`.

@@ -20,10 +20,6 @@ std::unique_ptr<Asset> AssetRegistry::Create(std::string_view name) {
   return it != Factories().end() ? it->second() : nullptr;
 }
 
-bool AssetRegistry::Has(std::string_view name) {
-  return Factories().find(name) != Factories().end();
-}
-
 std::vector<std::string> AssetRegistry::Names() {
   std::vector<std::string> names;
   for (const auto& [name, factory] : Factories()) names.push_back(name);

@@ -22,7 +22,6 @@ class AssetRegistry {
   static void Add(std::string_view name, Factory factory);
   // A blank asset of the type of that name, or none.
   static std::unique_ptr<Asset> Create(std::string_view name);
-  static bool Has(std::string_view name);
   static std::vector<std::string> Names();
 };
 

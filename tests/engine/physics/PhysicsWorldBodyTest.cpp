@@ -197,5 +197,33 @@ TEST_F(BodyWorld, FastDebrisDoesNotPassThroughAThinTrack) {
   EXPECT_GT(world.BodyPosition(body).y, 0.1f);
 }
 
+// A pile of thrown pieces run twice from the same start ends bit for bit the same.
+TEST(BodyDeterminism, TheSameThrowsEndTheSame) {
+  auto run = [] {
+    PhysicsWorld world;
+    world.CreateCollider(Shape::Box(Vec3(0), Vec3(6, 1, 6)), Pose({0, -0.5f, 0}));
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> r(-1, 1);
+    std::vector<BodyId> pieces;
+    for (int i = 0; i < 12; ++i) {
+      const Vec3 at(r(random), 1 + i * 0.3f, r(random));
+      const BodyId body = world.CreateBody(at, kNoTurn);
+      world.Attach(world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.3f, 0.2f, 0.4f)), Pose(at)), body);
+      world.AddImpulse(body, Vec3(r(random), 5 * r(random), r(random)) * 2.0f);
+      world.AddAngularImpulse(body, Vec3(r(random), r(random), r(random)) * 50000.0f);
+      pieces.push_back(body);
+    }
+    for (int i = 0; i < 150; ++i) world.Step(kStep);
+    std::vector<float> state;
+    for (const BodyId body : pieces) {
+      const Vec3 p = world.BodyPosition(body);
+      const Quat q = world.BodyRotation(body);
+      state.insert(state.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+    }
+    return state;
+  };
+  EXPECT_EQ(run(), run());
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,7 +16,7 @@ LayoutFrame FrameIn(const GameObject& object, Vec2 screenSize) {
   const Transform* parent = object.transform().Parent();
   const LayoutFrame above =
       parent ? FrameIn(parent->gameObject(), screenSize) : LayoutFrame::Screen(screenSize);
-  if (above.inCanvas) return above.Child(object);
+  if (above.inCanvas) return above.Child(object, object.GetComponent<UIRect>());
   if (const Canvas* canvas = object.GetComponent<Canvas>()) return LayoutFrame::Root(*canvas, screenSize);
   return above;
 }
@@ -42,8 +42,7 @@ LayoutFrame LayoutFrame::Root(const Canvas& canvas, Vec2 screenSize) {
   return {{{0, 0}, screenSize / factor}, {0, 0}, {factor, factor}, true};
 }
 
-LayoutFrame LayoutFrame::Child(const GameObject& child) const {
-  const UIRect* layout = child.GetComponent<UIRect>();
+LayoutFrame LayoutFrame::Child(const GameObject& child, const UIRect* layout) const {
   LayoutFrame frame;
   frame.rect = layout ? layout->PlaceIn(rect) : rect;
   frame.inCanvas = true;

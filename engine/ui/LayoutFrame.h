@@ -11,6 +11,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class UIRect;
 
 struct LayoutFrame {
   ScreenRect rect;
@@ -27,8 +28,9 @@ struct LayoutFrame {
   // Outside any canvas: the screen in pixels.
   static LayoutFrame Screen(Vec2 screenSize);
   static LayoutFrame Root(const Canvas& canvas, Vec2 screenSize);
-  // The frame of `child`, one of the objects under the object of this frame.
-  LayoutFrame Child(const GameObject& child) const;
+  // The frame of `child`, one of the objects under the object of this frame, laid out by `layout` (none:
+  // it fills this frame's rectangle).
+  LayoutFrame Child(const GameObject& child, const UIRect* layout) const;
   // The frame of any object, from the root canvas above it and the screen size of its scene.
   static LayoutFrame Of(const GameObject& object);
 };

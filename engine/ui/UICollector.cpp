@@ -55,7 +55,8 @@ void UICollector::Collect(const std::vector<Canvas*>& canvases, Vec2 screenSize)
   for (size_t i = 0; i < layers_.size(); ++i) {
     const Layer layer = layers_[i];
     const size_t drawBegin = walkDraws_.size(), hitBegin = walkHits_.size();
-    Walk(layer.canvas->gameObject(), layer.frame, layer.branch, true);
+    const GameObject& object = layer.canvas->gameObject();
+    Walk(object, UIParts::Of(object), layer.frame, layer.branch, true);
     layers_[i].drawBegin = drawBegin;
     layers_[i].drawEnd = walkDraws_.size();
     layers_[i].hitBegin = hitBegin;
@@ -70,28 +71,29 @@ void UICollector::Collect(const std::vector<Canvas*>& canvases, Vec2 screenSize)
   }
 }
 
-void UICollector::Walk(const GameObject& object, const LayoutFrame& frame, Branch branch, bool layerRoot) {
-  if (!layerRoot) {
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-      if (!canvas->IsActiveAndEnabled()) return;
-      if (canvas->OverrideSorting()) {
-        layers_.push_back({canvas, frame, branch});
-        return;
-      }
+void UICollector::Walk(const GameObject& object, const UIParts& parts, const LayoutFrame& frame,
+                       Branch branch, bool layerRoot) {
+  if (!layerRoot && parts.canvas) {
+    if (!parts.canvas->IsActiveAndEnabled()) return;
+    if (parts.canvas->OverrideSorting()) {
+      layers_.push_back({parts.canvas, frame, branch});
+      return;
     }
   }
-  if (const UIGroup* group = object.GetComponent<UIGroup>(); group && group->IsActiveAndEnabled()) {
-    branch.alpha *= group->Alpha();
-    branch.blocks = branch.blocks && group->BlocksRaycasts();
-    branch.interactable = branch.interactable && group->Interactable();
+  if (parts.group && parts.group->IsActiveAndEnabled()) {
+    branch.alpha *= parts.group->Alpha();
+    branch.blocks = branch.blocks && parts.group->BlocksRaycasts();
+    branch.interactable = branch.interactable && parts.group->Interactable();
   }
-  for (const Component* component : object.Components())
-    if (const auto* graphic = dynamic_cast<const UIGraphic*>(component);
-        graphic && graphic->IsActiveAndEnabled())
-      Emit(*graphic, object, frame, branch);
+  if (parts.hasGraphic)
+    for (const Component* component : object.Components())
+      if (const UIGraphic* graphic = UIParts::AsGraphic(*component); graphic && graphic->IsActiveAndEnabled())
+        Emit(*graphic, object, frame, branch);
   for (const Transform* child : object.transform().Children()) {
     const GameObject& next = child->gameObject();
-    if (next.ActiveInHierarchy()) Walk(next, frame.Child(next), branch, false);
+    if (!next.ActiveInHierarchy()) continue;
+    const UIParts nextParts = UIParts::Of(next);
+    Walk(next, nextParts, frame.Child(next, nextParts.rect), branch, false);
   }
 }
 
@@ -106,10 +108,10 @@ void UICollector::Emit(const UIGraphic& graphic, const GameObject& object, const
   if (graphic.RaycastTarget() && branch.blocks)
     walkHits_.push_back({item.rect, &object, branch.interactable});
   if (item.color.a <= 0) return;
-  if (const auto* image = dynamic_cast<const UIImage*>(&graphic)) {
+  if (const UIImage* image = UIParts::AsImage(graphic)) {
     item.kind = UIDrawKind::Image;
     item.cornerRadius = image->CornerRadius() * frame.UnitPixels();
-  } else if (const auto* text = dynamic_cast<const UIText*>(&graphic)) {
+  } else if (const UIText* text = UIParts::AsText(graphic)) {
     if (text->Text().empty()) return;
     item.kind = UIDrawKind::Text;
     item.text = text->Text();

@@ -13,6 +13,7 @@
 
 #include "engine/ui/LayoutFrame.h"
 #include "engine/ui/UIDrawItem.h"
+#include "engine/ui/UIParts.h"
 
 namespace engine {
 
@@ -47,7 +48,8 @@ class UICollector {
     size_t drawBegin = 0, drawEnd = 0, hitBegin = 0, hitEnd = 0;
   };
 
-  void Walk(const GameObject& object, const LayoutFrame& frame, Branch branch, bool layerRoot);
+  void Walk(const GameObject& object, const UIParts& parts, const LayoutFrame& frame, Branch branch,
+            bool layerRoot);
   void Emit(const UIGraphic& graphic, const GameObject& object, const LayoutFrame& frame,
             const Branch& branch);
   void SortLayers();

@@ -17,9 +17,11 @@ class SoundManager : public Singleton<SoundManager> {
 
  public:
   void Collect();
+  // One of the hit sounds, chosen at random each time.
   void Damage();
   void Jump();
   void JumpScream();
+  // The scream now and the landing after `time` seconds of game time.
   void Fall(float time);
   void Win();
   void Lose();
@@ -30,6 +32,7 @@ class SoundManager : public Singleton<SoundManager> {
 
  private:
   engine::Routine FallRoutine(float time);
+  void PlayOnce(const engine::Ref<engine::AudioClip>& clip);
 
   std::vector<engine::Ref<engine::AudioClip>> _damage;
   engine::Ref<engine::AudioClip> _collect;

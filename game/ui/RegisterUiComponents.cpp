@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ui/MoneyWidget.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
 
@@ -6,4 +7,5 @@
 void RegisterUiComponents() {
   engine::ComponentRegistry::Register<UIManager>();
   engine::ComponentRegistry::Register<Panel>();
+  engine::ComponentRegistry::Register<Crestmoor::Source::MoneyWidget>();
 }

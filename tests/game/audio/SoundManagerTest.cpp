@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/data/JsonFieldReader.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/MainData.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using engine::PlayedVoice;
+using Names = std::vector<std::string>;
+
+constexpr float kFrame = 1.0f / 60;
+
+// Editor data written as JSON; references name the scene's clips and sources.
+struct Names2Objects final : engine::ReferenceResolver {
+  std::map<std::string, engine::Object*, std::less<>> objects;
+  engine::Object* Resolve(std::string_view text, const engine::RefTarget& target,
+                          std::string& error) override {
+    auto found = objects.find(text);
+    if (found == objects.end()) {
+      error = "unknown";
+      return nullptr;
+    }
+    return target.cast(found->second);
+  }
+};
+
+template <class T>
+void SetFields(T& target, const nlohmann::json& json, engine::ReferenceResolver* resolver = nullptr) {
+  engine::DataErrors errors("test");
+  engine::JsonFieldReader(json, "", errors).Read(target);
+  if (resolver)
+    engine::JsonFieldReader(json, "", errors, engine::JsonFieldReader::Pass::References, resolver)
+        .Read(target);
+  ASSERT_FALSE(errors.Any()) << errors.Lines()[0];
+}
+
+// The settings asset, a music player and the sound manager with its effects source and every clip.
+struct SoundScene {
+  explicit SoundScene(const std::string& name, float vfxVolume = 100, float musicVolume = 100) : app(name) {
+    auto settings = std::make_unique<MainData>();
+    SetFields(*settings, {{"_vfxVolume", vfxVolume}, {"_musicVolume", musicVolume}});
+    settings->SetName("MainData");
+    app.app.GetResources().Add(std::move(settings))->Init();
+    for (const char* clip :
+         {"hit1", "hit2", "hit3", "collect", "fall", "scream", "jumpScream", "jump", "win", "lose"})
+      names.objects[clip] = app.app.GetResources().Add(
+          std::make_unique<engine::AudioClip>(clip, std::vector<int16_t>(22050), 22050, 1));
+    music = app.scene().CreateObject("music")->AddComponent<engine::AudioSource>();
+    music->SetPlayOnAwake(false);
+    names.objects["music"] = music;
+    engine::GameObject* holder = app.scene().CreateObject("sound");
+    holder->SetActive(false);
+    vfx = holder->AddComponent<engine::AudioSource>();
+    vfx->SetPlayOnAwake(false);
+    manager = holder->AddComponent<SoundManager>();
+    SetFields(*manager,
+              {{"_damage", {"hit1", "hit2", "hit3"}},
+               {"_collect", "collect"},
+               {"_fall", "fall"},
+               {"_scream", "scream"},
+               {"_jumpScream", "jumpScream"},
+               {"_jump", "jump"},
+               {"_win", "win"},
+               {"_lose", "lose"},
+               {"_music", "music"}},
+              &names);
+    holder->SetActive(true);
+    app.scene().Frame(kFrame);
+  }
+  engine::RecordingBackend& Heard() { return *engine::AudioSystem::Of(app.scene()).Recording(); }
+  Names Played() {
+    Names played;
+    for (const PlayedVoice& voice : Heard().Played()) played.push_back(voice.clip);
+    return played;
+  }
+
+  testing_support::TestApp app;
+  Names2Objects names;
+  engine::AudioSource* music;
+  engine::AudioSource* vfx;
+  SoundManager* manager;
+};
+
+struct EffectCase {
+  const char* name;
+  std::function<void(SoundManager&)> act;
+  Names played;
+};
+
+class SoundManagerEffects : public testing::TestWithParam<EffectCase> {};
+
+TEST_P(SoundManagerEffects, PlayOnceOverEachOtherOnTheEffectsSource) {
+  SoundScene s(std::string("sound-") + GetParam().name);
+  GetParam().act(*s.manager);
+  s.app.scene().Frame(kFrame);
+  EXPECT_EQ(s.Played(), GetParam().played);
+  const double now = s.Heard().Now();
+  for (const PlayedVoice& voice : s.Heard().Played()) {
+    EXPECT_EQ(voice.kind, engine::VoiceKind::OneShot);
+    EXPECT_TRUE(voice.SoundingAt(now)) << voice.clip;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundManagerEffects,
+    testing::Values(EffectCase{"Collect", [](SoundManager& m) { m.Collect(); }, {"collect"}},
+                    EffectCase{"CollectTwice",
+                               [](SoundManager& m) {
+                                 m.Collect();
+                                 m.Collect();
+                               },
+                               {"collect", "collect"}},
+                    EffectCase{"JumpPlate",
+                               [](SoundManager& m) {
+                                 m.Jump();
+                                 m.JumpScream();
+                               },
+                               {"jump", "jumpScream"}},
+                    EffectCase{"WinOverCollect",
+                               [](SoundManager& m) {
+                                 m.Collect();
+                                 m.Win();
+                               },
+                               {"collect", "win"}},
+                    EffectCase{"LoseAndFall",
+                               [](SoundManager& m) {
+                                 m.Lose();
+                                 m.Fall(0.5f);
+                               },
+                               {"lose", "scream"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SoundManagerTest, VolumesComeFromTheSettingsAtStartOnly) {
+  SoundScene s("sound-volumes", 40, 0);
+  EXPECT_FLOAT_EQ(s.vfx->Volume(), 0.4f);
+  EXPECT_FLOAT_EQ(s.music->Volume(), 0.0f);
+  SetFields(*MainData::Default(), {{"_vfxVolume", 100}, {"_musicVolume", 100}});
+  s.app.scene().Advance(1);
+  EXPECT_FLOAT_EQ(s.vfx->Volume(), 0.4f);
+  EXPECT_FLOAT_EQ(s.music->Volume(), 0.0f);
+  s.manager->Win();
+  s.app.scene().Frame(kFrame);
+  EXPECT_FLOAT_EQ(s.Heard().Played().back().volume, 0.4f);
+}
+
+TEST(SoundManagerTest, FallScreamsAtOnceAndLandsAfterTheFallTime) {
+  SoundScene s("sound-fall");
+  s.manager->Fall(0.5f);
+  s.manager->Fall(1.0f);
+  const double start = s.Heard().Now();
+  s.app.scene().Advance(2);
+  const auto& played = s.Heard().Played();
+  ASSERT_EQ(s.Played(), (Names{"scream", "scream", "fall", "fall"}));
+  EXPECT_NEAR(played[0].time, start, 1e-9);
+  EXPECT_NEAR(played[1].time, start, 1e-9);
+  EXPECT_NEAR(played[2].time - start, 0.5, kFrame + 1e-6);
+  EXPECT_NEAR(played[3].time - start, 1.0, kFrame + 1e-6);
+}
+
+TEST(SoundManagerTest, FallWaitsInGameTime) {
+  SoundScene s("sound-fall-paused");
+  s.manager->Fall(0.5f);
+  engine::Time::SetTimeScale(0);
+  s.app.scene().Advance(2);
+  EXPECT_EQ(s.Played(), (Names{"scream"}));
+  engine::Time::SetTimeScale(1);
+  s.app.scene().Advance(0.6f);
+  EXPECT_EQ(s.Played(), (Names{"scream", "fall"}));
+}
+
+TEST(SoundManagerTest, DamageChoosesEveryHitSoundAtRandom) {
+  SoundScene s("sound-damage");
+  for (int i = 0; i < 60; ++i) s.manager->Damage();
+  s.app.scene().Frame(kFrame);
+  Names played = s.Played();
+  EXPECT_EQ(played.size(), 60u);
+  EXPECT_EQ(std::set<std::string>(played.begin(), played.end()),
+            (std::set<std::string>{"hit1", "hit2", "hit3"}));
+}
+
+TEST(SoundManagerTest, DefaultIsTheLiveInstance) {
+  SoundScene s("sound-default");
+  EXPECT_EQ(SoundManager::Default(), s.manager);
+}
+
+}  // namespace

@@ -13,8 +13,8 @@ class Transform;
 
 class PieceAnimation {
  public:
-  engine::Transform* Model() const { return _model.Get(); }
-  engine::Transform* RootTransform() const { return _rootTransform.Get(); }
+  engine::Transform* Model() const;
+  engine::Transform* RootTransform() const;
   const engine::AnimationCurve& Curve() const { return _curve; }
   engine::Vec3 Direction() const { return _direction; }
   void VisitFields(engine::FieldVisitor& v);

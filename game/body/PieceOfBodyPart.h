@@ -39,6 +39,11 @@ class PieceOfBodyPart : public engine::Component {
 
  private:
   void SetController();
+  engine::Routine ToPosition(engine::Ref<engine::Transform> piece);
+  engine::Routine ToPosition(engine::Ref<engine::Transform> piece, engine::Vec3 toPosition,
+                             std::vector<engine::Ref<engine::Transform>> spawnObjects,
+                             engine::Ref<engine::Transform> root);
+  void EndSeatingFlight();
 
   BodyPart _bodyPart = BodyPart::Head;
   PieceState _pieceState = PieceState::None;

@@ -37,8 +37,8 @@ class PlayerCollectionSystem : public engine::Component {
   void OnFinish(const std::vector<engine::Vec3>& toPosition,
                 const std::vector<engine::Ref<engine::Transform>>& spawnObjects, engine::Transform* root);
 
-  CollectText* GetCollectText() const { return _collectText.Get(); }
-  void SetCollectText(CollectText* text) { _collectText = text; }
+  CollectText* GetCollectText() const;
+  void SetCollectText(CollectText* text);
   bool ClassicList() const { return _classicList; }
   const std::vector<Step>& Steps() const { return _steps; }
 
@@ -47,9 +47,16 @@ class PlayerCollectionSystem : public engine::Component {
 
  private:
   void ReversSteps();
-  std::vector<Step> HeadToLeftLeg() const;
-  std::vector<Step> LeftLegToHead() const;
-  engine::Routine FinishRoutine(std::vector<PieceOfBodyPart*> pieces, std::vector<engine::Vec3> toPosition,
+  // Put the steps in the classic order (head down) or the reversed one (left leg up), in place.
+  void HeadToLeftLeg();
+  void LeftLegToHead();
+  const Step* StepOf(BodyPart part) const;
+  bool StepReady(BodyPart part) const;
+  void PlayHitFeedback(engine::Vec3 position, bool useParticle, int effect);
+  // Hands the new shape and side to the animation and the collider.
+  void RefreshShape();
+  engine::Routine FinishRoutine(std::vector<engine::Ref<PieceOfBodyPart>> pieces,
+                                std::vector<engine::Vec3> toPosition,
                                 std::vector<engine::Ref<engine::Transform>> spawnObjects,
                                 engine::Ref<engine::Transform> root);
 

@@ -20,7 +20,7 @@ class Step {
   const std::vector<engine::Ref<AdditionalDetails>>& GetAdditionalDetails() const {
     return _additionalDetails;
   }
-  AdditionalDetails* CurrentAdditionalDetails() const { return _currentAdditionalDetails.Get(); }
+  AdditionalDetails* CurrentAdditionalDetails() const;
   int PartsCount() const { return _partsCount; }
   bool Ready() const { return _ready; }
 
@@ -30,7 +30,8 @@ class Step {
   void VisitFields(engine::FieldVisitor& v);
 
  private:
-  std::vector<engine::Ref<PieceOfBodyPart>> ReverseList() const;
+  // The first slot without a piece, in list order or from the last slot back.
+  PieceOfBodyPart* FirstFree(bool reversed) const;
 
   BodyPart _bodyPart = BodyPart::Head;
   std::vector<engine::Ref<PieceOfBodyPart>> _parts;

@@ -27,6 +27,8 @@ class PlayerAnimation : public engine::Component {
   void OnCreate() override;
 
  private:
+  void Play(const engine::Ref<engine::AnimationClip>& clip, float speed, float fadeDuration);
+
   engine::Ref<engine::AnimationPlayer> _animationPlayer;
   engine::Ref<engine::AnimationClip> _head, _rightHand, _leftHand, _twoHands, _rightLeg, _leftLeg, _twoLegs;
   engine::Ref<engine::AnimationClip> _finishOnlyHead, _finishRightHand, _finishLeftHand, _finishTwoHands,

@@ -15,10 +15,10 @@ class PlayerBase : public Singleton<PlayerBase> {
   ENGINE_COMPONENT(PlayerBase)
 
  public:
-  engine::Transform* Head() const { return _head.Get(); }
-  PlayerCollectionSystem* CollectionSystem() const { return _collectionSystem.Get(); }
-  PlayerMovement* Movement() const { return _movement.Get(); }
-  PlayerAnimation* Animation() const { return _animation.Get(); }
+  engine::Transform* Head() const;
+  PlayerCollectionSystem* CollectionSystem() const;
+  PlayerMovement* Movement() const;
+  PlayerAnimation* Animation() const;
   void OnLose();
 
   void VisitFields(engine::FieldVisitor& v) override;

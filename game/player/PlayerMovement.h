@@ -19,7 +19,7 @@ class PlayerMovement : public engine::Component {
   engine::Vec3 SplineForwardDirection() const;
   bool MoveY() const { return _moveY; }
   void SetMoveY(bool moveY) { _moveY = moveY; }
-  engine::SplineFollower* SplineFollower() const { return _splineFollower.Get(); }
+  engine::SplineFollower* SplineFollower() const;
 
   void OnStart();
   void MoveX(float x);

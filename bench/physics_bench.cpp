@@ -72,17 +72,19 @@ struct Crowd {
 
 void MovingTriggers(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));
-  double tested = 0, contacts = 0, moved = 0, events = 0;
+  double tested = 0, shapes = 0, contacts = 0, moved = 0, events = 0;
   for (auto _ : state) {
     crowd.Step();
     const engine::StepStats& s = crowd.world.Stats();
     tested += s.pairsTested;
+    shapes += s.shapeTests;
     contacts += s.contacts;
     moved += s.proxiesMoved;
     events += s.triggerEvents;
   }
   const double steps = static_cast<double>(state.iterations());
   state.counters["pairsTested"] = tested / steps;
+  state.counters["shapeTests"] = shapes / steps;
   state.counters["contacts"] = contacts / steps;
   state.counters["reinserted"] = moved / steps;
   state.counters["enters"] = events / steps;
@@ -152,12 +154,14 @@ struct SceneCrowd {
 void SceneMovingTriggers(benchmark::State& state) {
   SceneCrowd crowd(static_cast<int>(state.range(0)));
   engine::PhysicsSystem& physics = crowd.scene.System<engine::PhysicsSystem>();
-  double tested = 0;
+  double tested = 0, shapes = 0;
   for (auto _ : state) {
     crowd.Frame();
     tested += physics.Stats().pairsTested;
+    shapes += physics.Stats().shapeTests;
   }
   state.counters["pairsTested"] = tested / static_cast<double>(state.iterations());
+  state.counters["shapeTests"] = shapes / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(SceneMovingTriggers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

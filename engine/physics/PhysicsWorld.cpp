@@ -361,7 +361,11 @@ void PhysicsWorld::UpdateContacts() {
     ++stats_.pairsTested;
     const Placement& a = placements_[c.collider[0]];
     const Placement& b = placements_[c.collider[1]];
-    const bool touching = a.bounds.Overlaps(b.bounds) && Overlaps(a.placed, b.placed);
+    bool touching = false;
+    if (a.bounds.Overlaps(b.bounds)) {
+      ++stats_.shapeTests;
+      touching = Overlaps(a.placed, b.placed);
+    }
     if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
     c.touching = touching;
   }

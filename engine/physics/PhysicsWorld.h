@@ -37,7 +37,8 @@ struct BodySettings {
 };
 
 struct StepStats {
-  int pairsTested = 0;   // exact trigger overlap tests
+  int pairsTested = 0;   // trigger pairs checked (their fattened boxes overlap)
+  int shapeTests = 0;    // of those, pairs whose tight boxes overlap too and got the exact shape test
   int contacts = 0;      // pairs alive after the step
   int proxiesMoved = 0;  // broadphase re-insertions
   int triggerEvents = 0;

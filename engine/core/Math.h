@@ -2,7 +2,6 @@
 // Euler angles are in degrees and applied Z first, then X, then Y; angles read back lie in [0, 360).
 #pragma once
 
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -44,13 +44,13 @@ UICollector::UICollector() {
   hits_.reserve(kReservedItems);
 }
 
-void UICollector::Collect(const std::vector<Canvas*>& canvases, Vec2 screenSize) {
+void UICollector::Collect(const std::vector<Canvas*>& canvases, Vec2 screenSize, const ScreenRect& safeArea) {
   layers_.clear();
   walkDraws_.clear();
   walkHits_.clear();
   for (const Canvas* canvas : canvases)
     if (canvas->IsActiveAndEnabled() && canvas->IsRoot())
-      layers_.push_back({canvas, LayoutFrame::Root(*canvas, screenSize), Branch{}});
+      layers_.push_back({canvas, LayoutFrame::Root(*canvas, screenSize, safeArea), Branch{}});
   // Walking a layer may add the nested layers it finds; they are walked in turn.
   for (size_t i = 0; i < layers_.size(); ++i) {
     const Layer layer = layers_[i];
@@ -93,7 +93,7 @@ void UICollector::Walk(const GameObject& object, const UIParts& parts, const Lay
     const GameObject& next = child->gameObject();
     if (!next.ActiveInHierarchy()) continue;
     const UIParts nextParts = UIParts::Of(next);
-    Walk(next, nextParts, frame.Child(next, nextParts.rect), branch, false);
+    Walk(next, nextParts, frame.Child(next, nextParts), branch, false);
   }
 }
 

@@ -31,7 +31,7 @@ class UICollector {
  public:
   UICollector();
 
-  void Collect(const std::vector<Canvas*>& canvases, Vec2 screenSize);
+  void Collect(const std::vector<Canvas*>& canvases, Vec2 screenSize, const ScreenRect& safeArea);
   const std::vector<UIDrawItem>& Draws() const { return draws_; }
   const std::vector<UIHitItem>& Hits() const { return hits_; }
 

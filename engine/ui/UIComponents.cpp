@@ -8,6 +8,7 @@
 #include "engine/ui/UIGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UISafeArea.h"
 #include "engine/ui/UIText.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace engine {
 void RegisterUIComponents() {
   ComponentRegistry::Register<Canvas>();
   ComponentRegistry::Register<UIRect>();
+  ComponentRegistry::Register<UISafeArea>();
   ComponentRegistry::Register<UIImage>();
   ComponentRegistry::Register<UIText>();
   ComponentRegistry::Register<UIButton>();

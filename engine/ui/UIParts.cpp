@@ -5,6 +5,7 @@
 #include "engine/ui/UIGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UISafeArea.h"
 #include "engine/ui/UIText.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ UIParts UIParts::Of(const GameObject& object) {
   static const ComponentType* const canvasType = &Canvas::StaticType();
   static const ComponentType* const groupType = &UIGroup::StaticType();
   static const ComponentType* const rectType = &UIRect::StaticType();
+  static const ComponentType* const safeAreaType = &UISafeArea::StaticType();
   UIParts parts;
   for (const Component* component : object.Components()) {
     const ComponentType* type = &component->Type();
@@ -22,6 +24,8 @@ UIParts UIParts::Of(const GameObject& object) {
       parts.group = static_cast<const UIGroup*>(component);
     else if (type == rectType && !parts.rect)
       parts.rect = static_cast<const UIRect*>(component);
+    else if (type == safeAreaType)
+      parts.safeArea = component->IsActiveAndEnabled();
     else if (AsGraphic(*component))
       parts.hasGraphic = true;
   }

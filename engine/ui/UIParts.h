@@ -17,6 +17,7 @@ struct UIParts {
   const Canvas* canvas = nullptr;
   const UIGroup* group = nullptr;
   const UIRect* rect = nullptr;
+  bool safeArea = false;
   bool hasGraphic = false;
 
   static UIParts Of(const GameObject& object);

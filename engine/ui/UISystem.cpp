@@ -18,6 +18,17 @@ void UISystem::SetScreenSize(int width, int height) {
   height_ = std::max(height, 1);
 }
 
+void UISystem::SetSafeAreaInsets(float left, float top, float right, float bottom) {
+  insetMin_ = glm::max(Vec2(left, top), Vec2(0, 0));
+  insetMax_ = glm::max(Vec2(right, bottom), Vec2(0, 0));
+}
+
+ScreenRect UISystem::SafeArea() const {
+  const Vec2 size = ScreenSize();
+  const Vec2 min = glm::min(insetMin_, size);
+  return {min, glm::max(size - insetMax_, min)};
+}
+
 void UISystem::PointerDown(int pointerId, float x, float y) {
   Refresh();
   router_.Down(pointerId, {x, y}, collector_.Hits());
@@ -64,7 +75,7 @@ void UISystem::RemoveCanvas(Canvas* canvas) {
 }
 
 void UISystem::Refresh() {
-  collector_.Collect(canvases_, ScreenSize());
+  collector_.Collect(canvases_, ScreenSize(), SafeArea());
 }
 
 }  // namespace engine

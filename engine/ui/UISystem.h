@@ -28,6 +28,10 @@ class UISystem final : public FrameSystem {
   int ScreenWidth() const { return width_; }
   int ScreenHeight() const { return height_; }
   Vec2 ScreenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // The insets, in pixels, of the screen's edges that notches and rounded corners hide; objects with a
+  // UISafeArea keep clear of them.
+  void SetSafeAreaInsets(float left, float top, float right, float bottom);
+  ScreenRect SafeArea() const;
 
   void PointerDown(int pointerId, float x, float y);
   void PointerMove(int pointerId, float x, float y);
@@ -52,6 +56,8 @@ class UISystem final : public FrameSystem {
 
   int width_;
   int height_;
+  Vec2 insetMin_{0, 0};
+  Vec2 insetMax_{0, 0};
   std::vector<Canvas*> canvases_;
   UICollector collector_;
   PointerRouter router_;

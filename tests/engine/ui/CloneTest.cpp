@@ -65,8 +65,8 @@ TEST(UiCloneTest, TemplateCopiesKeepTheirFields) {
 
 TEST(UiCloneTest, ComponentsAreKnownByName) {
   engine::RegisterUIComponents();
-  for (const char* name :
-       {"Canvas", "UIRect", "UIImage", "UIText", "UIButton", "UIGroup", "PanelAnimator", "TextMesh3D"})
+  for (const char* name : {"Canvas", "UIRect", "UISafeArea", "UIImage", "UIText", "UIButton", "UIGroup",
+                           "PanelAnimator", "TextMesh3D"})
     EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "UiTestScene.h"
+#include "engine/ui/UISafeArea.h"
 
 using engine::CanvasScaleMode;
 using engine::GameObject;
@@ -132,6 +133,38 @@ TEST(LayoutScaleTest, ScreenSizeChangeMovesTheLayout) {
   s.ui.SetScreenSize(1080, 1920);
   s.scene.Frame(1.0f / 60);
   ExpectRect(s.ui.DrawList()[0].rect, {{880, 1720}, {1080, 1920}});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SafeAreaTest, ContentKeepsClearOfTheInsetsAndBackgroundsDoNot) {
+  ui_test::UiTestScene s("ui-safe", 1080, 1920);
+  s.ui.SetSafeAreaInsets(0, 88, 0, 68);
+  auto* background = s.scene.CreateObject("background", &s.root->transform())->AddComponent<UIRect>();
+  background->Stretch();
+  GameObject* content = s.scene.CreateObject("content", &s.root->transform());
+  content->AddComponent<engine::UISafeArea>();
+  auto* bar = s.scene.CreateObject("bar", &content->transform())->AddComponent<UIRect>();
+  bar->Pin({0.5f, 0}, {200, 50});
+  auto* footer = s.scene.CreateObject("footer", &content->transform())->AddComponent<UIRect>();
+  footer->Pin({0.5f, 1}, {200, 50});
+  ExpectRect(background->ScreenRectangle(), {{0, 0}, {1080, 1920}});
+  ExpectRect(bar->ScreenRectangle(), {{340, 88}, {740, 188}});
+  ExpectRect(footer->ScreenRectangle(), {{340, 1752}, {740, 1852}});
+}
+
+TEST(SafeAreaTest, InsetsLargerThanTheScreenLeaveAnEmptyArea) {
+  ui_test::UiTestScene s("ui-safe-huge");
+  s.ui.SetSafeAreaInsets(400, 700, 400, 700);
+  const ScreenRect safe = s.ui.SafeArea();
+  EXPECT_GE(safe.Width(), 0);
+  EXPECT_GE(safe.Height(), 0);
+  GameObject* content = s.scene.CreateObject("content", &s.root->transform());
+  content->AddComponent<engine::UISafeArea>();
+  s.Image("inside", {0, 0}, {10, 10}, content);
+  EXPECT_EQ(s.ui.DrawList().size(), 1u);
 }
 
 }  // namespace

@@ -101,10 +101,12 @@ TEST_F(DebrisScene, AClonedPieceFallsAndItsTemplateStaysOutOfThePhysics) {
   Track({20, 1, 20});
   auto model = GameObject::CreateDetached("model");
   model->AddComponent<BoxCollider>()->SetSize(Vec3(0.5f));
-  model->AddComponent<Rigidbody>();
+  model->GetComponent<BoxCollider>()->SetCentre({0, 0.1f, 0});
+  model->AddComponent<Rigidbody>()->SetMass(3);
   GameObject* copy = Instantiate(*model, {0, 3, 0}, Quat(1, 0, 0, 0));
+  EXPECT_EQ(copy->GetComponent<Rigidbody>()->Mass(), 3);
   Run(2);
-  EXPECT_NEAR(copy->transform().Position().y, 0.25f, 0.02f);
+  EXPECT_NEAR(copy->transform().Position().y, 0.25f - 0.1f, 0.02f);
   EXPECT_FALSE(model->GetComponent<Rigidbody>()->Handle());
   EXPECT_FALSE(model->GetComponent<BoxCollider>()->Handle());
 }

@@ -29,6 +29,7 @@ class Finish : public Singleton<Finish> {
   void VisitFields(engine::FieldVisitor& v) override;
   void OnBegin() override;
   void OnFrame() override;
+  void OnTriggerEntered(engine::Collider& other) override;
 
  private:
   void Finishing(PlayerBase& player);
@@ -42,4 +43,5 @@ class Finish : public Singleton<Finish> {
   bool _onFinish = false;
   int32_t _pieceCount = 0;
   engine::Ref<Multiplier> _currentMultiplier;
+  engine::Ref<PlayerBase> _player;  // the player being lifted with the column
 };

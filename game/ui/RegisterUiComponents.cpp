@@ -1,4 +1,6 @@
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ui/CollectText.h"
+#include "game/ui/FPSCounter.h"
 #include "game/ui/MoneyWidget.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
@@ -8,4 +10,6 @@ void RegisterUiComponents() {
   engine::ComponentRegistry::Register<UIManager>();
   engine::ComponentRegistry::Register<Panel>();
   engine::ComponentRegistry::Register<Crestmoor::Source::MoneyWidget>();
+  engine::ComponentRegistry::Register<CollectText>();
+  engine::ComponentRegistry::Register<FPSCounter>();
 }

@@ -21,8 +21,8 @@ class Finish : public Singleton<Finish> {
  public:
   int PieceCount() const { return _pieceCount; }
   void SetPieceCount(int value);
-  Multiplier* CurrentMultiplier() const { return _currentMultiplier.Get(); }
-  void SetCurrentMultiplier(Multiplier* board) { _currentMultiplier = board; }
+  Multiplier* CurrentMultiplier() const;
+  void SetCurrentMultiplier(Multiplier* board);
   void FinishingEnd();
   int FinishPieceCount() const;
 

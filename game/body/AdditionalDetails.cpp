@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Cloner.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -23,9 +24,13 @@ void AdditionalDetails::VisitFields(engine::FieldVisitor& v) {
   v("_particles", _particles);
 }
 
-void AdditionalDetails::OnCreate() { _meshRenderer = GetComponent<engine::MeshRenderer>(); }
+void AdditionalDetails::OnCreate() {
+  _meshRenderer = GetComponent<engine::MeshRenderer>();
+}
 
-void AdditionalDetails::OnBegin() { MeshRendererState(false); }
+void AdditionalDetails::OnBegin() {
+  MeshRendererState(false);
+}
 
 void AdditionalDetails::MeshRendererState(bool state) {
   if (_meshRenderer) _meshRenderer->SetEnabled(state);
@@ -57,7 +62,9 @@ void AdditionalDetails::DestroyDetail(engine::Vec3 forceDirection, float force) 
   _detailState = PieceState::None;
 }
 
-void AdditionalDetails::OnFinish() { StartRoutine(OnFinish(engine::Random::Range(kPopDelayMin, kPopDelayMax))); }
+void AdditionalDetails::OnFinish() {
+  StartRoutine(OnFinish(engine::Random::Range(kPopDelayMin, kPopDelayMax)));
+}
 
 engine::Routine AdditionalDetails::OnFinish(float time) {
   co_await engine::WaitSeconds(time);
@@ -70,6 +77,7 @@ void AdditionalDetails::Pop() {
     if (effect) engine::Instantiate(*effect, transform().Position(), engine::Identity(), LevelRoot());
   }
   // A detail still flying in would otherwise hang in the air once its slot is gone.
-  if (_detailState == PieceState::InProgress && _currentDetail) engine::Destroy(&_currentDetail->gameObject());
+  if (_detailState == PieceState::InProgress && _currentDetail)
+    engine::Destroy(&_currentDetail->gameObject());
   engine::Destroy(&gameObject());
 }

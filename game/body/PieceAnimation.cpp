@@ -1,5 +1,6 @@
 #include "game/body/PieceAnimation.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 void PieceAnimation::VisitFields(engine::FieldVisitor& v) {
@@ -9,6 +10,10 @@ void PieceAnimation::VisitFields(engine::FieldVisitor& v) {
   v("_direction", _direction);
 }
 
-engine::Transform* PieceAnimation::Model() const { return _model.Get(); }
+engine::Transform* PieceAnimation::Model() const {
+  return _model.Get();
+}
 
-engine::Transform* PieceAnimation::RootTransform() const { return _rootTransform.Get(); }
+engine::Transform* PieceAnimation::RootTransform() const {
+  return _rootTransform.Get();
+}

@@ -1,6 +1,6 @@
-// The loose copies of a piece's or a detail's model that show every change of a slot: a flying copy on its way
-// into the seat, and debris thrown off by physics. Copies live under the level root, so they stay in the level
-// and do not follow the player.
+// The loose copies of a piece's or a detail's model that show every change of a slot: a flying copy on its
+// way into the seat, and debris thrown off by physics. Copies live under the level root, so they stay in the
+// level and do not follow the player.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -87,7 +87,8 @@ void PieceOfBodyPart::DestroyPiece(engine::Vec3 forceDirection, engine::Vec3 pos
   }
   MeshRendererState(false);
   for (const engine::Ref<PieceOfBodyPart>& next : _nextPieces)
-    if (PieceOfBodyPart* slot = next.Get()) slot->DestroyPiece(forceDirection, slot->transform().Position(), kChainForce);
+    if (PieceOfBodyPart* slot = next.Get())
+      slot->DestroyPiece(forceDirection, slot->transform().Position(), kChainForce);
 }
 
 void PieceOfBodyPart::OnFinish(engine::Vec3 toPosition,
@@ -132,7 +133,8 @@ engine::Routine PieceOfBodyPart::ToPosition(engine::Ref<engine::Transform> piece
       const auto& spawn = spawnObjects[engine::Random::Range(0, static_cast<int>(spawnObjects.size()))];
       if (!spawn) continue;
       engine::Vec3 at = toPosition + root->Right() * side;
-      engine::Transform& clone = engine::Instantiate(spawn->gameObject(), at, engine::Identity(), root.Get())->transform();
+      engine::Transform& clone =
+          engine::Instantiate(spawn->gameObject(), at, engine::Identity(), root.Get())->transform();
       engine::Vec3 angles = root->EulerAngles();
       clone.SetEulerAngles({angles.x, angles.y + 90, angles.z});
     }

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Cloner.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/SoundManager.h"
 #include "game/body/AdditionalDetails.h"
@@ -21,8 +22,8 @@
 
 namespace {
 using Order = std::array<BodyPart, 6>;
-constexpr Order kHeadToLeftLeg{BodyPart::Head,  BodyPart::RightHand, BodyPart::LeftHand,
-                               BodyPart::Body,  BodyPart::RightLeg,  BodyPart::LeftLeg};
+constexpr Order kHeadToLeftLeg{BodyPart::Head, BodyPart::RightHand, BodyPart::LeftHand,
+                               BodyPart::Body, BodyPart::RightLeg,  BodyPart::LeftLeg};
 constexpr Order kLeftLegToHead{BodyPart::LeftLeg,  BodyPart::RightLeg,  BodyPart::Body,
                                BodyPart::LeftHand, BodyPart::RightHand, BodyPart::Head};
 constexpr float kShapeFade = 0.25f;
@@ -85,9 +86,13 @@ void PlayerCollectionSystem::ReversSteps() {
   }
 }
 
-void PlayerCollectionSystem::HeadToLeftLeg() { Arrange(_steps, kHeadToLeftLeg); }
+void PlayerCollectionSystem::HeadToLeftLeg() {
+  Arrange(_steps, kHeadToLeftLeg);
+}
 
-void PlayerCollectionSystem::LeftLegToHead() { Arrange(_steps, kLeftLegToHead); }
+void PlayerCollectionSystem::LeftLegToHead() {
+  Arrange(_steps, kLeftLegToHead);
+}
 
 void PlayerCollectionSystem::AddPart(engine::Vec3 spawnPoint) {
   ReversSteps();
@@ -191,10 +196,9 @@ void PlayerCollectionSystem::OnFinish(const std::vector<engine::Vec3>& toPositio
   StartRoutine(FinishRoutine(std::move(pieces), toPosition, spawnObjects, root));
 }
 
-engine::Routine PlayerCollectionSystem::FinishRoutine(std::vector<engine::Ref<PieceOfBodyPart>> pieces,
-                                                      std::vector<engine::Vec3> toPosition,
-                                                      std::vector<engine::Ref<engine::Transform>> spawnObjects,
-                                                      engine::Ref<engine::Transform> root) {
+engine::Routine PlayerCollectionSystem::FinishRoutine(
+    std::vector<engine::Ref<PieceOfBodyPart>> pieces, std::vector<engine::Vec3> toPosition,
+    std::vector<engine::Ref<engine::Transform>> spawnObjects, engine::Ref<engine::Transform> root) {
   // The finish gives one position per piece; a shorter list lays out only as many.
   size_t count = std::min(pieces.size(), toPosition.size());
   for (size_t i = 0; i < count; ++i) {
@@ -204,6 +208,10 @@ engine::Routine PlayerCollectionSystem::FinishRoutine(std::vector<engine::Ref<Pi
   }
 }
 
-CollectText* PlayerCollectionSystem::GetCollectText() const { return _collectText.Get(); }
+CollectText* PlayerCollectionSystem::GetCollectText() const {
+  return _collectText.Get();
+}
 
-void PlayerCollectionSystem::SetCollectText(CollectText* text) { _collectText = text; }
+void PlayerCollectionSystem::SetCollectText(CollectText* text) {
+  _collectText = text;
+}

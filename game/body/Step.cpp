@@ -1,6 +1,7 @@
 #include "game/body/Step.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "game/body/AdditionalDetails.h"
 #include "game/body/PieceOfBodyPart.h"
 #include "game/body/PlayerCollectionSystem.h"
@@ -17,7 +18,9 @@ void Step::VisitFields(engine::FieldVisitor& v) {
   v("_additionalDetails", _additionalDetails);
 }
 
-AdditionalDetails* Step::CurrentAdditionalDetails() const { return _currentAdditionalDetails.Get(); }
+AdditionalDetails* Step::CurrentAdditionalDetails() const {
+  return _currentAdditionalDetails.Get();
+}
 
 void Step::UpdatePartsCount(engine::Vec3 spawnPoint, PlayerCollectionSystem& collectionSystem, bool addPart) {
   if (!addPart) {
@@ -40,7 +43,8 @@ void Step::UpdatePartsCount(engine::Vec3 spawnPoint, PlayerCollectionSystem& col
 
 void Step::SetAdditionalDetails(engine::Vec3 spawnPoint) {
   if (_additionalDetails.empty()) return;
-  _currentAdditionalDetails = _additionalDetails[engine::Random::Range(0, static_cast<int>(_additionalDetails.size()))];
+  _currentAdditionalDetails =
+      _additionalDetails[engine::Random::Range(0, static_cast<int>(_additionalDetails.size()))];
   if (AdditionalDetails* detail = CurrentAdditionalDetails()) detail->CreateDetail(spawnPoint);
 }
 

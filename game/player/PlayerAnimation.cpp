@@ -1,13 +1,15 @@
 #include "game/player/PlayerAnimation.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 constexpr float kRunningSpeed = 0.25f;
 constexpr float kFinishSpeed = 1.0f;
 
 // The clip of a one-sided shape: the right or the left one, or none when the side is neither.
-const engine::Ref<engine::AnimationClip>* BySide(engine::Vec3 side, const engine::Ref<engine::AnimationClip>& right,
+const engine::Ref<engine::AnimationClip>* BySide(engine::Vec3 side,
+                                                 const engine::Ref<engine::AnimationClip>& right,
                                                  const engine::Ref<engine::AnimationClip>& left) {
   if (engine::Approximately(side, engine::axis::kRight)) return &right;
   if (engine::Approximately(side, -engine::axis::kRight)) return &left;
@@ -33,16 +35,28 @@ void PlayerAnimation::VisitFields(engine::FieldVisitor& v) {
   v("_fly", _fly);
 }
 
-void PlayerAnimation::OnCreate() { _animationPlayer = GetComponent<engine::AnimationPlayer>(); }
+void PlayerAnimation::OnCreate() {
+  _animationPlayer = GetComponent<engine::AnimationPlayer>();
+}
 
 void PlayerAnimation::UpdateStateAnimation(BodyState state, engine::Vec3 side, float fadeDuration) {
   const engine::Ref<engine::AnimationClip>* clip = nullptr;
   switch (state) {
-    case BodyState::OnlyHead: clip = &_head; break;
-    case BodyState::OneHand: clip = BySide(side, _rightHand, _leftHand); break;
-    case BodyState::TwoHands: clip = &_twoHands; break;
-    case BodyState::OneLeg: clip = BySide(side, _rightLeg, _leftLeg); break;
-    case BodyState::TwoLegs: clip = &_twoLegs; break;
+    case BodyState::OnlyHead:
+      clip = &_head;
+      break;
+    case BodyState::OneHand:
+      clip = BySide(side, _rightHand, _leftHand);
+      break;
+    case BodyState::TwoHands:
+      clip = &_twoHands;
+      break;
+    case BodyState::OneLeg:
+      clip = BySide(side, _rightLeg, _leftLeg);
+      break;
+    case BodyState::TwoLegs:
+      clip = &_twoLegs;
+      break;
   }
   if (clip) Play(*clip, kRunningSpeed, fadeDuration);
 }
@@ -50,20 +64,34 @@ void PlayerAnimation::UpdateStateAnimation(BodyState state, engine::Vec3 side, f
 void PlayerAnimation::SetFinishAnimation(BodyState state, engine::Vec3 side, float fadeDuration) {
   const engine::Ref<engine::AnimationClip>* clip = nullptr;
   switch (state) {
-    case BodyState::OnlyHead: clip = &_finishOnlyHead; break;
-    case BodyState::OneHand: clip = BySide(side, _finishRightHand, _finishLeftHand); break;
-    case BodyState::TwoHands: clip = &_finishTwoHands; break;
+    case BodyState::OnlyHead:
+      clip = &_finishOnlyHead;
+      break;
+    case BodyState::OneHand:
+      clip = BySide(side, _finishRightHand, _finishLeftHand);
+      break;
+    case BodyState::TwoHands:
+      clip = &_finishTwoHands;
+      break;
     case BodyState::OneLeg:
-    case BodyState::TwoLegs: clip = &_finishDance; break;
+    case BodyState::TwoLegs:
+      clip = &_finishDance;
+      break;
   }
   if (clip) Play(*clip, kFinishSpeed, fadeDuration);
 }
 
-void PlayerAnimation::Flip(float speed, float fadeDuration) { Play(_flip, speed, fadeDuration); }
+void PlayerAnimation::Flip(float speed, float fadeDuration) {
+  Play(_flip, speed, fadeDuration);
+}
 
-void PlayerAnimation::Fall(float speed, float fadeDuration) { Play(_fall, speed, fadeDuration); }
+void PlayerAnimation::Fall(float speed, float fadeDuration) {
+  Play(_fall, speed, fadeDuration);
+}
 
-void PlayerAnimation::Fly(float speed, float fadeDuration) { Play(_fly, speed, fadeDuration); }
+void PlayerAnimation::Fly(float speed, float fadeDuration) {
+  Play(_fly, speed, fadeDuration);
+}
 
 void PlayerAnimation::Stop() {
   if (_animationPlayer) _animationPlayer->SetEnabled(false);

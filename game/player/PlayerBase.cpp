@@ -1,6 +1,7 @@
 #include "game/player/PlayerBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/audio/SoundManager.h"
@@ -12,15 +13,25 @@
 #include "game/player/PlayerMovement.h"
 #include "game/ui/UIManager.h"
 
-engine::Transform* PlayerBase::Head() const { return _head.Get(); }
+engine::Transform* PlayerBase::Head() const {
+  return _head.Get();
+}
 
-PlayerCollectionSystem* PlayerBase::CollectionSystem() const { return _collectionSystem.Get(); }
+PlayerCollectionSystem* PlayerBase::CollectionSystem() const {
+  return _collectionSystem.Get();
+}
 
-PlayerMovement* PlayerBase::Movement() const { return _movement.Get(); }
+PlayerMovement* PlayerBase::Movement() const {
+  return _movement.Get();
+}
 
-PlayerAnimation* PlayerBase::Animation() const { return _animation.Get(); }
+PlayerAnimation* PlayerBase::Animation() const {
+  return _animation.Get();
+}
 
-void PlayerBase::VisitFields(engine::FieldVisitor& v) { v("_head", _head); }
+void PlayerBase::VisitFields(engine::FieldVisitor& v) {
+  v("_head", _head);
+}
 
 void PlayerBase::OnCreate() {
   _collectionSystem = GetComponent<PlayerCollectionSystem>();

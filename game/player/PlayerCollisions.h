@@ -1,5 +1,5 @@
-// Moves the centre of the player's capsule along its local z axis to the place set for each body shape, so the
-// collider that meets the track objects follows the body as it grows and shrinks.
+// Moves the centre of the player's capsule along its local z axis to the place set for each body shape, so
+// the collider that meets the track objects follows the body as it grows and shrinks.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -20,13 +20,21 @@ engine::SplineFollower* FindFollower(const engine::Component& self) {
 }
 }  // namespace
 
-engine::Vec3 PlayerMovement::SplinePosition() const { return _splineFollower->transform().Position(); }
+engine::Vec3 PlayerMovement::SplinePosition() const {
+  return _splineFollower->transform().Position();
+}
 
-engine::Vec3 PlayerMovement::SplineRightDirection() const { return _splineFollower->transform().Right(); }
+engine::Vec3 PlayerMovement::SplineRightDirection() const {
+  return _splineFollower->transform().Right();
+}
 
-engine::Vec3 PlayerMovement::SplineForwardDirection() const { return _splineFollower->transform().Forward(); }
+engine::Vec3 PlayerMovement::SplineForwardDirection() const {
+  return _splineFollower->transform().Forward();
+}
 
-void PlayerMovement::OnCreate() { _splineFollower = FindFollower(*this); }
+void PlayerMovement::OnCreate() {
+  _splineFollower = FindFollower(*this);
+}
 
 void PlayerMovement::OnBegin() {
   // The follower may have been woken after the player in the level's clone; look again now.
@@ -55,11 +63,15 @@ void PlayerMovement::OnFrame() {
   self.SetForward(forward + (SplineForwardDirection() - forward) * kTurnSmoothing);
 }
 
-void PlayerMovement::MoveX(float x) { _deltaX = MainData::Default()->SplineWidth() * x; }
+void PlayerMovement::MoveX(float x) {
+  _deltaX = MainData::Default()->SplineWidth() * x;
+}
 
 void PlayerMovement::SetMoveSpeed(bool customValue, float moveSpeed) {
   if (!_splineFollower) return;
   _splineFollower->SetFollowSpeed(customValue ? moveSpeed : MainData::Default()->MoveSpeed());
 }
 
-engine::SplineFollower* PlayerMovement::SplineFollower() const { return _splineFollower.Get(); }
+engine::SplineFollower* PlayerMovement::SplineFollower() const {
+  return _splineFollower.Get();
+}

@@ -19,7 +19,8 @@ class Names final : public engine::ReferenceResolver {
  public:
   void Add(const std::string& name, engine::Object* object) { objects_[name] = object; }
 
-  engine::Object* Resolve(std::string_view text, const engine::RefTarget& target, std::string& error) override {
+  engine::Object* Resolve(std::string_view text, const engine::RefTarget& target,
+                          std::string& error) override {
     auto found = text.starts_with('@') ? objects_.find(std::string(text.substr(1))) : objects_.end();
     engine::Object* object = found == objects_.end() ? nullptr : target.cast(found->second);
     if (!object) error = "no " + std::string(target.typeName) + " named " + std::string(text);

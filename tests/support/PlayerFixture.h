@@ -1,17 +1,18 @@
 // A small level built in code around a small player, run through the engine loop: a straight track with its
-// spline follower, the player (six stages, chained slots, detail slots), and around the level the managers the
-// player talks to (level manager, state machine with bare panels, camera controller with one track camera,
-// sound manager on the recording backend) and a steering area on a UI canvas.
+// spline follower, the player (six stages, chained slots, detail slots), and around the level the managers
+// the player talks to (level manager, state machine with bare panels, camera controller with one track
+// camera, sound manager on the recording backend) and a steering area on a UI canvas.
 //
 // The small player, in the classic fill order (slot objects are named "<stage> <index>", detail slots
 // "<stage> detail <index>", all direct children of the player root):
 //   | stage     | slots | details | links                      |
-//   | Head      | 2     | 2       |                            |
+//   | Head      | 2     | 2       | back link 1 -> 0           |
 //   | RightHand | 3     | 0       | chain 0 -> 1 -> 2          |
 //   | LeftHand  | 3     | 0       | fork 0 -> [1, 2]           |
 //   | Body      | 4     | 1       | collider on the seat's child |
 //   | RightLeg  | 1     | 0       |                            |
 //   | LeftLeg   | 2     | 0       |                            |
+// The back link lets a slot without a piece point at one that has a piece (the head fills 0 before 1).
 // Every slot is its own seat (a trigger box on the player's kinematic body), scaled 0.5; the piece model
 // template is scaled 2 and carries a rigid body and a spinning first child.
 //
@@ -100,18 +101,21 @@ struct PlayerSettings {
 
 // The clips of PlayerAnimation are assets named after its fields without the underscore ("head", "rightHand",
 // ..., "finishDance", "flip", "fall", "fly").
-inline constexpr const char* kPlayerClips[] = {
-    "head",           "rightHand",       "leftHand",       "twoHands",    "rightLeg", "leftLeg", "twoLegs",
-    "finishOnlyHead", "finishRightHand", "finishLeftHand", "finishTwoHands", "finishDance", "flip", "fall",
-    "fly"};
+inline constexpr const char* kPlayerClips[] = {"head",           "rightHand",      "leftHand",
+                                               "twoHands",       "rightLeg",       "leftLeg",
+                                               "twoLegs",        "finishOnlyHead", "finishRightHand",
+                                               "finishLeftHand", "finishTwoHands", "finishDance",
+                                               "flip",           "fall",           "fly"};
 // The sound manager's clips are assets of these names.
-inline constexpr const char* kSoundClips[] = {"damage", "collect", "fall", "scream", "jumpScream",
-                                              "jump",   "win",     "lose"};
+inline constexpr const char* kSoundClips[] = {"damage",     "collect", "fall", "scream",
+                                              "jumpScream", "jump",    "win",  "lose"};
 
 inline const char* StageName(BodyPart part) {
   return engine::EnumNames<BodyPart>::names[static_cast<int>(part)];
 }
-inline std::string SlotName(BodyPart part, int index) { return std::string(StageName(part)) + " " + std::to_string(index); }
+inline std::string SlotName(BodyPart part, int index) {
+  return std::string(StageName(part)) + " " + std::to_string(index);
+}
 inline std::string DetailName(BodyPart part, int index) {
   return std::string(StageName(part)) + " detail " + std::to_string(index);
 }
@@ -158,7 +162,9 @@ class PlayerFixture {
   AdditionalDetails& Detail(BodyPart part, int index) const {
     return *Player().transform().Find(DetailName(part, index))->GetComponent<AdditionalDetails>();
   }
-  engine::Vec3 SeatPosition(BodyPart part, int index) const { return Slot(part, index).transform().Position(); }
+  engine::Vec3 SeatPosition(BodyPart part, int index) const {
+    return Slot(part, index).transform().Position();
+  }
   // The step of a body part in the body's current order.
   const Step& StepOf(BodyPart part) const {
     for (const Step& step : Body().Steps())
@@ -180,7 +186,8 @@ class PlayerFixture {
     box->SetSize(size);
     box->SetIsTrigger(true);
     auto* part = item->AddComponent<Part>();
-    SetFields(*part, {{"addedCount", count}, {"_particles", {"@collect effect"}}, {"_collectText", "@collect text"}},
+    SetFields(*part,
+              {{"addedCount", count}, {"_particles", {"@collect effect"}}, {"_collectText", "@collect text"}},
               &names);
     return *part;
   }
@@ -188,7 +195,8 @@ class PlayerFixture {
   // Clip names of every sound started so far, in order.
   std::vector<std::string> Sounds() {
     std::vector<std::string> clips;
-    for (const auto& voice : engine::AudioSystem::Of(scene).Recording()->Played()) clips.push_back(voice.clip);
+    for (const auto& voice : engine::AudioSystem::Of(scene).Recording()->Played())
+      clips.push_back(voice.clip);
     return clips;
   }
   int SoundCount(const std::string& clip) {
@@ -225,11 +233,12 @@ class PlayerFixture {
   engine::GameObject* collectTextTemplate = nullptr;
 
  private:
+  // An asset in the resources, named `name` there and `reference` (default: `name`) for reference fields.
   template <class T>
-  T* AddAsset(const std::string& name, std::unique_ptr<T> asset) {
+  T* AddAsset(const std::string& name, std::unique_ptr<T> asset, const std::string& reference = "") {
     asset->SetName(name);
     T* raw = resources.Add(std::move(asset));
-    names.Add(name, raw);
+    names.Add(reference.empty() ? name : reference, raw);
     return raw;
   }
   engine::GameObject* AddTemplate(std::unique_ptr<engine::GameObject> root) {
@@ -254,7 +263,8 @@ class PlayerFixture {
                       {"_shakeFrequency", settings_.shakeFrequency},
                       {"_shakeDuration", settings_.shakeDuration}});
     AddAsset("MainData", std::move(data));
-    for (const char* clip : kPlayerClips) AddAsset(clip, std::make_unique<engine::AnimationClip>(clip, 1.0f, true));
+    for (const char* clip : kPlayerClips)
+      AddAsset(clip, std::make_unique<engine::AnimationClip>(clip, 1.0f, true), std::string("clip ") + clip);
     for (const char* clip : kSoundClips)
       AddAsset(clip, std::make_unique<engine::AudioClip>(clip, std::vector<int16_t>(4410), 44100, 1));
   }
@@ -328,10 +338,13 @@ class PlayerFixture {
     SetFields(*player->AddComponent<PlayerBase>(), {{"_head", "@head"}}, &names);
     player->AddComponent<PlayerMovement>();
     json clips;
-    for (const char* clip : kPlayerClips) clips[std::string("_") + clip] = std::string("@") + clip;
+    for (const char* clip : kPlayerClips) clips[std::string("_") + clip] = std::string("@clip ") + clip;
     SetFields(*player->AddComponent<PlayerAnimation>(), clips, &names);
-    SetFields(*player->AddComponent<PlayerCollisions>(),
-              {{"_onlyHeadZ", 0.0}, {"_oneHandZ", 0.1}, {"_twoHandsZ", 0.2}, {"_oneLegZ", 0.3}, {"_twoLegsZ", 0.4}});
+    SetFields(*player->AddComponent<PlayerCollisions>(), {{"_onlyHeadZ", 0.0},
+                                                          {"_oneHandZ", 0.1},
+                                                          {"_twoHandsZ", 0.2},
+                                                          {"_oneLegZ", 0.3},
+                                                          {"_twoLegsZ", 0.4}});
     auto* collection = player->AddComponent<PlayerCollectionSystem>();
     json steps = json::array();
     for (const StageShape& stage : kSmallPlayer) {
@@ -340,30 +353,39 @@ class PlayerFixture {
       for (int i = 0; i < stage.details; ++i) details.push_back("@" + DetailName(stage.part, i));
       for (int i = 0; i < stage.slots; ++i) AddSlot(*player, stage.part, i);
       for (int i = 0; i < stage.details; ++i) AddDetail(*player, stage.part, i);
-      steps.push_back({{"_bodyPart", StageName(stage.part)}, {"_parts", parts}, {"_additionalDetails", details}});
+      steps.push_back(
+          {{"_bodyPart", StageName(stage.part)}, {"_parts", parts}, {"_additionalDetails", details}});
     }
     for (const StageShape& stage : kSmallPlayer)
       for (int i = 0; i < stage.slots; ++i) LinkSlot(*player, stage.part, i);
-    SetFields(*collection,
-              {{"_steps", steps}, {"_particlesOnDestroy", {"@hit effect"}}, {"_particleOnDeath", "@death effect"}},
-              &names);
+    SetFields(
+        *collection,
+        {{"_steps", steps}, {"_particlesOnDestroy", {"@hit effect"}}, {"_particleOnDeath", "@death effect"}},
+        &names);
   }
 
   static engine::Vec3 SeatOffset(BodyPart part, int index) {
     float i = static_cast<float>(index);
     switch (part) {
-      case BodyPart::Head: return {-0.2f + 0.4f * i, 2.2f, 0};
-      case BodyPart::RightHand: return {0.7f, 1.8f - 0.3f * i, 0};
-      case BodyPart::LeftHand: return {-0.7f, 1.8f - 0.3f * i, 0};
-      case BodyPart::Body: return {-0.15f + 0.3f * static_cast<float>(index % 2), 1.6f - 0.3f * (i / 2), 0};
-      case BodyPart::RightLeg: return {0.25f, 0.5f, 0};
-      case BodyPart::LeftLeg: return {-0.25f, 0.8f - 0.4f * i, 0};
+      case BodyPart::Head:
+        return {-0.2f + 0.4f * i, 2.2f, 0};
+      case BodyPart::RightHand:
+        return {0.7f, 1.8f - 0.3f * i, 0};
+      case BodyPart::LeftHand:
+        return {-0.7f, 1.8f - 0.3f * i, 0};
+      case BodyPart::Body:
+        return {-0.15f + 0.3f * static_cast<float>(index % 2), 1.6f - 0.3f * (i / 2), 0};
+      case BodyPart::RightLeg:
+        return {0.25f, 0.5f, 0};
+      case BodyPart::LeftLeg:
+        return {-0.25f, 0.8f - 0.4f * i, 0};
     }
     return {};
   }
 
   static json Curve() {
-    return {{"keys", {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 1}}, {{"time", 1}, {"value", 0}}}}};
+    return {
+        {"keys", {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 1}}, {{"time", 1}, {"value", 0}}}}};
   }
 
   void AddSlot(engine::GameObject& player, BodyPart part, int index) {
@@ -382,6 +404,7 @@ class PlayerFixture {
   void LinkSlot(engine::GameObject& player, BodyPart part, int index) {
     std::string name = SlotName(part, index);
     json next = json::array();
+    if (part == BodyPart::Head && index == 1) next.push_back("@" + SlotName(part, 0));
     if (part == BodyPart::RightHand && index < 2) next.push_back("@" + SlotName(part, index + 1));
     if (part == BodyPart::LeftHand && index == 0) next = {"@" + SlotName(part, 1), "@" + SlotName(part, 2)};
     float side = part == BodyPart::RightHand || part == BodyPart::RightLeg ? 1.0f : -1.0f;
@@ -389,7 +412,10 @@ class PlayerFixture {
               {{"_bodyPart", StageName(part)},
                {"_nextPieces", next},
                {"_animation",
-                {{"_model", "@piece model"}, {"_rootTransform", "@" + name}, {"_curve", Curve()}, {"_direction", {side, 1, 0}}}}},
+                {{"_model", "@piece model"},
+                 {"_rootTransform", "@" + name},
+                 {"_curve", Curve()},
+                 {"_direction", {side, 1, 0}}}}},
               &names);
   }
 
@@ -399,7 +425,11 @@ class PlayerFixture {
     engine::GameObject* detail = Child(player, name, at);
     detail->AddComponent<engine::MeshRenderer>();
     SetFields(*detail->AddComponent<AdditionalDetails>(),
-              {{"_animation", {{"_model", "@detail model"}, {"_rootTransform", "@" + name}, {"_curve", Curve()}, {"_direction", {0, 1, 0}}}},
+              {{"_animation",
+                {{"_model", "@detail model"},
+                 {"_rootTransform", "@" + name},
+                 {"_curve", Curve()},
+                 {"_direction", {0, 1, 0}}}},
                {"_particles", {"@pop effect"}}},
               &names);
   }
@@ -412,7 +442,8 @@ class PlayerFixture {
     engine::GameObject* canvas = scene.CreateObject("canvas");
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject* area = scene.CreateObject("touch area", &canvas->transform());
-    area->AddComponent<engine::UIRect>()->Pin({0, 0}, engine::Vec2(settings_.screenWidth, settings_.screenHeight), {0, 0});
+    area->AddComponent<engine::UIRect>()->Pin(
+        {0, 0}, engine::Vec2(settings_.screenWidth, settings_.screenHeight), {0, 0});
     area->AddComponent<engine::UIImage>()->SetColor({1, 1, 1, 0});
     touch_ = area->AddComponent<TouchManager>();
 
@@ -423,19 +454,29 @@ class PlayerFixture {
       engine::GameObject* object = scene.CreateObject(panel, &ui->transform());
       names.Add(panel, object->AddComponent<Panel>());
     }
-    SetFields(*manager, {{"PanelStart", "@PanelStart"}, {"PanelPlay", "@PanelPlay"}, {"PanelLose", "@PanelLose"},
-                         {"PanelWin", "@PanelWin"}},
+    SetFields(*manager,
+              {{"PanelStart", "@PanelStart"},
+               {"PanelPlay", "@PanelPlay"},
+               {"PanelLose", "@PanelLose"},
+               {"PanelWin", "@PanelWin"}},
               &names);
     ui->SetActive(true);
 
     engine::GameObject* sound = scene.CreateObject("sound");
     sound->SetActive(false);
-    names.Add("music source", sound->AddComponent<engine::AudioSource>());
-    names.Add("vfx source", scene.CreateObject("vfx", &sound->transform())->AddComponent<engine::AudioSource>());
+    sound->AddComponent<engine::AudioSource>();  // the effects source, found by the manager on its own object
+    names.Add("music source",
+              scene.CreateObject("music", &sound->transform())->AddComponent<engine::AudioSource>());
     SetFields(*sound->AddComponent<SoundManager>(),
-              {{"_damage", {"@damage"}}, {"_collect", "@collect"}, {"_fall", "@fall"}, {"_scream", "@scream"},
-               {"_jumpScream", "@jumpScream"}, {"_jump", "@jump"}, {"_win", "@win"}, {"_lose", "@lose"},
-               {"_music", "@music source"}, {"_vfx", "@vfx source"}},
+              {{"_damage", {"@damage"}},
+               {"_collect", "@collect"},
+               {"_fall", "@fall"},
+               {"_scream", "@scream"},
+               {"_jumpScream", "@jumpScream"},
+               {"_jump", "@jump"},
+               {"_win", "@win"},
+               {"_lose", "@lose"},
+               {"_music", "@music source"}},
               &names);
     sound->SetActive(true);
 
@@ -444,8 +485,8 @@ class PlayerFixture {
     engine::GameObject* cam = scene.CreateObject("track camera 0", &cameras->transform());
     camera_ = cam->AddComponent<engine::VirtualCamera>();
     names.Add("track camera 0", camera_);
-    SetFields(*cameras->AddComponent<CameraControls>(), {{"_cams", {"@track camera 0"}}, {"_trackedObject", "@tracked object"}},
-              &names);
+    SetFields(*cameras->AddComponent<CameraControls>(),
+              {{"_cams", {"@track camera 0"}}, {"_trackedObject", "@tracked object"}}, &names);
     cameras->SetActive(true);
   }
 

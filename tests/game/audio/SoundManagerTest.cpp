@@ -1,49 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
-#include "engine/data/JsonFieldReader.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/MainData.h"
+#include "support/Fields.h"
 #include "support/TestApp.h"
 
 namespace {
 
 using engine::PlayedVoice;
-using Names = std::vector<std::string>;
+using testing_support::SetFields;
+using Clips = std::vector<std::string>;
 
 constexpr float kFrame = 1.0f / 60;
-
-// Editor data written as JSON; references name the scene's clips and sources.
-struct Names2Objects final : engine::ReferenceResolver {
-  std::map<std::string, engine::Object*, std::less<>> objects;
-  engine::Object* Resolve(std::string_view text, const engine::RefTarget& target,
-                          std::string& error) override {
-    auto found = objects.find(text);
-    if (found == objects.end()) {
-      error = "unknown";
-      return nullptr;
-    }
-    return target.cast(found->second);
-  }
-};
-
-template <class T>
-void SetFields(T& target, const nlohmann::json& json, engine::ReferenceResolver* resolver = nullptr) {
-  engine::DataErrors errors("test");
-  engine::JsonFieldReader(json, "", errors).Read(target);
-  if (resolver)
-    engine::JsonFieldReader(json, "", errors, engine::JsonFieldReader::Pass::References, resolver)
-        .Read(target);
-  ASSERT_FALSE(errors.Any()) << errors.Lines()[0];
-}
 
 // The settings asset, a music player and the sound manager with its effects source and every clip.
 struct SoundScene {
@@ -54,39 +29,39 @@ struct SoundScene {
     app.app.GetResources().Add(std::move(settings))->Init();
     for (const char* clip :
          {"hit1", "hit2", "hit3", "collect", "fall", "scream", "jumpScream", "jump", "win", "lose"})
-      names.objects[clip] = app.app.GetResources().Add(
-          std::make_unique<engine::AudioClip>(clip, std::vector<int16_t>(22050), 22050, 1));
+      names.Add(clip, app.app.GetResources().Add(
+                          std::make_unique<engine::AudioClip>(clip, std::vector<int16_t>(22050), 22050, 1)));
     music = app.scene().CreateObject("music")->AddComponent<engine::AudioSource>();
     music->SetPlayOnAwake(false);
-    names.objects["music"] = music;
+    names.Add("music", music);
     engine::GameObject* holder = app.scene().CreateObject("sound");
     holder->SetActive(false);
     vfx = holder->AddComponent<engine::AudioSource>();
     vfx->SetPlayOnAwake(false);
     manager = holder->AddComponent<SoundManager>();
     SetFields(*manager,
-              {{"_damage", {"hit1", "hit2", "hit3"}},
-               {"_collect", "collect"},
-               {"_fall", "fall"},
-               {"_scream", "scream"},
-               {"_jumpScream", "jumpScream"},
-               {"_jump", "jump"},
-               {"_win", "win"},
-               {"_lose", "lose"},
-               {"_music", "music"}},
+              {{"_damage", {"@hit1", "@hit2", "@hit3"}},
+               {"_collect", "@collect"},
+               {"_fall", "@fall"},
+               {"_scream", "@scream"},
+               {"_jumpScream", "@jumpScream"},
+               {"_jump", "@jump"},
+               {"_win", "@win"},
+               {"_lose", "@lose"},
+               {"_music", "@music"}},
               &names);
     holder->SetActive(true);
     app.scene().Frame(kFrame);
   }
   engine::RecordingBackend& Heard() { return *engine::AudioSystem::Of(app.scene()).Recording(); }
-  Names Played() {
-    Names played;
+  Clips Played() {
+    Clips played;
     for (const PlayedVoice& voice : Heard().Played()) played.push_back(voice.clip);
     return played;
   }
 
   testing_support::TestApp app;
-  Names2Objects names;
+  testing_support::Names names;
   engine::AudioSource* music;
   engine::AudioSource* vfx;
   SoundManager* manager;
@@ -95,7 +70,8 @@ struct SoundScene {
 struct EffectCase {
   const char* name;
   std::function<void(SoundManager&)> act;
-  Names played;
+  Clips played;
+  friend void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SoundManagerEffects : public testing::TestWithParam<EffectCase> {};
@@ -161,7 +137,7 @@ TEST(SoundManagerTest, FallScreamsAtOnceAndLandsAfterTheFallTime) {
   const double start = s.Heard().Now();
   s.app.scene().Advance(2);
   const auto& played = s.Heard().Played();
-  ASSERT_EQ(s.Played(), (Names{"scream", "scream", "fall", "fall"}));
+  ASSERT_EQ(s.Played(), (Clips{"scream", "scream", "fall", "fall"}));
   EXPECT_NEAR(played[0].time, start, 1e-9);
   EXPECT_NEAR(played[1].time, start, 1e-9);
   EXPECT_NEAR(played[2].time - start, 0.5, kFrame + 1e-6);
@@ -173,17 +149,17 @@ TEST(SoundManagerTest, FallWaitsInGameTime) {
   s.manager->Fall(0.5f);
   engine::Time::SetTimeScale(0);
   s.app.scene().Advance(2);
-  EXPECT_EQ(s.Played(), (Names{"scream"}));
+  EXPECT_EQ(s.Played(), (Clips{"scream"}));
   engine::Time::SetTimeScale(1);
   s.app.scene().Advance(0.6f);
-  EXPECT_EQ(s.Played(), (Names{"scream", "fall"}));
+  EXPECT_EQ(s.Played(), (Clips{"scream", "fall"}));
 }
 
 TEST(SoundManagerTest, DamageChoosesEveryHitSoundAtRandom) {
   SoundScene s("sound-damage");
   for (int i = 0; i < 60; ++i) s.manager->Damage();
   s.app.scene().Frame(kFrame);
-  Names played = s.Played();
+  Clips played = s.Played();
   EXPECT_EQ(played.size(), 60u);
   EXPECT_EQ(std::set<std::string>(played.begin(), played.end()),
             (std::set<std::string>{"hit1", "hit2", "hit3"}));

@@ -19,6 +19,7 @@ struct FadeCase {
   int hides;
   size_t checks;  // deferred checks scheduled
   const char* animation;
+  friend void PrintTo(const FadeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PanelFadeTable : public testing::TestWithParam<FadeCase> {};

@@ -1,8 +1,13 @@
 # The game's entry points. Each appears once its folder has a main.cpp.
+
+# What every entry point shares: loading the game, the asset check, the autoplay driver, the play session.
+headstart_module(headstart_app FOLDERS app/common DEPS game engine)
+target_compile_definitions(headstart_app PRIVATE HEADSTART_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+
 if(EXISTS ${PROJECT_SOURCE_DIR}/app/headless/main.cpp)
   file(GLOB headless_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/headless/*.cpp)
   add_executable(headstart ${headless_sources})
-  target_link_libraries(headstart PRIVATE game engine)
+  target_link_libraries(headstart PRIVATE headstart_app)
 endif()
 
 # The renderer and the desktop window.

@@ -1,0 +1,154 @@
+#include "app/common/AutoplayDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MainData.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/PlayerMovement.h"
+
+namespace {
+
+constexpr float kLookAhead = 3.2f;            // seconds of track planned ahead
+constexpr float kPredictionWindow = 0.1f;     // seconds per time sample
+constexpr float kEnvelopeBucket = 1.0f;       // seconds per part of a barrier's envelope
+constexpr float kLateralSpeed = 15;           // units per second the line may move sideways
+constexpr float kSideReach = 12;              // how far from its centre an object may still reach the body
+constexpr float kBiasFollow = 0.1f;           // per frame, towards the measured steering offset
+constexpr engine::Vec2 kMargin{0.2f, 0.15f};  // room kept between the body and a hazard
+constexpr float kTouchInset = 0.05f;          // an item must be touched, not grazed
+
+}  // namespace
+
+void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
+  player_ = &player;
+  PlayerMovement* movement = player.Movement();
+  engine::SplineFollower* follower = movement ? movement->SplineFollower() : nullptr;
+  path_ = follower ? follower->Path() : nullptr;
+  const int window = std::max(1, static_cast<int>(std::lround(kPredictionWindow / frameTime)));
+  sampleTime_ = static_cast<float>(window) * frameTime;
+  halfWidth_ = MainData::Default() ? MainData::Default()->SplineWidth() : 2.5f;
+  bias_ = 0;
+  distance_ = 0;
+  speed_ = 0;
+  body_.Attach(player);
+  engine::GameObject* level = LevelManager::Default() ? &LevelManager::Default()->gameObject()
+                                                      : &player.transform().Root().gameObject();
+  const int bucket = std::max(1, static_cast<int>(std::lround(kEnvelopeBucket / frameTime)));
+  if (const engine::SplinePath* path = path_.Get())
+    survey_.Survey(*level, *path, window, bucket);
+  else
+    survey_.Clear();
+}
+
+float AutoplayDriver::Progress() const {
+  const engine::SplinePath* path = path_.Get();
+  if (!path || path->Length() <= 0) return 0;
+  return std::clamp(distance_ / path->Length() * 100, 0.0f, 100.0f);
+}
+
+float AutoplayDriver::Steer(float steering) {
+  PlayerBase* player = player_.Get();
+  const engine::SplinePath* path = path_.Get();
+  PlayerMovement* movement = player ? player->Movement() : nullptr;
+  const engine::SplineFollower* follower = movement ? movement->SplineFollower() : nullptr;
+  if (!path || !follower) return steering;
+  const engine::Vec3 position = player->transform().Position();
+  distance_ = path->NearestDistance(position);
+  speed_ = follower->FollowSpeed();
+  if (speed_ <= 0) return steering;
+
+  const TrackFrame frame = TrackFrame::At(*path, distance_);
+  const engine::Vec3 local = frame.Local(position);
+  body_.Measure(frame, local);
+  // On curves the smoothed follow puts the player off the line the steering points at: learn that offset.
+  bias_ += kBiasFollow * ((local.y - steering * halfWidth_) - bias_);
+
+  const int samples =
+      std::min(LanePlanner::kMaxSamples, static_cast<int>(std::ceil(kLookAhead / sampleTime_)) + 1);
+  const float laneWidth = 2 * halfWidth_ / (LanePlanner::kLanes - 1);
+  planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(kLateralSpeed * sampleTime_ / laneWidth)));
+  CostEdges();
+  const bool airborne = !movement->MoveY();
+  const float reach = speed_ * sampleTime_ * static_cast<float>(samples);
+  const std::vector<TrackSurvey::Entry>& entries = survey_.Entries();
+  for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < entries.size(); ++i) {
+    const TrackSurvey::Entry& entry = entries[i];
+    if (entry.frame.distance > distance_ + reach + kSideReach) break;
+    if (!survey_.Live(entry)) continue;
+    switch (entry.kind) {
+      case TrackThing::Obstacle:
+        if (body_.HasPieces()) CostHazard(entry, body_.Pieces(), costs_.hit);
+        break;
+      case TrackThing::Gap:
+        if (!airborne) CostHazard(entry, body_.Core(), costs_.fall);
+        break;
+      case TrackThing::Item:
+        CostItem(entry, body_.Pieces(), costs_.item * entry.value);
+        break;
+      case TrackThing::JumpPlate:
+        if (!airborne) CostItem(entry, body_.Core(), costs_.plate);
+        break;
+    }
+  }
+  const float wanted = planner_.Plan(local.y, 1);
+  return std::clamp((wanted - bias_) / halfWidth_, -1.0f, 1.0f);
+}
+
+TrackBox AutoplayDriver::SampleBox(const TrackBox& body, int sample) const {
+  const float step = speed_ * sampleTime_;
+  // Each sample stands for a window of time: the body sweeps half a step to either side of it.
+  return body.Moved({distance_ + step * static_cast<float>(sample), 0})
+      .Grown({step * 0.5f + kMargin.x, kMargin.y});
+}
+
+void AutoplayDriver::CostEdges() {
+  for (int sample = 1; sample < planner_.Samples(); ++sample)
+    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+      const float share = planner_.LaneOffset(lane) / halfWidth_;
+      planner_.Add(sample, lane, costs_.edge * share * share);
+    }
+}
+
+void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, float reward) {
+  survey_.Predict(entry, 1, predicted_.data());
+  const Footprint& plan = predicted_[0];
+  const float bodyMiddle = (body.min.x + body.max.x) * 0.5f;
+  const float ahead = plan.centre.x - (distance_ + bodyMiddle);
+  const int sample = static_cast<int>(std::lround(ahead / (speed_ * sampleTime_)));
+  if (sample < 1 || sample >= planner_.Samples()) return;
+  for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+    const float offset = planner_.LaneOffset(lane);
+    const TrackBox at{{plan.centre.x - kTouchInset, body.min.y + offset + kTouchInset},
+                      {plan.centre.x + kTouchInset, body.max.y + offset - kTouchInset},
+                      body.low,
+                      body.high};
+    if (plan.Overlaps(at)) planner_.Add(sample, lane, -reward);
+  }
+}
+
+void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {
+  const int samples = planner_.Samples();
+  survey_.Predict(entry, samples, predicted_.data());
+  TrackBox envelope;
+  const bool risky = survey_.Envelope(entry, envelope);
+  const Footprint envelopePlan = risky ? Footprint::Of(envelope) : Footprint{};
+  for (int sample = 1; sample < samples; ++sample) {
+    const TrackBox box = SampleBox(body, sample);
+    const TrackBox bounds = predicted_[sample].Bounds();
+    const bool near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
+    const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
+    if (!near && !nearEnvelope) continue;
+    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+      const TrackBox at = box.Moved({0, planner_.LaneOffset(lane)});
+      if (near && predicted_[sample].Overlaps(at))
+        planner_.Add(sample, lane, cost);
+      else if (nearEnvelope && envelopePlan.Overlaps(at))
+        planner_.Add(sample, lane, costs_.risk);
+    }
+  }
+}

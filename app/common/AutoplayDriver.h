@@ -1,0 +1,63 @@
+// The autoplay driver: looks ahead along the level's spline and picks the sideways position the player should
+// be steered to, going for items and jump plates and keeping the body clear of obstacles, moving barriers and
+// gaps.
+//
+// Every frame it measures the body (BodyGauge), lays the next seconds out as a grid of lanes by time samples
+// (one sample per prediction window of TrackSurvey), costs every cell from the track objects there at that
+// time, and lets LanePlanner find the cheapest line. The answer is the steering value in [-1, 1] that a drag
+// should reach; it accounts for the gap between where the steering points and where the smoothed follow
+// actually puts the player on curves.
+#pragma once
+
+#include <array>
+
+#include "app/common/BodyGauge.h"
+#include "app/common/LanePlanner.h"
+#include "app/common/TrackSurvey.h"
+#include "engine/core/Ref.h"
+
+class PlayerBase;
+namespace engine {
+class SplinePath;
+}
+
+class AutoplayDriver {
+ public:
+  struct Costs {
+    float hit = 1000;     // a body piece meets an obstacle
+    float fall = 100000;  // the player meets a gap
+    float risk = 30;      // ground a moving barrier covered lately
+    float item = 12;      // per piece an item adds (a reward)
+    float plate = 60;     // a jump plate (a reward)
+    float edge = 0.3f;    // per sample at the track's edge, less towards the middle
+  };
+
+  // Takes the survey of the level that was just built; once per attempt.
+  void Begin(PlayerBase& player, float frameTime);
+  // The steering value to reach now; `steering` is where it stands. Returns `steering` while not running.
+  float Steer(float steering);
+  // How far along the track the player is, in percent.
+  float Progress() const;
+  const TrackSurvey& Survey() const { return survey_; }
+  // Records the poses of this frame; call after every frame of the attempt.
+  void Observe() { survey_.Observe(); }
+
+ private:
+  void CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, float reward);
+  void CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost);
+  void CostEdges();
+  TrackBox SampleBox(const TrackBox& body, int sample) const;
+
+  engine::Ref<PlayerBase> player_;
+  engine::Ref<engine::SplinePath> path_;
+  TrackSurvey survey_;
+  BodyGauge body_;
+  LanePlanner planner_;
+  Costs costs_;
+  std::array<Footprint, LanePlanner::kMaxSamples> predicted_{};
+  float sampleTime_ = 0.1f;
+  float halfWidth_ = 2.5f;
+  float distance_ = 0;
+  float speed_ = 0;
+  float bias_ = 0;
+};

@@ -1,0 +1,42 @@
+// The room the player's body takes on the track, measured from its colliders every frame: the seated piece
+// slots (what obstacles knock off and what collects items) and the player's own collider (what falls into
+// gaps and springs jump plates). Boxes are relative to the player's position along and across the track;
+// heights are above the spline.
+#pragma once
+
+#include <vector>
+
+#include "app/common/Footprint.h"
+#include "engine/core/Ref.h"
+
+class PieceController;
+class PlayerBase;
+namespace engine {
+class Collider;
+}
+
+class BodyGauge {
+ public:
+  // Finds the player's colliders; once per attempt (it allocates).
+  void Attach(PlayerBase& player);
+  // Measures the boxes in the track frame at the player's distance; `player` is the player's (s, u, h).
+  void Measure(const TrackFrame& frame, engine::Vec3 player);
+
+  bool HasPieces() const { return hasPieces_; }
+  const TrackBox& Pieces() const { return pieces_; }
+  const TrackBox& Core() const { return core_; }
+
+ private:
+  struct Slot {
+    engine::Ref<PieceController> controller;
+    engine::Ref<engine::Collider> collider;
+  };
+  static bool Add(const engine::Collider* collider, const TrackFrame& frame, engine::Vec2 origin, bool first,
+                  TrackBox& box);
+
+  std::vector<Slot> slots_;
+  std::vector<engine::Ref<engine::Collider>> coreColliders_;
+  TrackBox pieces_;
+  TrackBox core_;
+  bool hasPieces_ = false;
+};

@@ -1,0 +1,80 @@
+#include "app/common/Footprint.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kTiny = 1e-6f;
+
+float BoxHalfExtent(const TrackBox& box, engine::Vec2 axis) {
+  const engine::Vec2 half = (box.max - box.min) * 0.5f;
+  return std::abs(axis.x) * half.x + std::abs(axis.y) * half.y;
+}
+
+}  // namespace
+
+TrackBox TrackBox::Union(const TrackBox& a, const TrackBox& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max), std::min(a.low, b.low), std::max(a.high, b.high)};
+}
+
+Footprint Footprint::Of(const engine::PlacedShape& shape, const TrackFrame& frame) {
+  Footprint plan;
+  float heightHalf = 0;
+  engine::Vec3 centre = shape.centre;
+  if (shape.kind == engine::ShapeKind::Box) {
+    for (int i = 0; i < 3; ++i) {
+      const engine::Vec3 edge = frame.LocalDirection(shape.axes[i] * shape.half[i]);
+      plan.edges[plan.edgeCount++] = {edge.x, edge.y};
+      heightHalf += std::abs(edge.z);
+    }
+  } else {
+    centre = (shape.a + shape.b) * 0.5f;
+    const engine::Vec3 edge = frame.LocalDirection((shape.b - shape.a) * 0.5f);
+    plan.edges[plan.edgeCount++] = {edge.x, edge.y};
+    plan.radius = shape.radius;
+    heightHalf = std::abs(edge.z) + shape.radius;
+  }
+  const engine::Vec3 local = frame.Local(centre);
+  plan.centre = {local.x, local.y};
+  plan.low = local.z - heightHalf;
+  plan.high = local.z + heightHalf;
+  return plan;
+}
+
+Footprint Footprint::Of(const TrackBox& box) {
+  Footprint plan;
+  plan.centre = (box.min + box.max) * 0.5f;
+  plan.edges[0] = {(box.max.x - box.min.x) * 0.5f, 0};
+  plan.edges[1] = {0, (box.max.y - box.min.y) * 0.5f};
+  plan.edgeCount = 2;
+  plan.low = box.low;
+  plan.high = box.high;
+  return plan;
+}
+
+float Footprint::HalfExtent(engine::Vec2 axis) const {
+  float extent = radius * glm::length(axis);
+  for (int i = 0; i < edgeCount; ++i) extent += std::abs(glm::dot(edges[i], axis));
+  return extent;
+}
+
+// Separating axes: the box's two sides and the normal of every edge of the plan.
+bool Footprint::Overlaps(const TrackBox& box) const {
+  if (box.high < low || high < box.low) return false;
+  const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
+  auto separates = [&](engine::Vec2 axis) {
+    return std::abs(glm::dot(apart, axis)) > HalfExtent(axis) + BoxHalfExtent(box, axis);
+  };
+  if (separates({1, 0}) || separates({0, 1})) return false;
+  for (int i = 0; i < edgeCount; ++i) {
+    const float length = glm::length(edges[i]);
+    if (length < kTiny) continue;
+    if (separates(engine::Vec2(-edges[i].y, edges[i].x) / length)) return false;
+  }
+  return true;
+}
+
+TrackBox Footprint::Bounds() const {
+  const engine::Vec2 half{HalfExtent({1, 0}), HalfExtent({0, 1})};
+  return {centre - half, centre + half, low, high};
+}

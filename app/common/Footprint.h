@@ -1,0 +1,37 @@
+// The ground plan of a collider on the track, in track coordinates (see TrackFrame): what the autoplay driver
+// tests the body against. A box projects to a centre with three half edges (a hexagon at most), a sphere or a
+// capsule to a half segment with a radius; each keeps the height range it covers.
+#pragma once
+
+#include <array>
+
+#include "app/common/TrackFrame.h"
+#include "engine/physics/Shape.h"
+
+// A rectangle along s and u with a height range: the body's room on the track.
+struct TrackBox {
+  engine::Vec2 min{0, 0};
+  engine::Vec2 max{0, 0};
+  float low = 0;
+  float high = 0;
+
+  TrackBox Moved(engine::Vec2 offset) const { return {min + offset, max + offset, low, high}; }
+  TrackBox Grown(engine::Vec2 margin) const { return {min - margin, max + margin, low, high}; }
+  static TrackBox Union(const TrackBox& a, const TrackBox& b);
+};
+
+struct Footprint {
+  engine::Vec2 centre{0, 0};
+  std::array<engine::Vec2, 3> edges{};
+  int edgeCount = 0;
+  float radius = 0;
+  float low = 0;
+  float high = 0;
+
+  static Footprint Of(const engine::PlacedShape& shape, const TrackFrame& frame);
+  static Footprint Of(const TrackBox& box);
+  // Half the length of the plan's shadow on a unit axis.
+  float HalfExtent(engine::Vec2 axis) const;
+  bool Overlaps(const TrackBox& box) const;
+  TrackBox Bounds() const;
+};

@@ -1,0 +1,46 @@
+// Chooses the body's sideways line for the next seconds. The track ahead is a grid: lanes across the track
+// (offsets from -halfWidth to +halfWidth) by time samples ahead. Each cell holds a cost (a hazard is
+// expensive, an item is a reward, i.e. a negative cost); moving between two samples is limited to the lanes
+// a finger can cross in one sample and costs a little per lane. The cheapest path from the current lane is
+// found by dynamic programming: one pass forward over the samples keeping the best way into every cell, then
+// one pass back. Fixed-size tables: planning allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class LanePlanner {
+ public:
+  static constexpr int kLanes = 21;
+  static constexpr int kMaxSamples = 48;
+  // A lane of difference between two samples.
+  static constexpr float kMoveCost = 0.5f;
+
+  // Clears the grid for `samples` samples (sample 0 is now) and sets the width and the largest move per
+  // sample.
+  void Reset(int samples, float halfWidth, int maxStep);
+  int Samples() const { return samples_; }
+  float LaneOffset(int lane) const;
+  int NearestLane(float offset) const;
+  void Add(int sample, int lane, float cost) { cost_[Index(sample, lane)] += cost; }
+  float Cost(int sample, int lane) const { return cost_[Index(sample, lane)]; }
+
+  // Finds the cheapest path from the lane nearest `currentOffset` and returns the offset of its lane at
+  // sample `lead`.
+  float Plan(float currentOffset, int lead = 1);
+  // The path's lane at a sample, after Plan.
+  int PathLane(int sample) const { return path_[sample]; }
+  float PathCost() const { return pathCost_; }
+
+ private:
+  static int Index(int sample, int lane) { return sample * kLanes + lane; }
+
+  int samples_ = 0;
+  float halfWidth_ = 1;
+  int maxStep_ = 1;
+  std::array<float, kLanes * kMaxSamples> cost_{};
+  std::array<float, kLanes * kMaxSamples> best_{};
+  std::array<int8_t, kLanes * kMaxSamples> from_{};
+  std::array<int8_t, kMaxSamples> path_{};
+  float pathCost_ = 0;
+};

@@ -1,0 +1,72 @@
+#include "app/common/RunReport.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string Factor(float factor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(factor));
+  return text;
+}
+
+}  // namespace
+
+int RunReport::Won() const {
+  int won = 0;
+  for (const AttemptRecord& attempt : attempts_) won += attempt.won;
+  return won;
+}
+
+std::string RunReport::Line(const AttemptRecord& attempt) {
+  const std::string head = "level " + std::to_string(attempt.level) + ": ";
+  if (!attempt.won) return head + "lost at " + std::to_string(attempt.progress) + "%";
+  const std::string board = attempt.board ? "board x" + Factor(attempt.factor) : "no board";
+  return head + "won, " + std::to_string(attempt.pieces) + " pieces, " + board + ", reward " +
+         std::to_string(attempt.reward) + ", money " + std::to_string(attempt.money);
+}
+
+std::string RunReport::SummaryLine() const {
+  std::string line = "summary: " + std::to_string(Won()) + " of " + std::to_string(settings_.levels) +
+                     " levels won in " + std::to_string(attempts_.size()) + " attempts, money " +
+                     std::to_string(money_);
+  if (!stopped_.empty()) line += "; stopped: " + stopped_;
+  return line;
+}
+
+std::string RunReport::Text() const {
+  std::string text;
+  for (const AttemptRecord& attempt : attempts_) text += Line(attempt) + "\n";
+  return text + SummaryLine() + "\n";
+}
+
+std::string RunReport::Json() const {
+  nlohmann::ordered_json attempts = nlohmann::ordered_json::array();
+  for (const AttemptRecord& attempt : attempts_) {
+    nlohmann::ordered_json entry{{"level", attempt.level}, {"result", attempt.won ? "won" : "lost"}};
+    if (attempt.won) {
+      entry["pieces"] = attempt.pieces;
+      entry["board"] = attempt.board ? nlohmann::ordered_json(attempt.factor) : nlohmann::ordered_json();
+      entry["reward"] = attempt.reward;
+      entry["money"] = attempt.money;
+    } else {
+      entry["progress"] = attempt.progress;
+    }
+    attempts.push_back(entry);
+  }
+  nlohmann::ordered_json summary{{"won", Won()},
+                                 {"levels", settings_.levels},
+                                 {"attempts", attempts_.size()},
+                                 {"money", money_},
+                                 {"complete", Complete()}};
+  if (!stopped_.empty()) summary["stopped"] = stopped_;
+  const nlohmann::ordered_json report{{"seed", settings_.seed},
+                                      {"levels", settings_.levels},
+                                      {"autoplay", settings_.autoplay},
+                                      {"frameTime", settings_.frameTime},
+                                      {"maxAttempts", settings_.maxAttempts},
+                                      {"attempts", attempts},
+                                      {"summary", summary}};
+  return report.dump(2) + "\n";
+}

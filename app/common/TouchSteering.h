@@ -1,0 +1,30 @@
+// Steering as a finger does it on the touch area: it presses where a press reaches the TouchManager, then
+// drags sideways by the pixels that bring the steering value to the wanted one (a drag adds
+// pixels × SlideRatio / screen width to it), no faster than a quick finger, and when it runs out of screen it
+// lifts and presses again further in.
+#pragma once
+
+#include <optional>
+
+#include "app/common/Finger.h"
+
+class TouchManager;
+namespace engine {
+class UISystem;
+}
+
+class TouchSteering {
+ public:
+  explicit TouchSteering(engine::UISystem& ui) : ui_(ui), finger_(ui) {}
+
+  // One frame of steering towards `wanted` in [-1, 1].
+  void Steer(const TouchManager& touch, float wanted, float slideRatio, float frameTime);
+  void Lift() { finger_.Lift(); }
+  bool Down() const { return finger_.Down(); }
+  // A point of the screen where a press reaches the touch area, near `x` if it can be.
+  std::optional<engine::Vec2> PressPoint(float x) const;
+
+ private:
+  engine::UISystem& ui_;
+  Finger finger_;
+};

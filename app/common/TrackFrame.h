@@ -1,0 +1,24 @@
+// Coordinates along the track around one point of its spline: s is the distance along the spline, u the
+// sideways offset to the right and h the height above the spline. The frame is the spline's tangent plane at
+// that point, so it is exact near the point and good for the few units a track object spans.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class SplinePath;
+}
+
+struct TrackFrame {
+  float distance = 0;
+  engine::Vec3 origin{0, 0, 0};
+  engine::Vec3 tangent{0, 0, 1};
+  engine::Vec3 right{1, 0, 0};
+  engine::Vec3 up{0, 1, 0};
+
+  static TrackFrame At(const engine::SplinePath& path, float distance);
+  // (s, u, h) of a world point.
+  engine::Vec3 Local(engine::Vec3 world) const;
+  // (s, u, h) components of a world direction or offset.
+  engine::Vec3 LocalDirection(engine::Vec3 direction) const;
+};

@@ -1,0 +1,146 @@
+#include "app/common/TrackSurvey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/spline/SplinePath.h"
+#include "game/body/Part.h"
+#include "game/track/Breakage.h"
+#include "game/track/JumpPlate.h"
+#include "game/track/Obstacle.h"
+
+namespace {
+
+constexpr float kStill = 1e-5f;
+
+bool Same(const engine::Mat4& a, const engine::Mat4& b) {
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row)
+      if (std::abs(a[column][row] - b[column][row]) > kStill) return false;
+  return true;
+}
+
+Footprint PlanAt(const engine::Collider& collider, const engine::Mat4& world, const TrackFrame& frame) {
+  return Footprint::Of(engine::Place(collider.LocalShape(), world), frame);
+}
+
+template <class T>
+void Gather(engine::GameObject& level, std::vector<T*>& found) {
+  found.clear();
+  level.GetComponentsInChildren<T>(found);
+}
+
+}  // namespace
+
+void TrackSurvey::Survey(engine::GameObject& level, const engine::SplinePath& path, int window,
+                         int bucketFrames) {
+  Clear();
+  window_ = std::clamp(window, 1, kHistory - 1);
+  bucketFrames_ = std::max(bucketFrames, 1);
+  std::vector<engine::Collider*> colliders;
+  auto addAll = [&](TrackThing kind, engine::Component& component, Part* item) {
+    colliders.clear();
+    component.gameObject().GetComponents<engine::Collider>(colliders);
+    for (engine::Collider* collider : colliders) Add(kind, *collider, item, path);
+  };
+  std::vector<Obstacle*> obstacles;
+  Gather(level, obstacles);
+  for (Obstacle* obstacle : obstacles) addAll(TrackThing::Obstacle, *obstacle, nullptr);
+  std::vector<Breakage*> gaps;
+  Gather(level, gaps);
+  for (Breakage* gap : gaps) addAll(TrackThing::Gap, *gap, nullptr);
+  std::vector<Part*> items;
+  Gather(level, items);
+  for (Part* item : items) addAll(TrackThing::Item, *item, item);
+  std::vector<JumpPlate*> plates;
+  Gather(level, plates);
+  for (JumpPlate* plate : plates) addAll(TrackThing::JumpPlate, *plate, nullptr);
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return a.frame.distance < b.frame.distance; });
+  Observe();
+}
+
+void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
+                      const engine::SplinePath& path) {
+  Entry entry;
+  entry.kind = kind;
+  entry.collider = &collider;
+  entry.item = item;
+  entry.value = item ? static_cast<float>(item->addedCount) : 0;
+  const engine::Vec3 centre =
+      engine::Place(collider.LocalShape(), collider.transform().WorldMatrix()).Bounds().Centre();
+  entry.frame = TrackFrame::At(path, path.NearestDistance(centre));
+  entries_.push_back(entry);
+}
+
+void TrackSurvey::Clear() {
+  entries_.clear();
+  frames_ = 0;
+}
+
+const engine::Mat4& TrackSurvey::Recorded(const Entry& entry, int framesAgo) const {
+  const int newest = entry.recorded - 1;
+  const int index = std::max(newest - framesAgo, 0);
+  return entry.history[index % kHistory];
+}
+
+void TrackSurvey::Observe() {
+  const int bucket = static_cast<int>((frames_ / bucketFrames_) % kEnvelopeBuckets);
+  const bool freshBucket = frames_ % bucketFrames_ == 0;
+  for (Entry& entry : entries_) {
+    if (freshBucket) entry.bucketUsed[bucket] = false;
+    const engine::Collider* collider = entry.collider.Get();
+    if (!collider) continue;
+    const engine::Mat4& world = collider->transform().WorldMatrix();
+    entry.history[entry.recorded % kHistory] = world;
+    ++entry.recorded;
+    entry.moving = entry.recorded > window_ && !Same(world, Recorded(entry, window_));
+    if (!entry.moving) continue;
+    const TrackBox bounds = PlanAt(*collider, world, entry.frame).Bounds();
+    entry.buckets[bucket] =
+        entry.bucketUsed[bucket] ? TrackBox::Union(entry.buckets[bucket], bounds) : bounds;
+    entry.bucketUsed[bucket] = true;
+  }
+  ++frames_;
+}
+
+size_t TrackSurvey::FirstFrom(float distance) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), distance,
+                             [](const Entry& entry, float d) { return entry.frame.distance < d; });
+  return static_cast<size_t>(it - entries_.begin());
+}
+
+bool TrackSurvey::Live(const Entry& entry) const {
+  const engine::Collider* collider = entry.collider.Get();
+  if (!collider || !collider->IsActiveAndEnabled()) return false;
+  if (entry.kind != TrackThing::Item) return true;
+  const Part* item = entry.item.Get();
+  return item && !item->Activated();
+}
+
+void TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {
+  const engine::Collider& collider = *entry.collider.Get();
+  engine::Mat4 world = Recorded(entry, 0);
+  if (!entry.moving) {
+    const Footprint plan = PlanAt(collider, world, entry.frame);
+    std::fill(out, out + count, plan);
+    return;
+  }
+  const engine::Mat4 step = world * glm::inverse(Recorded(entry, window_));
+  for (int k = 0; k < count; ++k) {
+    out[k] = PlanAt(collider, world, entry.frame);
+    world = step * world;
+  }
+}
+
+bool TrackSurvey::Envelope(const Entry& entry, TrackBox& envelope) const {
+  bool any = false;
+  for (int i = 0; i < kEnvelopeBuckets; ++i) {
+    if (!entry.bucketUsed[i]) continue;
+    envelope = any ? TrackBox::Union(envelope, entry.buckets[i]) : entry.buckets[i];
+    any = true;
+  }
+  return any;
+}

@@ -1,0 +1,74 @@
+// What lies on the track of the running level, as the autoplay driver sees it: every obstacle, gap, item and
+// jump plate with its trigger colliders, placed along the spline, and how each collider has been moving.
+//
+// The survey is taken once per attempt (it allocates then, never per frame). Every frame, Observe records the
+// world matrix of each collider in a short ring. Prediction assumes that a moving collider keeps the motion
+// of the last window (a tenth of a second): the window's rigid change is applied again once per window ahead,
+// which is exact for a spin and good for a slide or a swing until it turns. Because turns are not foreseen,
+// each moving collider also keeps an envelope: the ground it covered over the last few seconds, which the
+// driver treats as risky ground rather than as a hit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/common/Footprint.h"
+#include "app/common/TrackFrame.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class Part;
+namespace engine {
+class Collider;
+class GameObject;
+class SplinePath;
+}  // namespace engine
+
+enum class TrackThing { Obstacle, Gap, Item, JumpPlate };
+
+class TrackSurvey {
+ public:
+  static constexpr int kHistory = 16;
+  static constexpr int kEnvelopeBuckets = 4;
+
+  struct Entry {
+    TrackThing kind = TrackThing::Obstacle;
+    engine::Ref<engine::Collider> collider;
+    engine::Ref<Part> item;
+    float value = 0;  // the pieces an item adds
+    TrackFrame frame;
+    bool moving = false;
+    std::array<engine::Mat4, kHistory> history{};
+    int recorded = 0;
+    std::array<TrackBox, kEnvelopeBuckets> buckets{};
+    std::array<bool, kEnvelopeBuckets> bucketUsed{};
+  };
+
+  // `window` frames make one prediction step; `bucketFrames` frames one part of the envelope.
+  void Survey(engine::GameObject& level, const engine::SplinePath& path, int window, int bucketFrames);
+  void Clear();
+  // Records this frame's poses; call once per frame after the frame ran.
+  void Observe();
+
+  // Entries in order of distance along the track.
+  const std::vector<Entry>& Entries() const { return entries_; }
+  // The first entry whose distance is at least `distance`.
+  size_t FirstFrom(float distance) const;
+  bool Live(const Entry& entry) const;
+  int Window() const { return window_; }
+
+  // The entry's ground plan now (steps 0) or `steps` windows ahead; fills `out` with steps 0..count-1.
+  void Predict(const Entry& entry, int count, Footprint* out) const;
+  // The ground a moving entry covered lately; false when it has not moved.
+  bool Envelope(const Entry& entry, TrackBox& envelope) const;
+
+ private:
+  void Add(TrackThing kind, engine::Collider& collider, Part* item, const engine::SplinePath& path);
+  const engine::Mat4& Recorded(const Entry& entry, int framesAgo) const;
+
+  std::vector<Entry> entries_;
+  int window_ = 6;
+  int bucketFrames_ = 60;
+  int64_t frames_ = 0;
+};

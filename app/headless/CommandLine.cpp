@@ -1,0 +1,96 @@
+#include "app/headless/CommandLine.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool Number(std::string_view text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [rest, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && rest == end;
+}
+
+// Reads the value after an option; false (with the error set) when it is missing or not a number in range.
+template <class T>
+bool Value(int argc, const char* const* argv, int& i, T& value, T least, T most, CommandLine& line) {
+  const std::string option = argv[i];
+  if (i + 1 >= argc) {
+    line.error = option + " needs a value";
+    return false;
+  }
+  const std::string_view text = argv[++i];
+  if constexpr (std::is_same_v<T, std::string>) {
+    value = std::string(text);
+    return true;
+  } else {
+    if (!Number(text, value) || value < least || value > most) {
+      line.error = option + ": not a valid value: " + std::string(text);
+      return false;
+    }
+    return true;
+  }
+}
+
+bool Option(int argc, const char* const* argv, int& i, CommandLine& line) {
+  const std::string_view option = argv[i];
+  if (option == "--headless") return true;
+  if (option == "--autoplay") return line.run.autoplay = true;
+  if (option == "--verbose") return line.verbose = true;
+  if (option == "--levels") return Value(argc, argv, i, line.run.levels, 1, 100000, line);
+  if (option == "--seed") return Value<uint64_t>(argc, argv, i, line.run.seed, 0, UINT64_MAX, line);
+  if (option == "--frame-time") return Value(argc, argv, i, line.run.frameTime, 0.001f, 0.1f, line);
+  if (option == "--max-attempts") return Value(argc, argv, i, line.run.maxAttempts, 1, 1000, line);
+  const std::string none;
+  if (option == "--save") return Value(argc, argv, i, line.save, none, none, line);
+  if (option == "--json") return Value(argc, argv, i, line.json, none, none, line);
+  if (option == "--assets") return Value(argc, argv, i, line.assets, none, none, line);
+  line.error = "unknown option: " + std::string(option);
+  return false;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  int first = 1;
+  if (argc > 1 && std::string_view(argv[1]) == "check") line.mode = CommandLine::Mode::Check, first = 2;
+  const bool checking = line.mode == CommandLine::Mode::Check;
+  bool played = false;
+  for (int i = first; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--help" || option == "-h") {
+      line.mode = CommandLine::Mode::Help;
+      return line;
+    }
+    if (checking && option != "--assets") {
+      line.error = "check takes only --assets DIR";
+      return line;
+    }
+    if (!Option(argc, argv, i, line)) return line;
+    played = played || option != "--headless";
+  }
+  if (!checking && played) line.mode = CommandLine::Mode::Play;
+  return line;
+}
+
+const char* Usage() {
+  return "usage: headstart [--headless] [--autoplay] [--levels N] [--seed S] [--save DIR] [--frame-time T]\n"
+         "                 [--max-attempts K] [--json FILE] [--assets DIR] [--verbose]\n"
+         "       headstart check [--assets DIR]\n"
+         "\n"
+         "  --headless        play without a window (the only way for now)\n"
+         "  --autoplay        steer with the autoplay driver; without it the player runs straight\n"
+         "  --levels N        play until N levels are won (default 1)\n"
+         "  --seed S          the seed of the game's random numbers (default 1)\n"
+         "  --save DIR        keep progress and money in DIR (default: a fresh folder, removed afterwards)\n"
+         "  --frame-time T    seconds per frame (default 1/60)\n"
+         "  --max-attempts K  give up after K lost attempts at one level (default 5)\n"
+         "  --json FILE       also write the report as JSON\n"
+         "  --assets DIR      the assets folder (default: $HEADSTART_ASSETS, ./assets or the source tree's)\n"
+         "  --verbose         pass every log line on to standard error, not only warnings and errors\n"
+         "\n"
+         "Without options (or with --headless alone) headstart plays a short demo of the first level.\n";
+}

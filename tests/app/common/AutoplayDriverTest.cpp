@@ -1,0 +1,96 @@
+// The autoplay driver steering the small player of the shared fixture down a straight track, through real
+// drags on the touch area and real trigger contacts.
+#include "app/common/AutoplayDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "app/common/TouchSteering.h"
+#include "game/track/BarrierRotateTransition.h"
+#include "game/track/Breakage.h"
+#include "game/track/Obstacle.h"
+#include "support/PlayerFixture.h"
+
+namespace {
+
+using engine::Vec3;
+using testing_support::PlayerFixture;
+
+constexpr float kFrame = 1.0f / 60;
+
+class AutoplayDriverTest : public ::testing::Test {
+ protected:
+  // A trigger box of `size` at `position` under the level root, carrying the component T.
+  template <class T>
+  engine::GameObject& Place(Vec3 position, Vec3 size) {
+    engine::GameObject* object = f.scene.CreateObject("track object", &f.LevelRoot());
+    object->transform().SetPosition(position);
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    object->AddComponent<T>();
+    return *object;
+  }
+
+  // Runs from the start button until the player has passed `z` (or stopped running).
+  void RunPast(float z) {
+    f.PressStart();
+    driver.Begin(f.Player(), kFrame);
+    for (int frame = 0; frame < 60 * 60 && f.Player().transform().Position().z < z; ++frame) {
+      if (!LevelManager::Default()->Playing()) break;
+      const float wanted = driver.Steer(f.Touch().deltaX);
+      steering.Steer(f.Touch(), wanted, MainData::Default()->SlideRatio(), kFrame);
+      f.Frame();
+      driver.Observe();
+      lowestPieces = std::min(lowestPieces, Pieces());
+    }
+    steering.Lift();
+  }
+
+  int Pieces() const { return static_cast<int>(f.Body().ActivePieces().size()); }
+
+  PlayerFixture f{"autoplay", {.startParts = 6}};
+  AutoplayDriver driver;
+  TouchSteering steering{f.scene.System<engine::UISystem>()};
+  int lowestPieces = 1000;
+};
+
+TEST_F(AutoplayDriverTest, SteersAroundAWallByDraggingTheTouchArea) {
+  Place<Obstacle>({-0.8f, 1, 60}, {3.6f, 2, 0.5f});
+  const int pieces = Pieces();
+  RunPast(70);
+  EXPECT_EQ(lowestPieces, pieces);
+  EXPECT_GT(f.Touch().deltaX, 0.3f);
+  EXPECT_TRUE(LevelManager::Default()->Playing());
+}
+
+TEST_F(AutoplayDriverTest, WeavesBetweenWallsOnAlternateSides) {
+  for (int i = 0; i < 4; ++i) Place<Obstacle>({i % 2 ? 1.0f : -1.0f, 1, 40.0f + 18 * i}, {3, 2, 0.5f});
+  const int pieces = Pieces();
+  RunPast(110);
+  EXPECT_EQ(lowestPieces, pieces);
+}
+
+TEST_F(AutoplayDriverTest, GoesForItemsOffTheMiddle) {
+  for (int i = 0; i < 4; ++i) f.PlaceItem({-2.2f, 1.2f, 40.0f + 3 * i}, 1, Vec3(0.6f));
+  const int money = MoneyManager::GetMoney();
+  RunPast(60);
+  EXPECT_EQ(MoneyManager::GetMoney() - money, 4);
+}
+
+TEST_F(AutoplayDriverTest, KeepsOutOfAGapWithAWayRound) {
+  Place<Breakage>({-0.6f, 0, 50}, {4.4f, 1, 4});
+  RunPast(60);
+  EXPECT_TRUE(LevelManager::Default()->Playing());
+  EXPECT_GT(f.Player().transform().Position().z, 60);
+}
+
+TEST_F(AutoplayDriverTest, TimesItsWayPastABarSpinningAcrossTheTrack) {
+  engine::GameObject& bar = Place<Obstacle>({0, 1, 60}, {7, 1, 0.4f});
+  auto* spin = bar.AddComponent<Wrenfold::BarrierTransitions::BarrierRotateTransition>();
+  testing_support::SetFields(*spin, {{"_speed", 2}});
+  const int pieces = Pieces();
+  RunPast(70);
+  EXPECT_EQ(lowestPieces, pieces);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "app/common/Footprint.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Engine.h"
+#include "engine/spline/SplinePath.h"
+
+namespace {
+
+using engine::Vec3;
+
+engine::Mat4 Pose(Vec3 position, Vec3 euler = {0, 0, 0}) {
+  return glm::translate(engine::Mat4(1), position) * glm::mat4_cast(engine::FromEuler(euler));
+}
+
+// A straight track along +Z: s is z, u is x, h is y.
+TrackFrame Frame(float distance) {
+  static engine::Scene scene;
+  static engine::SplinePath* path = [] {
+    auto* p = scene.CreateObject("track")->AddComponent<engine::SplinePath>();
+    p->SetPoints({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
+    return p;
+  }();
+  return TrackFrame::At(*path, distance);
+}
+
+TrackBox Body(float s, float u, float half = 0.2f, float low = 0, float high = 2) {
+  return {{s - half, u - half}, {s + half, u + half}, low, high};
+}
+
+struct Case {
+  const char* what;
+  engine::Shape shape;
+  engine::Mat4 pose;
+  TrackBox body;
+  bool overlaps;
+};
+
+TEST(Footprint, ShapesAgainstTheBodyOnTheTrack) {
+  const engine::Shape wall = engine::Shape::Box({0, 1, 0}, {2, 2, 0.5f});
+  const engine::Shape bar = engine::Shape::Box({0, 0.5f, 0}, {4, 1, 0.2f});
+  const engine::Shape lowBar = engine::Shape::Capsule({0, 0.5f, 0}, 0.3f, 4, 0);
+  const Case cases[] = {
+      {"in front of a wall", wall, Pose({0, 0, 10}), Body(10, 0), true},
+      {"beside a wall", wall, Pose({0, 0, 10}), Body(10, 1.3f), false},
+      {"before a wall", wall, Pose({0, 0, 10}), Body(9, 0), false},
+      {"on a bar turned 45 degrees", bar, Pose({0, 0, 10}, {0, 45, 0}), Body(11.2f, -1.2f), true},
+      {"off a turned bar, inside its bounds", bar, Pose({0, 0, 10}, {0, 45, 0}), Body(11.2f, 1.2f), false},
+      {"across a lying capsule", lowBar, Pose({0, 0, 20}), Body(20, 1.5f), true},
+      {"past a lying capsule's end", lowBar, Pose({0, 0, 20}), Body(20, 2.6f), false},
+      {"under a wall raised high", wall, Pose({0, 3, 10}), Body(10, 0), false},
+  };
+  for (const Case& c : cases) {
+    const Footprint plan = Footprint::Of(engine::Place(c.shape, c.pose), Frame(10));
+    EXPECT_EQ(plan.Overlaps(c.body), c.overlaps) << c.what;
+  }
+}
+
+TEST(Footprint, BoundsOfATurnedBarSpanItsDiagonal) {
+  const engine::Shape bar = engine::Shape::Box({0, 0, 0}, {4, 1, 0});
+  const TrackBox bounds = Footprint::Of(engine::Place(bar, Pose({0, 0, 10}, {0, 90, 0})), Frame(10)).Bounds();
+  EXPECT_NEAR(bounds.min.x, 8, 1e-4);
+  EXPECT_NEAR(bounds.max.x, 12, 1e-4);
+  EXPECT_NEAR(bounds.max.y - bounds.min.y, 0, 1e-4);
+}
+
+}  // namespace

@@ -232,6 +232,31 @@ TEST(ScreenFlowTest, AFinishWithoutABoardRewardsNothing) {
   EXPECT_EQ(MoneyManager::GetMoney(), money);
 }
 
+TEST(ScreenFlowTest, ScreensWriteTheirTextsAgainATenthOfASecondAfterOpening) {
+  ScreenFlow s("screens-rewrite", 2, 2);
+  UIManager& ui = *UIManager::Default();
+  ui.SetCurState(State::Play);
+  s.f.Seconds(1.2f);
+  ui.SetCurState(State::Start);
+  EXPECT_EQ(s.LevelText(s.start->Panel()), "LEVEL 1");
+  s.f.app.app.GetStore().Set("CurrentLevelCount", 6);
+  s.f.Frames(4);
+  EXPECT_EQ(s.LevelText(s.start->Panel()), "LEVEL 1");
+  s.f.Frames(3);
+  EXPECT_EQ(s.LevelText(s.start->Panel()), "LEVEL 7");
+
+  ui.SetCurState(State::Play);
+  ui.SetCurState(State::Win);
+  EXPECT_EQ(s.LevelText(s.win->Panel()), "LEVEL 7 PASSED!");
+  EXPECT_EQ(s.Text(s.win->Panel(), "_rewardText"), "YOU REWARD: 4");
+  s.f.app.app.GetStore().Set("CurrentLevelCount", 8);
+  SetFields(*Finish::Default()->CurrentMultiplier(), {{"_multiplier", 3}});
+  s.f.Frames(7);
+  EXPECT_EQ(s.LevelText(s.win->Panel()), "LEVEL 9 PASSED!");
+  EXPECT_EQ(s.Text(s.win->Panel(), "_rewardText"), "YOU REWARD: 6");
+  EXPECT_EQ(MoneyManager::GetMoney(), 6);
+}
+
 struct DoubleTapCase {
   const char* name;
   std::function<void(ScreenFlow&)> end;

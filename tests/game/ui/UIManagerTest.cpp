@@ -129,6 +129,13 @@ TEST(UIManagerTest, HighlightDrawsAnElementAboveItsCanvas) {
   EXPECT_EQ(element->GetComponent<engine::Canvas>(), nullptr);
 }
 
+TEST(UIManagerTest, ExitGameAsksTheApplicationToQuit) {
+  StateScene s("uimanager-exit");
+  EXPECT_FALSE(s.app.app.QuitRequested());
+  s.manager->ExitGame();
+  EXPECT_TRUE(s.app.app.QuitRequested());
+}
+
 TEST(StateTableTest, AddStateKeepsTheDefaultsAndRefusesADuplicateKey) {
   std::map<int, StateDefault> states;
   int entered = 0, leftTo = -1;

@@ -1,6 +1,6 @@
 #include "game/track/BarrierTransition.h"
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "game/track/BarrierActivator.h"
 
 namespace Wrenfold::BarrierTransitions {

@@ -59,12 +59,15 @@
 #include "game/core/LevelManager.h"
 #include "game/core/LevelSettings.h"
 #include "game/core/MainData.h"
+#include "game/core/MoneyManager.h"
 #include "game/core/ProcessorDeferredOperation.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerCollisions.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/TouchManager.h"
+#include "game/track/Finish.h"
+#include "game/track/Multiplier.h"
 #include "game/ui/CollectText.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
@@ -190,6 +193,25 @@ class PlayerFixture {
               {{"addedCount", count}, {"_particles", {"@collect effect"}}, {"_collectText", "@collect text"}},
               &names);
     return *part;
+  }
+
+  // A finish line across the track at `distance` along it, with two brick templates ("brick") and a height
+  // marker ("finish marker", a child of the finish).
+  Finish& PlaceFinish(float distance) {
+    engine::GameObject* line = scene.CreateObject("finish", &LevelRoot());
+    line->transform().SetPosition({0, 0, distance});
+    auto* box = line->AddComponent<engine::BoxCollider>();
+    box->SetSize({8, 4, 0.5f});
+    box->SetCentre({0, 1, 0});
+    box->SetIsTrigger(true);
+    names.Add("finish marker", scene.CreateObject("finish marker", &line->transform()));
+    if (!brick_) {
+      brick_ = AddTemplate(engine::GameObject::CreateDetached("brick"));
+      brick_->AddComponent<engine::MeshRenderer>();
+    }
+    auto* finish = line->AddComponent<Finish>();
+    SetFields(*finish, {{"_trackedObject", "@finish marker"}, {"_piece", {"@brick", "@brick"}}}, &names);
+    return *finish;
   }
 
   // Clip names of every sound started so far, in order.
@@ -498,6 +520,7 @@ class PlayerFixture {
     holder->SetActive(true);
   }
 
+  engine::GameObject* brick_ = nullptr;
   TouchManager* touch_ = nullptr;
   engine::VirtualCamera* camera_ = nullptr;
 };

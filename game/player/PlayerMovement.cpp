@@ -37,14 +37,21 @@ void PlayerMovement::OnCreate() {
 }
 
 void PlayerMovement::OnBegin() {
-  // The follower may have been woken after the player in the level's clone; look again now.
-  if (!_splineFollower) _splineFollower = FindFollower(*this);
-  if (!_splineFollower) engine::Log::Error("the player found no spline follower: it will not run");
+  LookUpFollower();
   SetMoveY(true);
   if (_splineFollower) _splineFollower->SetFollowSpeed(0);
 }
 
+// The follower may have been woken after the player in the level's clone: then it is looked up again at the
+// first use after creation.
+void PlayerMovement::LookUpFollower() {
+  if (_splineFollower) return;
+  _splineFollower = FindFollower(*this);
+  if (!_splineFollower) engine::Log::Error("the player found no spline follower: it will not run");
+}
+
 void PlayerMovement::OnStart() {
+  LookUpFollower();
   if (!_splineFollower) return;
   smoothSplinePosition = SplinePosition();
   transform().SetPosition(smoothSplinePosition);

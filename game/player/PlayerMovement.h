@@ -30,6 +30,8 @@ class PlayerMovement : public engine::Component {
   void OnFrame() override;
 
  private:
+  void LookUpFollower();
+
   float _deltaX = 0;
   engine::Vec3 smoothSplinePosition{0, 0, 0};
   engine::Ref<engine::SplineFollower> _splineFollower;

@@ -98,6 +98,7 @@ struct PlayerSettings {
   float shakeDuration = 0.3f;
   float trackLength = 300;
   float startDistance = 5;
+  bool playerBeforeFollower = false;  // the player's object comes first in the level, and wakes first
   int screenWidth = 540;
   int screenHeight = 960;
 };
@@ -338,11 +339,12 @@ class PlayerFixture {
     engine::GameObject* track = Child(*level, "track", {0, 0, 0});
     track->AddComponent<engine::SplinePath>()->SetPoints(
         {{0, 0, 0}, {0, 0, settings_.trackLength * 0.5f}, {0, 0, settings_.trackLength}});
+    if (settings_.playerBeforeFollower) BuildPlayer(*level);
     engine::GameObject* follower = Child(*level, "follower", {0, 0, 0});
     auto* follow = follower->AddComponent<engine::SplineFollower>();
     SetFields(*follow, {{"path", "@track"}}, &names);
     follow->SetStartDistance(settings_.startDistance);
-    BuildPlayer(*level);
+    if (!settings_.playerBeforeFollower) BuildPlayer(*level);
     return level;
   }
 

@@ -26,6 +26,15 @@ TEST(PlayerBaseTest, ABuiltLevelStandsOnTheSplineWithItsStartPiecesAndCameraZero
   EXPECT_FALSE(LevelManager::Default()->Playing());
 }
 
+TEST(PlayerBaseTest, APlayerWokenBeforeTheFollowerStillFindsIt) {
+  PlayerFixture f("player-first", {.startDistance = 8, .playerBeforeFollower = true});
+  EXPECT_LT(glm::distance(f.Player().transform().Position(), Vec3(0, 0, 8)), 1e-4f);
+  f.PressStart();
+  f.Seconds(0.5f);
+  EXPECT_GT(f.Player().transform().Position().z, 9);
+  EXPECT_TRUE(f.log.Texts().empty());
+}
+
 TEST(PlayerBaseTest, LosingEndsTheRunAndEveryCallPlaysTheLoseSound) {
   PlayerFixture f("player-lose", {.startParts = 1});
   f.PressStart();

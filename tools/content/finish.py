@@ -1,0 +1,73 @@
+"""The finish: the line, the brick column's bricks, the multiplier boards stacked above it, the confetti and the
+finish camera that frames the column and turns to the reached board at the win.
+
+The column stands on the finish's origin and grows one unit per piece, two bricks per layer one unit to
+either side; a board at height h is reached by the brick of layer h, that is by h + 1 pieces."""
+
+import effects
+import palette
+from parts import box, kinematic, mesh, obj, visual
+from spline import look_euler
+
+CAMERA_POSITION = (6.5, 9.0, -21.0)
+CAMERA_TARGET = (0.0, 9.0, 0.0)
+BOARD_LABEL_X = 3.3
+
+
+def label(value):
+    return "x" + ("%g" % value)
+
+
+def board(index, factor, height):
+    """A board: its label (the Multiplier's text, invisible until a brick reaches it) beside the column, a
+    coloured panel and caption that are always shown, and a trigger across the column at its height."""
+    caption = obj("Caption", position=(0, 0, 0.05),
+                  components=[{"type": "TextMesh3D", "text": label(factor), "color": "#ffffff66", "size": 1.1,
+                               "bold": True}])
+    panel = visual("Panel", "Box", palette.board_material(index), (2.3, 1.5, 0.15), (0, 0, 0.2))
+    band = visual("Band", "Box", palette.board_material(index), (6.4, 0.14, 0.1), (-BOARD_LABEL_X, -0.62, 1.0))
+    return obj("Board%d" % (index + 1), position=(BOARD_LABEL_X, height, 0),
+               components=[{"type": "TextMesh3D", "text": label(factor), "color": [1, 1, 1, 0], "size": 1.1,
+                            "bold": True},
+                           {"type": "Multiplier", "_multiplier": factor,
+                            "_material": "@" + palette.board_material(index)},
+                           box((4.2, 0.6, 1.6), (-BOARD_LABEL_X, 0, 0), trigger=True)],
+               children=[caption, panel, band])
+
+
+def line_stripes():
+    stripes = []
+    for i in range(8):
+        material = "FinishWhite" if i % 2 == 0 else "FinishBlack"
+        stripes.append(visual("Stripe%d" % (i + 1), "Box", material, (0.875, 0.04, 0.8), (-3.0625 + 0.875 * i, 0.02, 0)))
+    return stripes
+
+
+def finish():
+    posts = [visual("Post%s" % side, "Cylinder", "FinishPost", (0.35, 3.2, 0.35), (x, 3.2, 0))
+             for side, x in (("Left", -3.9), ("Right", 3.9))]
+    banner = visual("Banner", "Box", "FinishPost", (8.2, 0.9, 0.2), (0, 6.0, 0))
+    title = obj("Title", position=(0, 6.0, -0.15),
+                components=[{"type": "TextMesh3D", "text": "FINISH", "color": "#ffffff", "size": 0.7, "bold": True}])
+    look = tuple(t - c for t, c in zip(CAMERA_TARGET, CAMERA_POSITION))
+    camera = obj("FinishCamera", position=CAMERA_POSITION, rotation=look_euler(look),
+                 components=[{"type": "VirtualCamera", "priority": 1, "followOffset": [4, 2, -15], "damping": 0.6,
+                              "fieldOfView": 62}])
+    confetti = obj("Confetti", position=(0, 1, 0), active=False, components=[effects.CONFETTI])
+    boards = [board(i, factor, height) for i, (factor, height, _) in enumerate(palette.BOARDS)]
+    return obj(components=[box((7.6, 3, 0.6), (0, 1.5, 0), trigger=True),
+                           {"type": "Finish", "_finishParticles": "./Confetti", "_camera": "./FinishCamera",
+                            "_trackedObject": "./HeightMarker", "_piece": ["@BrickA", "@BrickB"]}],
+               children=line_stripes() + posts + [banner, title, obj("HeightMarker"), confetti, camera] + boards)
+
+
+def brick(name, size, stud):
+    children = [obj("Mesh", components=[mesh("Box", "Brick", size)])]
+    if stud:
+        children.append(visual("Stud", "Cylinder", "Brick", (0.4, 0.06, 0.4), (0, size[1] / 2 + 0.06, 0)))
+    return obj(components=[{"type": "FinishBrik"}, kinematic(), box((0.9, 0.9, 0.9))], children=children)
+
+
+def templates():
+    return {"Finish": finish(), "BrickA": brick("BrickA", (0.98, 0.96, 0.98), False),
+            "BrickB": brick("BrickB", (0.98, 0.9, 0.98), True)}

@@ -1,0 +1,216 @@
+"""Turns a level design (levels.py) into the level's template: the track along its spline with the gaps
+left open, solid floor pieces for loose pieces to land on, the follower and the player, the items and
+hazards at their distances along the track, camera zones at the climbs and the finish at the end.
+
+It also checks what a player needs to win: every hazard leaves a lane the body fits through, hazards stand
+far enough apart to be seen coming, and the items fill the body about one and a half times."""
+
+import math
+
+import hazards
+import rig
+from parts import obj
+from path import Route
+from spline import Frame, Spline
+
+HALF_WIDTH = 3.5
+SPLINE_WIDTH = 2.5  # the largest sideways offset of the player's centre (MainData._splineWidth)
+BODY_HALF_WIDTH = 0.55  # from the player's centre to its outermost piece
+MIN_LANE = 0.6  # the narrowest stretch of centre positions a safe lane may leave
+SEE_AHEAD = 13.5  # 1.5 s at MoveSpeed 9
+FLOOR_STEP = 4.0
+ITEM_SPACING = 3.0
+RUN_OUT = 14.0  # track past the finish line, where the column stands
+JUMP_GAP = (2.5, 10.0)  # the hole after a jump plate, from the plate, clear of the arc
+
+
+class Level:
+    def __init__(self, design):
+        self.number = design["number"]
+        self.name = "level%02d" % self.number
+        self.route = Route(design["route"])
+        self.spline = Spline(self.route.points)
+        self.finish_at = self.spline.length - RUN_OUT
+        self.children = []
+        self.gaps = []  # (from, to, bridge side or None, bridge width)
+        self.blocked = []  # (distance, lateral from, lateral to, name) for the lane checks
+        self.pieces = 0
+        self.counters = {}
+        for entry in design["content"]:
+            getattr(self, "_" + entry[0])(*entry[1:])
+
+    # Naming and placing.
+
+    def _next_name(self, kind):
+        self.counters[kind] = self.counters.get(kind, 0) + 1
+        return "%s%02d" % (kind, self.counters[kind])
+
+    def _place(self, template, kind, distance, side=0.0, mirrored=False, lift=0.0, overrides=None):
+        frame = Frame(self.spline, distance, side, lift)
+        rotation = frame.euler()
+        if mirrored:
+            rotation[1] = (rotation[1] + 180) % 360
+        name = self._next_name(kind)
+        out = {"template": "@" + template, "name": name, "position": list(frame.position), "rotation": rotation}
+        if overrides:
+            out["components"] = overrides
+        self.children.append(out)
+        return name
+
+    # Content entries of a design.
+
+    def _items(self, distance, side, counts, spacing=ITEM_SPACING):
+        for i, count in enumerate(counts):
+            self._place("Item%d" % count, "Item", distance + i * spacing, side)
+            self.pieces += count
+
+    def _arc(self, distance, side_from, side_to, counts, spacing=ITEM_SPACING):
+        last = max(len(counts) - 1, 1)
+        for i, count in enumerate(counts):
+            t = i / last
+            side = side_from + (side_to - side_from) * (0.5 - 0.5 * math.cos(math.pi * t))
+            self._place("Item%d" % count, "Item", distance + i * spacing, side)
+            self.pieces += count
+
+    def _obstacle(self, template, distance, side):
+        low, high = hazards.LANES[template]
+        self.blocked.append((distance, side + low, side + high, template))
+        self._place(template, "Obstacle", distance, side)
+
+    def _barrier(self, template, distance, guard, activator=None):
+        """A moving barrier on the left ("left") or turned round onto the right ("right"), started by an
+        activator that many units before it when given."""
+        low, high = hazards.LANES[template]
+        mirrored = guard == "right"
+        if mirrored:
+            low, high = -high, -low
+        self.blocked.append((distance, low, high, template))
+        overrides = None
+        if activator is not None:
+            name = self._place("Activator", "Activator", distance - activator)
+            motion = {"BarrierSpin": "BarrierRotateTransition", "BarrierSlide": "BarrierMoveTransition",
+                      "BarrierSwing": "BarrierSwingTransition"}[template]
+            overrides = [{"type": motion, "_useActivator": True, "_activator": "/%s/%s" % (self.name, name)}]
+        self._place(template, template.replace("Barrier", ""), distance, 0.0, mirrored, overrides=overrides)
+
+    def _gap(self, start, end, bridge, bridge_width):
+        """A hole in the track; with a bridge on one side ("left" or "right") it has a way round."""
+        self.gaps.append((start, end, bridge, bridge_width))
+        middle = (start + end) / 2
+        length = end - start
+        if bridge is None:
+            low, high = -HALF_WIDTH - 1, HALF_WIDTH + 1
+        elif bridge == "right":
+            low, high = -HALF_WIDTH - 1, HALF_WIDTH - bridge_width
+        else:
+            low, high = -HALF_WIDTH + bridge_width, HALF_WIDTH + 1
+        self.blocked.append((start, low, high, "Gap"))
+        trigger = [high - low, 1.2, length - 0.8]
+        self._place("Gap", "Gap", middle, (low + high) / 2,
+                    overrides=[{"type": "BoxCollider", "size": trigger}, {"type": "MeshRenderer", "size": trigger}])
+        if bridge is not None:
+            centre = (HALF_WIDTH - bridge_width / 2) * (1 if bridge == "right" else -1)
+            plank = [bridge_width, 0.5, length + 0.6]
+            self._place("Bridge", "Bridge", middle, centre,
+                        overrides=[{"type": "BoxCollider", "size": plank, "centre": [0, -0.25, 0]},
+                                   {"type": "MeshRenderer", "size": plank, "offset": [0, -0.25, 0]}])
+
+    def _jump(self, distance):
+        """A jump plate with a hole behind it that only the jump clears."""
+        self._place("JumpPlate", "JumpPlate", distance)
+        self._gap(distance + JUMP_GAP[0], distance + JUMP_GAP[1], None, 0)
+        self.blocked.pop()  # the plate carries everyone over it
+        self._check_straight(distance - 2, distance + hazards.JUMP_LENGTH + 2, "jump plate")
+
+    # Checks.
+
+    def _check_straight(self, start, end, what):
+        a, b = self.spline.tangent_at(start), self.spline.tangent_at(end)
+        turn = math.degrees(math.acos(max(-1.0, min(1.0, sum(x * y for x, y in zip(a, b))))))
+        if turn > 2 or abs(a[1]) > 0.02 or abs(b[1]) > 0.02:
+            raise ValueError("%s: %s at %.0f needs a straight flat run (turns %.1f degrees)" %
+                             (self.name, what, start, turn))
+
+    def check(self):
+        reach = SPLINE_WIDTH + BODY_HALF_WIDTH
+        for distance, low, high, what in self.blocked:
+            free = [(-reach, low), (high, reach)]
+            widest = max(b - a - 2 * BODY_HALF_WIDTH for a, b in free)
+            if widest < MIN_LANE:
+                raise ValueError("%s: %s at %.0f leaves no lane (widest %.2f)" % (self.name, what, distance, widest))
+        ordered = sorted(self.blocked)
+        for (d0, _, _, w0), (d1, _, _, w1) in zip(ordered, ordered[1:]):
+            if d1 - d0 < SEE_AHEAD:
+                raise ValueError("%s: %s at %.0f follows %s at %.0f too closely" % (self.name, w1, d1, w0, d0))
+        body = rig.piece_count()
+        if not 1.2 * body <= self.pieces + 2 <= 1.9 * body:
+            raise ValueError("%s: items give %d pieces for a body of %d" % (self.name, self.pieces, body))
+        if not 250 <= self.finish_at <= 450:
+            raise ValueError("%s: %.0f units to the finish" % (self.name, self.finish_at))
+
+    # The level's own objects.
+
+    def _in_gap(self, a, b):
+        return any(a < end and b > start for start, end, _, _ in self.gaps)
+
+    def _floor(self):
+        pieces = []
+        distance = 0.0
+        while distance < self.spline.length - 0.01:
+            end = min(distance + FLOOR_STEP, self.spline.length)
+            for start, stop, _, _ in self.gaps:
+                if distance < start < end:
+                    end = start
+            if self._in_gap(distance, end):
+                distance = next(stop for start, stop, _, _ in self.gaps if start <= distance < stop)
+                continue
+            middle = (distance + end) / 2
+            frame = Frame(self.spline, middle)
+            pieces.append(obj("Floor%03d" % (len(pieces) + 1), position=frame.position, rotation=frame.euler(),
+                              components=[{"type": "BoxCollider", "size": [2 * HALF_WIDTH, 0.6, end - distance + 0.1],
+                                           "centre": [0, -0.3, 0]}]))
+            distance = end
+        return obj("Floor", components=[], children=pieces)
+
+    def _supports(self):
+        pillars = []
+        distance = 10.0
+        while distance < self.spline.length - 4:
+            if not self._in_gap(distance - 3, distance + 3):
+                frame = Frame(self.spline, distance)
+                top = frame.position[1] - 0.6
+                height = top + 16
+                pillars.append(obj("Pillar%02d" % (len(pillars) + 1),
+                                   position=(frame.position[0], top - height / 2, frame.position[2]),
+                                   components=[{"type": "MeshRenderer", "mesh": "Cylinder",
+                                                "material": "@TrackEdge", "size": [1.2, height / 2, 1.2]}]))
+            distance += 24.0
+        return obj("Supports", children=pillars)
+
+    def _camera_zones(self):
+        for start, end, rise in self.route.slopes:
+            self._place("CameraZoneUphill" if rise > 0 else "CameraZoneDownhill", "CameraZone", start + 1)
+            self._place("CameraZoneStandard", "CameraZone", end + 2)
+
+    def template(self):
+        self._camera_zones()
+        finish_frame = Frame(self.spline, self.finish_at)
+        self._check_straight(self.finish_at - 4, self.spline.length, "finish")
+        start = Frame(self.spline, 0.0)
+        track = obj("Track", components=[
+            {"type": "SplinePath", "points": [list(p) for p in self.spline.points]},
+            {"type": "TrackShape", "halfWidth": HALF_WIDTH, "thickness": 0.6, "spacing": 1,
+             "gaps": [{"from": a, "to": b} for a, b, _, _ in self.gaps]},
+            {"type": "MeshRenderer", "mesh": "Track", "material": "@TrackSurface"}])
+        follower = obj("Follower", position=start.position, components=[
+            {"type": "SplineFollower", "path": "/%s/Track" % self.name, "startDistance": 0}])
+        player = {"template": "@Player", "name": "Player", "position": list(start.position),
+                  "rotation": start.yaw_only()}
+        finish = {"template": "@Finish", "name": "Finish", "position": list(finish_frame.position),
+                  "rotation": finish_frame.yaw_only()}
+        return {
+            "// about": "Level %d: %.0f units to the finish, items worth %d pieces." %
+                        (self.number, self.finish_at, self.pieces),
+            "components": [{"type": "LevelSettings"}],
+            "children": [track, self._floor(), self._supports(), follower, player] + self.children + [finish],
+        }

@@ -1,0 +1,86 @@
+"""Every material of the game: one clear colour per body stage, the track, hazards, pickups, the finish
+boards and a bright sky gradient per level."""
+
+# Body stages in the classic fill order, each with the colour its pieces show.
+STAGE_COLOURS = {
+    "Head": "#ffc93c",
+    "RightArm": "#ff4f5e",
+    "LeftArm": "#3d8bff",
+    "Torso": "#2fd37a",
+    "RightLeg": "#a25cff",
+    "LeftLeg": "#ff9232",
+}
+
+SURFACES = {
+    "TrackSurface": {"color": "#f4f1ff"},
+    "TrackEdge": {"color": "#b9b2e6"},
+    "Bridge": {"color": "#ffe9a8"},
+    "Obstacle": {"color": "#ff3b6b"},
+    "ObstacleDark": {"color": "#8a1f4d"},
+    "BarrierMetal": {"color": "#4b4f6b"},
+    "Activator": {"color": "#ffe14d", "emission": 0.5},
+    "JumpPlate": {"color": "#3df2ff", "emission": 0.4},
+    "LandingMarker": {"color": "#3df2ff", "emission": 0.6},
+    "Item": {"color": "#fff06a", "emission": 0.6},
+    "ItemHalo": {"color": "#ffffff", "emission": 0.8},
+    "Marker": {"color": [1, 0, 1, 0.35], "unlit": True},
+    "FinishWhite": {"color": "#ffffff"},
+    "FinishBlack": {"color": "#222233"},
+    "FinishPost": {"color": "#ff4fd8"},
+    "Brick": {"color": "#eeeeee"},
+    "Hat": {"color": "#2b2440"},
+    "Gold": {"color": "#ffcf33", "emission": 0.3},
+}
+
+# Multiplier boards, bottom to top: factor, height above the finish, colour.
+BOARDS = [
+    (1.0, 2, "#4fa3ff"),
+    (1.5, 6, "#3ddc84"),
+    (2.0, 10, "#ffd23d"),
+    (3.0, 14, "#ff8a3d"),
+    (5.0, 18, "#ff3d8a"),
+]
+
+# One sky per level: top and bottom of the gradient.
+SKIES = [
+    ("#3fb8ff", "#c9f3ff"),
+    ("#ff7ac8", "#ffe0b3"),
+    ("#7a5cff", "#ffb3e6"),
+    ("#00c9a7", "#e4ffb3"),
+    ("#ff6f3c", "#ffe66d"),
+    ("#2f6bff", "#7cf7ff"),
+    ("#d13cff", "#ffc2a8"),
+    ("#ff3c6f", "#ffd36b"),
+]
+
+
+def stage_material(stage):
+    return "Body" + stage
+
+
+def board_material(index):
+    return "Board" + str(index + 1)
+
+
+def sky_material(level):
+    return "SkyLevel%02d" % level
+
+
+def body_materials():
+    return [{"asset": "Material", "name": stage_material(stage), "color": colour}
+            for stage, colour in STAGE_COLOURS.items()]
+
+
+def surface_materials():
+    return [dict({"asset": "Material", "name": name}, **fields) for name, fields in SURFACES.items()]
+
+
+def board_materials():
+    return [{"asset": "Material", "name": board_material(i), "color": colour, "emission": 0.35}
+            for i, (_, _, colour) in enumerate(BOARDS)]
+
+
+def sky_materials():
+    return [{"asset": "Material", "name": sky_material(i + 1), "unlit": True, "topColor": top,
+             "bottomColor": bottom, "color": bottom}
+            for i, (top, bottom) in enumerate(SKIES)]

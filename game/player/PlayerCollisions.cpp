@@ -1,6 +1,7 @@
 #include "game/player/PlayerCollisions.h"
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/scene/GameObject.h"
 
 void PlayerCollisions::VisitFields(engine::FieldVisitor& v) {
   v("_onlyHeadZ", _onlyHeadZ);

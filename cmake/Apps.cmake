@@ -12,3 +12,6 @@ endif()
 
 # The renderer and the desktop window.
 include(${PROJECT_SOURCE_DIR}/cmake/Gfx.cmake)
+
+# The browser build.
+include(${PROJECT_SOURCE_DIR}/cmake/Web.cmake)

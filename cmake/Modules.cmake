@@ -33,10 +33,12 @@ if(HEADSTART_SANITIZE)
   target_link_options(headstart_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(EMSCRIPTEN)
-  # Experimental coroutines are the only kind this toolchain's library has.
-  target_compile_options(headstart_options INTERFACE -fexceptions -Wno-deprecated-experimental-coroutine
-    -Wno-deprecated)
-  target_link_options(headstart_options INTERFACE -fexceptions)
+  # Experimental coroutines are the only kind this toolchain's library has. Its clang lowers a coroutine's
+  # hand-over to the next one (an awaiter returning a handle) as a tail call, which WebAssembly needs
+  # the tail-call feature for (every current browser has it).
+  target_compile_options(headstart_options INTERFACE -fexceptions -mtail-call
+    -Wno-deprecated-experimental-coroutine -Wno-deprecated)
+  target_link_options(headstart_options INTERFACE -fexceptions -mtail-call)
   target_include_directories(headstart_options INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web-include)
 else()
   find_package(nlohmann_json REQUIRED)

@@ -65,3 +65,15 @@ int DesktopWindow::FramebufferHeight() const {
   glfwGetFramebufferSize(window_, &width, &height);
   return height;
 }
+
+bool DesktopWindow::Hidden() const {
+  return glfwGetWindowAttrib(window_, GLFW_ICONIFIED) || !glfwGetWindowAttrib(window_, GLFW_VISIBLE);
+}
+
+bool DesktopWindow::KeyDown(int key) const {
+  return glfwGetKey(window_, key) == GLFW_PRESS;
+}
+
+void DesktopWindow::WaitWhileHidden() const {
+  glfwWaitEventsTimeout(0.1);
+}

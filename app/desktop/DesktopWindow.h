@@ -17,6 +17,11 @@ class DesktopWindow {
   void Present();
   int FramebufferWidth() const;
   int FramebufferHeight() const;
+  // Minimised or hidden: nothing of the game can be seen.
+  bool Hidden() const;
+  bool KeyDown(int key) const;
+  // Waits a little for events while nothing is drawn, instead of spinning.
+  void WaitWhileHidden() const;
   GLFWwindow* Handle() const { return window_; }
 
  private:

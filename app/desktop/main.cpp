@@ -1,104 +1,131 @@
-// The desktop build: opens the window and runs the scene frame by frame until the window is closed, at
-// most 60 frames per second. With --screenshot FILE it runs --frames frames (default 3) of 1/60 s,
-// writes the last picture to FILE and exits.
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <thread>
+// The desktop game: a resizable portrait window running the game at up to 60 frames per second. The mouse is
+// a finger (drag to steer, click to tap), the arrow keys steer too, and minimising the window pauses the
+// game. With --screenshot FILE it runs fixed frames of 1/60 s, writes the picture and exits (exit 77 when no
+// window can be opened, which test runners read as "skipped").
+#include <GLFW/glfw3.h>
 
-#include "app/desktop/DemoScene.h"
+#include <cstdio>
+#include <string>
+
+#include "app/desktop/DesktopFramePacer.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopPointer.h"
 #include "app/desktop/DesktopWindow.h"
-#include "engine/services/Application.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/ui/UISystem.h"
+#include "game/ui/UIManager.h"
 #include "gfx/FrameCapture.h"
-#include "gfx/SceneRenderer.h"
 
 namespace {
 
-// The exit status when no window can be opened, which test runners read as "skipped".
 constexpr int kNoDisplay = 77;
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr float kFrameTime = 1.0f / 60;
+constexpr int kBadArguments = 2;
+constexpr int kSettledFrames = 60;  // a screen waited for with --when is pictured after this many frames
 
-struct Options {
-  std::string screenshot;
-  int frames = 3;
-  int width = 540;
-  int height = 960;
-};
-
-Options ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string key = argv[i];
-    const char* value = argv[i + 1];
-    if (key == "--screenshot") options.screenshot = value;
-    if (key == "--frames") options.frames = std::atoi(value);
-    if (key == "--width") options.width = std::atoi(value);
-    if (key == "--height") options.height = std::atoi(value);
-  }
-  return options;
+// Which screen --when names, as the game's state.
+UIManager::State ScreenState(const std::string& name) {
+  if (name == "play") return UIManager::State::Play;
+  if (name == "lose") return UIManager::State::Lose;
+  if (name == "win") return UIManager::State::Win;
+  return UIManager::State::Start;
 }
 
-// Real frame times, capped at 60 frames per second by sleeping out the rest of each frame.
-class FramePacer {
+// Counts the frames the wanted screen has been shown; true when the picture is due.
+class ScreenshotTimer {
  public:
-  float Next() {
-    using Clock = std::chrono::steady_clock;
-    const auto target = last_ + std::chrono::duration<double>(kFrameTime);
-    if (Clock::now() < target) std::this_thread::sleep_until(target);
-    const auto now = Clock::now();
-    const float elapsed = std::chrono::duration<float>(now - last_).count();
-    last_ = now;
-    return elapsed;
+  explicit ScreenshotTimer(const DesktopOptions& options)
+      : waiting_(!options.when.empty()), state_(ScreenState(options.when)), frames_(options.frames) {}
+  bool Due(int frame) {
+    if (!waiting_) return frame >= frames_;
+    const UIManager* ui = UIManager::Default();
+    shown_ = ui && ui->CurState() == state_ ? shown_ + 1 : 0;
+    return shown_ >= kSettledFrames;
   }
+  bool GaveUp(int frame) const { return waiting_ && frame >= frames_; }
 
  private:
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  bool waiting_;
+  UIManager::State state_;
+  int frames_;
+  int shown_ = 0;
 };
+
+int Steering(const DesktopWindow& window) {
+  return (window.KeyDown(GLFW_KEY_RIGHT) ? 1 : 0) - (window.KeyDown(GLFW_KEY_LEFT) ? 1 : 0);
+}
+
+int Capture(const DesktopOptions& options, DesktopWindow& window, DesktopGame& game) {
+  ScreenshotTimer timer(options);
+  DesktopPointer pointer;
+  pointer.Attach(window.Handle());
+  for (int frame = 1;; ++frame) {
+    const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
+    pointer.Deliver(game.App().GetScene().System<engine::UISystem>());
+    game.Frame(DesktopFramePacer::kFrameTime, width, height, 0);
+    if (timer.Due(frame)) {
+      std::string error;
+      if (!gfx::CaptureFramePng(options.screenshot, width, height, &error)) {
+        std::fprintf(stderr, "headstart: %s\n", error.c_str());
+        return 1;
+      }
+      std::printf("headstart: wrote %s after %d frames (%d draw calls)\n", options.screenshot.c_str(), frame,
+                  game.DrawCalls());
+      return 0;
+    }
+    if (timer.GaveUp(frame)) {
+      std::fprintf(stderr, "headstart: the %s screen did not show within %d frames\n", options.when.c_str(),
+                   frame);
+      return 1;
+    }
+    window.Present();
+  }
+}
+
+int Play(DesktopWindow& window, DesktopGame& game) {
+  DesktopPointer pointer;
+  pointer.Attach(window.Handle());
+  DesktopFramePacer pacer;
+  bool shown = true;
+  while (!window.ShouldClose() && !game.App().QuitRequested()) {
+    pointer.Deliver(game.App().GetScene().System<engine::UISystem>());
+    if (window.Hidden() == shown) {
+      shown = !shown;
+      game.SetShown(shown);
+      if (shown) pacer.Restart();
+    }
+    if (!shown) {
+      window.WaitWhileHidden();
+      continue;
+    }
+    game.Frame(pacer.Next(), window.FramebufferWidth(), window.FramebufferHeight(), Steering(window));
+    window.Present();
+  }
+  if (!game.App().QuitRequested()) game.Quit();
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
+  const DesktopOptions options = ParseDesktopOptions(argc, argv);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "headstart: %s\n%s", options.error.c_str(), DesktopUsage());
+    return kBadArguments;
+  }
+  if (options.help) {
+    std::fputs(DesktopUsage(), stdout);
+    return 0;
+  }
   std::string error;
   DesktopWindow window;
   if (!window.Open("Headstart", options.width, options.height, &error)) {
     std::fprintf(stderr, "headstart: %s\n", error.c_str());
     return kNoDisplay;
   }
-  gfx::SceneRenderer renderer;
-  if (!renderer.Init(kFontPath, &error)) {
-    std::fprintf(stderr, "headstart: renderer: %s\n", error.c_str());
+  DesktopGame game(options);
+  if (!game.Start(&error)) {
+    std::fprintf(stderr, "headstart: %s\n", error.c_str());
     return 1;
   }
-  engine::Application app;
-  DemoScene demo;
-  demo.Build(app.GetScene());
-
-  const bool capturing = !options.screenshot.empty();
-  DesktopPointer pointer;
-  pointer.Attach(window.Handle());
-  FramePacer pacer;
-  for (int n = 1; !window.ShouldClose() && !app.QuitRequested(); ++n) {
-    engine::UISystem& ui = app.GetScene().System<engine::UISystem>();
-    const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
-    ui.SetScreenSize(width, height);
-    pointer.Deliver(ui);
-    engine::FrameLoop::Run(app.GetScene(), capturing ? kFrameTime : pacer.Next());
-    renderer.Render(app.GetScene(), width, height);
-    if (capturing && n >= options.frames) {
-      if (!gfx::CaptureFramePng(options.screenshot, width, height, &error)) {
-        std::fprintf(stderr, "headstart: %s\n", error.c_str());
-        return 1;
-      }
-      std::printf("headstart: wrote %s (%d draw calls)\n", options.screenshot.c_str(), renderer.DrawCalls());
-      return 0;
-    }
-    window.Present();
-  }
-  return 0;
+  return options.screenshot.empty() ? Play(window, game) : Capture(options, window, game);
 }

@@ -1,0 +1,26 @@
+// What the page's read-only `window.headstart` object shows of the game, for tests and for a look from the
+// browser's console: the game state, the texts on screen, the level text, the money and the player's
+// sideways place on the track.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class UISystem;
+}
+
+class WebReadout {
+ public:
+  // The state as UIManager numbers it; -1 before the game has one.
+  static int State();
+  static int Money();
+  // The player's offset from the middle of the track, in track units (right is positive); 0 without a player.
+  static float PlayerX();
+  // The first text on screen that starts with "LEVEL", empty if none does.
+  const std::string& LevelText(engine::UISystem& ui);
+  // Every text on screen in drawing order, one a line.
+  const std::string& Texts(engine::UISystem& ui);
+
+ private:
+  std::string text_;
+};

@@ -1,0 +1,134 @@
+// The browser build. main() reads the page's options (--autoplay, --level N), mounts the save folder from the
+// browser's storage and, once its files are there, starts the game on the canvas and hands its frame to the
+// browser's animation frames. The page (page/page.js) reaches the game through the hs_* functions below.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/web/WebGame.h"
+#include "app/web/WebReadout.h"
+#include "app/web/WebStorage.h"
+#include "engine/ui/UISystem.h"
+
+namespace {
+
+std::unique_ptr<WebGame> g_game;
+WebOptions g_options;
+WebReadout g_readout;
+
+EM_JS(void, hs_report_failure, (const char* reason), {
+  if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
+});
+
+WebOptions ParseOptions(int argc, char** argv) {
+  WebOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string key = argv[i];
+    if (key == "--autoplay") options.autoplay = true;
+    if (key == "--level" && i + 1 < argc) options.level = std::max(0, std::atoi(argv[++i]));
+  }
+  return options;
+}
+
+void RunFrame(void*) {
+  g_game->Tick(emscripten_get_now());
+}
+
+void StartGame() {
+  auto game = std::make_unique<WebGame>(g_options);
+  std::string error;
+  if (!game->Start(&error)) {
+    std::fprintf(stderr, "headstart: %s\n", error.c_str());
+    hs_report_failure(error.c_str());
+    return;
+  }
+  g_game = std::move(game);
+  emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
+}
+
+engine::UISystem* Ui() {
+  return g_game ? &g_game->App().GetScene().System<engine::UISystem>() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void hs_pointer_down(int id, float x, float y) {
+  if (engine::UISystem* ui = Ui()) ui->PointerDown(id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void hs_pointer_move(int id, float x, float y) {
+  if (engine::UISystem* ui = Ui()) ui->PointerMove(id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void hs_pointer_up(int id, float x, float y) {
+  if (engine::UISystem* ui = Ui()) ui->PointerUp(id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void hs_pointer_cancel() {
+  if (engine::UISystem* ui = Ui()) ui->CancelPointers();
+}
+
+EMSCRIPTEN_KEEPALIVE void hs_set_shown(int shown) {
+  if (g_game) g_game->SetShown(shown != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void hs_set_safe_area(float left, float top, float right, float bottom) {
+  if (g_game) g_game->SetSafeArea(left, top, right, bottom);
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_running() {
+  return g_game ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_state() {
+  return g_game ? WebReadout::State() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_money() {
+  return g_game ? WebReadout::Money() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_player_x() {
+  return g_game ? WebReadout::PlayerX() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hs_level_text() {
+  engine::UISystem* ui = Ui();
+  return ui ? g_readout.LevelText(*ui).c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hs_texts() {
+  engine::UISystem* ui = Ui();
+  return ui ? g_readout.Texts(*ui).c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_frames() {
+  return g_game ? g_game->Frames() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_draw_calls() {
+  return g_game ? g_game->Renderer().DrawCalls() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {
+  return g_game ? g_game->LastFrameMs() : 0;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  g_options = ParseOptions(argc, argv);
+  WebStorage::Persist();
+  if (g_options.level > 0) {
+    StartGame();
+  } else {
+    WebStorage::Mount(WebGame::kSaveFolder, StartGame);
+  }
+  return 0;
+}

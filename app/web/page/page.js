@@ -1,0 +1,210 @@
+// The page around the game: lays out the portrait stage and the canvas, passes pointers, the page's
+// visibility and the safe area to the game, unlocks sound on the first tap, keeps the page from scrolling,
+// zooming or reloading under a drag, registers the service worker and exposes a small read-only
+// `window.headstart` for tests. Loaded before headstart.js, which reads the Module object made here.
+'use strict';
+
+(function() {
+  const STATES = ['None', 'Start', 'Play', 'Lose', 'Win'];
+  const MAX_PIXEL_RATIO = 2;   // sharper than this costs phones more than it shows
+  const PORTRAIT_ASPECT = 0.75; // the widest the stage gets: width / height
+
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('canvas');
+  const cover = document.getElementById('cover');
+  const statusLine = document.getElementById('status');
+  const progressBar = document.getElementById('progress');
+  const safeArea = document.getElementById('safe-area');
+  const query = new URLSearchParams(location.search);
+
+  let running = false;
+  let firstFrameMs = null;
+
+  function call(name, ...args) {
+    return running ? Module['_' + name](...args) : undefined;
+  }
+
+  // Sound: the toolchain's OpenAL makes its AudioContext before any tap, and browsers start it suspended.
+  // Every context made on this page is kept here, and resumed on the first tap (a user gesture).
+  const audioContexts = [];
+  let soundUnlocked = false;
+  const BaseAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (BaseAudioContext) {
+    const TrackedAudioContext = class extends BaseAudioContext {
+      constructor(...options) {
+        super(...options);
+        audioContexts.push(this);
+      }
+    };
+    window.AudioContext = TrackedAudioContext;
+    window.webkitAudioContext = TrackedAudioContext;
+  }
+  function resumeSound() {
+    for (const context of audioContexts) {
+      if (context.state !== 'running') context.resume().catch(() => {});
+    }
+  }
+  function unlockSound() {
+    if (soundUnlocked) return;
+    soundUnlocked = true;
+    resumeSound();
+  }
+
+  // The portrait stage: the full screen on a phone held upright, a centred column on a wide screen.
+  function layout() {
+    const viewWidth = window.innerWidth;
+    const viewHeight = window.innerHeight;
+    const width = Math.min(viewWidth, Math.round(viewHeight * PORTRAIT_ASPECT));
+    stage.style.width = width + 'px';
+    stage.style.height = viewHeight + 'px';
+    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(viewHeight * ratio));
+    passSafeArea();
+  }
+
+  // The insets of notches and rounded corners, as far as they reach into the canvas, in canvas pixels.
+  function passSafeArea() {
+    const style = getComputedStyle(safeArea);
+    const rect = canvas.getBoundingClientRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    const scale = canvas.width / rect.width;
+    const inset = (padding, gap) => Math.max(0, (parseFloat(padding) || 0) - gap) * scale;
+    call('hs_set_safe_area',
+      inset(style.paddingLeft, rect.left),
+      inset(style.paddingTop, rect.top),
+      inset(style.paddingRight, window.innerWidth - rect.right),
+      inset(style.paddingBottom, window.innerHeight - rect.bottom));
+  }
+
+  // Pointers, touch and mouse alike, in canvas pixels; the canvas keeps a pointer for the whole drag.
+  function at(event) {
+    const rect = canvas.getBoundingClientRect();
+    return [(event.clientX - rect.left) * canvas.width / rect.width,
+      (event.clientY - rect.top) * canvas.height / rect.height];
+  }
+  const pressed = new Set();
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse' && event.button !== 0) return;
+    event.preventDefault();
+    canvas.setPointerCapture(event.pointerId);
+    pressed.add(event.pointerId);
+    call('hs_pointer_down', event.pointerId, ...at(event));
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (!pressed.has(event.pointerId)) return;
+    event.preventDefault();
+    const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+    const last = moves.length ? moves[moves.length - 1] : event;
+    call('hs_pointer_move', event.pointerId, ...at(last));
+  });
+  function release(event) {
+    if (!pressed.delete(event.pointerId)) return;
+    event.preventDefault();
+    call('hs_pointer_up', event.pointerId, ...at(event));
+    unlockSound();
+  }
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', (event) => {
+    if (!pressed.delete(event.pointerId)) return;
+    call('hs_pointer_cancel');
+  });
+  canvas.addEventListener('lostpointercapture', (event) => {
+    if (pressed.delete(event.pointerId)) call('hs_pointer_cancel');
+  });
+  window.addEventListener('keydown', unlockSound);
+
+  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger.
+  const stop = (event) => event.preventDefault();
+  for (const name of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'gesturechange', 'dblclick',
+    'contextmenu', 'selectstart']) {
+    document.addEventListener(name, stop, {passive: false});
+  }
+  document.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, {passive: false});
+
+  // Hidden pages pause the game (and save); some phones skip visibilitychange, so pagehide counts too.
+  let shown = true;
+  function setShown(value) {
+    if (value === shown) return;
+    shown = value;
+    for (const id of pressed) canvas.releasePointerCapture?.(id);
+    pressed.clear();
+    call('hs_set_shown', value ? 1 : 0);
+    if (!value) {
+      for (const context of audioContexts) context.suspend().catch(() => {});
+    } else if (soundUnlocked) {
+      resumeSound();
+    }
+  }
+  document.addEventListener('visibilitychange', () => setShown(document.visibilityState === 'visible'));
+  window.addEventListener('pagehide', () => setShown(false));
+  window.addEventListener('pageshow', () => setShown(document.visibilityState !== 'hidden'));
+
+  window.addEventListener('resize', layout);
+  window.addEventListener('orientationchange', layout);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+
+  function showFailure(text) {
+    cover.classList.remove('gone');
+    progressBar.hidden = true;
+    statusLine.textContent = text;
+  }
+
+  const args = [];
+  if (query.get('autoplay') === '1') args.push('--autoplay');
+  if (/^[1-9][0-9]*$/.test(query.get('level') || '')) args.push('--level', query.get('level'));
+
+  window.Module = {
+    canvas,
+    arguments: args,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (progress) progressBar.value = Number(progress[1]) / Number(progress[2]);
+    },
+    onRuntimeInitialized: () => {
+      running = true;
+      layout();
+    },
+    onFirstFrame: () => {
+      firstFrameMs = performance.now();
+      cover.classList.add('gone');
+      passSafeArea();
+    },
+    onFailure: (reason) => showFailure('Cannot start: ' + reason),
+    onAbort: (reason) => showFailure('The game stopped: ' + reason),
+  };
+
+  const readout = (name, read) => [name, {get: read, enumerable: true}];
+  const text = (name) => {
+    const pointer = call(name);
+    return pointer ? Module.UTF8ToString(pointer) : '';
+  };
+  Object.defineProperty(window, 'headstart', {
+    value: Object.freeze(Object.create(null, Object.fromEntries([
+      readout('ready', () => running && call('hs_running') === 1),
+      readout('state', () => STATES[call('hs_state')] || 'None'),
+      readout('levelText', () => text('hs_level_text')),
+      readout('texts', () => text('hs_texts').split('\n').filter((line) => line)),
+      readout('money', () => call('hs_money') ?? 0),
+      readout('playerX', () => call('hs_player_x') ?? 0),
+      readout('frames', () => call('hs_frames') ?? 0),
+      readout('drawCalls', () => call('hs_draw_calls') ?? 0),
+      readout('frameMs', () => call('hs_frame_ms') ?? 0),
+      readout('firstFrameMs', () => firstFrameMs),
+      readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
+      readout('autoplay', () => args.includes('--autoplay')),
+    ]))),
+  });
+
+  layout();
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch((error) => {
+        console.warn('headstart: no offline play: ' + error);
+      });
+    });
+  }
+})();

@@ -1,0 +1,31 @@
+# The browser build (preset web): build/web/site/ is the whole site to serve, the game (headstart.js, .wasm,
+# .data with the assets and the font) and the page around it (app/web/page/), with a service worker whose
+# cache version is a hash of the build's files.
+if(NOT EMSCRIPTEN OR NOT TARGET gfx OR NOT EXISTS ${PROJECT_SOURCE_DIR}/app/web/main.cpp)
+  return()
+endif()
+
+set(web_site ${CMAKE_BINARY_DIR}/site)
+set(web_font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/*.cpp)
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+
+add_executable(headstart_web ${web_sources})
+set_target_properties(headstart_web PROPERTIES OUTPUT_NAME headstart SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${web_site} LINK_DEPENDS "${web_assets};${web_font}")
+target_link_libraries(headstart_web PRIVATE headstart_app gfx)
+target_link_options(headstart_web PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${web_font}@/fonts/DejaVuSans-Bold.ttf")
+
+# The page's files next to the game, and the service worker stamped with this build's version.
+file(GLOB_RECURSE web_page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/page/*)
+add_custom_command(OUTPUT ${web_site}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_SOURCE_DIR}/app/web/page -DSITE=${web_site}
+    -P ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake
+  DEPENDS headstart_web ${web_page} ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake
+  COMMENT "Laying out the browser site in ${web_site}")
+add_custom_target(headstart_site ALL DEPENDS ${web_site}/sw.js)

@@ -35,6 +35,5 @@ class PlayerMovement : public engine::Component {
   float _deltaX = 0;
   engine::Vec3 smoothSplinePosition{0, 0, 0};
   engine::Ref<engine::SplineFollower> _splineFollower;
-  float _velocity = 0;
   bool _moveY = true;
 };

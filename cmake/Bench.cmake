@@ -1,9 +1,17 @@
 # One benchmark executable per bench/*.cpp, linked to the engine and Google Benchmark (HEADSTART_BENCH=ON).
+# The benchmarks that run a peer library side by side link it too (Bullet: Debian's libbullet-dev, bench only).
 find_package(benchmark REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+set(bullet_benches contacts_bench)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
 foreach(source ${bench_sources})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE engine benchmark::benchmark benchmark::benchmark_main)
+  if(name IN_LIST bullet_benches)
+    target_link_libraries(${name} PRIVATE PkgConfig::BULLET)
+  endif()
 endforeach()

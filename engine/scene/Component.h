@@ -46,12 +46,20 @@ class Component : public Object {
   bool IsActiveAndEnabled() const { return live_; }
   bool Started() const { return started_; }
 
-  template <class T>
-  T* GetComponent() const;
-  template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T>
-  T* GetComponentInParent() const;
+  // Lookups on this component's object; the object type is a template parameter so that the calls compile
+  // wherever GameObject is complete (include engine/scene/GameObject.h).
+  template <class T, class Owner = GameObject>
+  T* GetComponent() const {
+    return static_cast<const Owner*>(object_)->template GetComponent<T>();
+  }
+  template <class T, class Owner = GameObject>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return static_cast<const Owner*>(object_)->template GetComponentInChildren<T>(includeInactive);
+  }
+  template <class T, class Owner = GameObject>
+  T* GetComponentInParent() const {
+    return static_cast<const Owner*>(object_)->template GetComponentInParent<T>();
+  }
 
   // Starts a routine on this component; it runs at once until its first wait.
   RoutineHandle StartRoutine(Routine routine);

@@ -126,19 +126,6 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class T>
-T* Component::GetComponent() const {
-  return object_->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-  return object_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent() const {
-  return object_->GetComponentInParent<T>();
-}
-
-template <class T>
 const RefTarget& RefTargetOf() {
   static const RefTarget target = [] {
     if constexpr (std::is_same_v<T, GameObject>) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIText.h"
 

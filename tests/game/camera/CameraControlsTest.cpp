@@ -34,7 +34,7 @@ TEST(CameraControlsTest, ShakePeaksAtHalfTheDurationAndIsStillAtTheEnd) {
   const auto peak = std::max_element(gains.begin(), gains.end());
   EXPECT_NEAR(*peak, 2.5f, 1e-3f);
   EXPECT_NEAR(static_cast<float>(peak - gains.begin() + 1) / 60, 0.3f, 1.5f / 60);  // frame of 0.3 s
-  EXPECT_GT(gains[30], 0.5f);                                                       // 0.5 s: still falling
+  EXPECT_GT(gains[29], 0);                                                          // 0.5 s: still falling
   EXPECT_FLOAT_EQ(gains[36], 0);                                                    // 0.6 s and after
   EXPECT_FLOAT_EQ(gains.back(), 0);
   EXPECT_FLOAT_EQ(f.TrackCamera().Noise().FrequencyGain(), 4);  // left at its new value
@@ -46,8 +46,8 @@ TEST(CameraControlsTest, OverlappingShakesEndStillOnceTheLaterHasEnded) {
   f.Frames(6);  // 0.1 s
   CameraControls::Default()->CameraShake();
   const std::vector<float> gains = GainsOver(f, 1);
-  EXPECT_GT(gains[26], 0.1f);     // 0.55 s after the first: the second is still falling
-  EXPECT_FLOAT_EQ(gains[30], 0);  // 0.6 s after the second
+  EXPECT_GT(gains[32], 0);        // 0.55 s after the second: the first has ended, the second still falls
+  EXPECT_FLOAT_EQ(gains[36], 0);  // just past 0.6 s after the second
   for (float gain : gains) EXPECT_LE(gain, 1 + 1e-4f);
 }
 

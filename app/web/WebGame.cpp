@@ -69,7 +69,7 @@ void WebGame::Tick(double nowMs) {
   engine::FrameLoop::Run(scene, frameTime);
   if (pilot_) pilot_->AfterFrame();
   renderer_.Render(scene, width, height);
-  if (saves_ && saves_->Changed()) WebStorage::Flush();
+  KeepProgress();
   lastFrameMs_ = emscripten_get_now() - began;
   if (++frames_ == 1) hs_first_frame_drawn();
 }
@@ -85,6 +85,15 @@ void WebGame::SetShown(bool shown) {
     pacer_.Restart();
   }
   engine::SocialSdk::Default().SetGameShown(shown);
+}
+
+// The game changes the store's values when a level is won or money is paid, and the page can be closed at
+// any moment after: values changed in a frame are written at its end and sent on to the browser's storage.
+void WebGame::KeepProgress() {
+  if (!saves_) return;
+  engine::Store& store = app_->GetStore();
+  if (store.Dirty()) store.Save();
+  if (saves_->Changed()) WebStorage::Flush();
 }
 
 void WebGame::Save() {

@@ -45,6 +45,7 @@ class WebGame {
 
  private:
   bool CreateContext(std::string* error);
+  void KeepProgress();
   void Save();
 
   WebOptions options_;

@@ -48,6 +48,9 @@ const std::string& WebReadout::Texts(engine::UISystem& ui) {
   text_.clear();
   for (const engine::UIDrawItem& item : ui.DrawList()) {
     if (!Shown(item) || item.text.empty()) continue;
+    const engine::Vec2 middle = item.rect.Center();
+    text_ +=
+        std::to_string(static_cast<int>(middle.x)) + ' ' + std::to_string(static_cast<int>(middle.y)) + ' ';
     text_.append(item.text);
     text_ += '\n';
   }

@@ -18,7 +18,8 @@ class WebReadout {
   static float PlayerX();
   // The first text on screen that starts with "LEVEL", empty if none does.
   const std::string& LevelText(engine::UISystem& ui);
-  // Every text on screen in drawing order, one a line.
+  // Every text on screen in drawing order, one a line: the middle of its rectangle in canvas pixels, x and y,
+  // then the text.
   const std::string& Texts(engine::UISystem& ui);
 
  private:

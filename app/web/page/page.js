@@ -181,12 +181,21 @@
     const pointer = call(name);
     return pointer ? Module.UTF8ToString(pointer) : '';
   };
+  // The texts on screen with where they are, in page pixels: {text, x, y}.
+  function screenTexts() {
+    const rect = canvas.getBoundingClientRect();
+    const scale = rect.width / canvas.width;
+    return text('hs_texts').split('\n').filter((line) => line).map((line) => {
+      const [x, y, ...words] = line.split(' ');
+      return {text: words.join(' '), x: rect.left + Number(x) * scale, y: rect.top + Number(y) * scale};
+    });
+  }
   Object.defineProperty(window, 'headstart', {
     value: Object.freeze(Object.create(null, Object.fromEntries([
       readout('ready', () => running && call('hs_running') === 1),
       readout('state', () => STATES[call('hs_state')] || 'None'),
       readout('levelText', () => text('hs_level_text')),
-      readout('texts', () => text('hs_texts').split('\n').filter((line) => line)),
+      readout('texts', () => screenTexts()),
       readout('money', () => call('hs_money') ?? 0),
       readout('playerX', () => call('hs_player_x') ?? 0),
       readout('frames', () => call('hs_frames') ?? 0),
@@ -194,6 +203,7 @@
       readout('frameMs', () => call('hs_frame_ms') ?? 0),
       readout('firstFrameMs', () => firstFrameMs),
       readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
+      readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),
       readout('autoplay', () => args.includes('--autoplay')),
     ]))),
   });

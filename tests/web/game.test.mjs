@@ -1,0 +1,185 @@
+// The browser build played as a phone's player would: the start screen, a tap on START, drags that move the
+// player, the lose screen and its RESTART, the win screen and its NEXT (with the autoplay driver switched on
+// through the address), progress kept across a reload, offline play from the service worker's cache, and no
+// error on the console. Each screen is photographed into build/web/screens/ and checked not to be blank.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdirSync} from 'node:fs';
+import {join} from 'node:path';
+import {
+  SITE, findText, launchBrowser, openPage, readout, screenshot, serveSite, tapText, waitForGame, waitForState,
+} from './support.mjs';
+
+const SCREENS = join(SITE, '..', 'screens');
+// Running straight on this level ends in its gap: the lose screen comes without any steering.
+const LOSING_LEVEL = Number(process.env.HEADSTART_LOSING_LEVEL || 8);
+
+let site;
+let browser;
+
+before(async () => {
+  mkdirSync(SCREENS, {recursive: true});
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+async function assertPictured(page, name) {
+  const look = await screenshot(page, join(SCREENS, name + '.png'));
+  assert.ok(look.colours > 40, `${name}: ${look.colours} colours, the picture looks blank`);
+  assert.ok(look.spread > 8, `${name}: brightness spread ${look.spread.toFixed(1)}, the picture looks blank`);
+  return look;
+}
+
+// A mouse drag in small steps, one every frame or so, as a hand would make it.
+async function drag(page, fromX, toX, y) {
+  await page.mouse.move(fromX, y);
+  await page.mouse.down();
+  const steps = 20;
+  for (let i = 1; i <= steps; ++i) {
+    await page.mouse.move(fromX + (toX - fromX) * i / steps, y);
+    await page.waitForTimeout(16);
+  }
+}
+
+async function playerXAfter(page, wait) {
+  await page.waitForTimeout(wait);
+  return (await readout(page)).playerX;
+}
+
+describe('the game in the browser', () => {
+  let context;
+  let page;
+  let errors;
+
+  before(async () => {
+    ({context, page, errors} = await openPage(browser));
+  });
+
+  after(async () => {
+    await context?.close();
+  });
+
+  test('the page loads on the start screen of level 1', async () => {
+    await page.goto(site.url);
+    await waitForGame(page);
+    await waitForState(page, 'Start');
+    await page.waitForFunction(() => window.headstart.levelText === 'LEVEL 1');
+    const viewport = await page.evaluate(() => document.querySelector('meta[name=viewport]').content);
+    assert.match(viewport, /viewport-fit=cover/);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).touchAction), 'none');
+    await page.waitForTimeout(800);
+    await assertPictured(page, 'start');
+  });
+
+  test('START starts the run and drags steer the player both ways', async () => {
+    await tapText(page, 'START');
+    await waitForState(page, 'Play');
+    const middle = await playerXAfter(page, 300);
+    await drag(page, 270, 120, 700);
+    const left = await playerXAfter(page, 400);
+    assert.ok(left < middle - 0.3, `a drag to the left moved the player from ${middle} to ${left}`);
+    await page.mouse.move(270, 700, {steps: 5});
+    await drag(page, 270, 420, 700);
+    const right = await playerXAfter(page, 400);
+    await page.mouse.up();
+    assert.ok(right > left + 0.5, `a drag to the right moved the player from ${left} to ${right}`);
+    await assertPictured(page, 'play');
+  });
+
+  test('the page has a manifest with icons and a service worker with a cache of this build', async () => {
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
+    const version = (await (await fetch(site.url + 'version.txt')).text()).trim();
+    const caches = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    assert.deepEqual(caches.filter((name) => name.startsWith('headstart-')), ['headstart-' + version]);
+  });
+
+  test('no errors on the console', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('the lose screen', () => {
+  test(`running straight on level ${LOSING_LEVEL} loses it, and RESTART builds it again`, async () => {
+    const {context, page, errors} = await openPage(browser);
+    try {
+      await page.goto(`${site.url}?level=${LOSING_LEVEL}`);
+      await waitForGame(page);
+      await page.waitForFunction((n) => window.headstart.levelText === `LEVEL ${n}`, LOSING_LEVEL);
+      await tapText(page, 'START');
+      await waitForState(page, 'Lose', 90000);
+      await page.waitForTimeout(800);
+      await assertPictured(page, 'lose');
+      await tapText(page, 'RESTART');
+      await waitForState(page, 'Start');
+      await page.waitForFunction((n) => window.headstart.levelText === `LEVEL ${n}`, LOSING_LEVEL);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the win screen and the progress kept', () => {
+  let context;
+  let page;
+  let errors;
+
+  before(async () => {
+    ({context, page, errors} = await openPage(browser));
+  });
+
+  after(async () => {
+    await context?.close();
+  });
+
+  test('with ?autoplay=1 the driver wins level 1 and NEXT leads to level 2', async () => {
+    await page.goto(site.url + '?autoplay=1');
+    await waitForGame(page);
+    assert.equal((await readout(page)).autoplay, true);
+    await waitForState(page, 'Play');
+    await waitForState(page, 'Win', 120000);
+    await page.waitForFunction(() => window.headstart.texts.some((item) => item.text === 'NEXT'));
+    await page.waitForTimeout(500);
+    await assertPictured(page, 'win');
+    await page.waitForFunction(() => window.headstart.levelText === 'LEVEL 2', null, {timeout: 30000});
+  });
+
+  test('a reload keeps the level number and the money', async () => {
+    // Right after NEXT, before the new run collects anything, and once the save reached the storage.
+    await page.waitForFunction(() => !window.headstart.saving);
+    const before = await readout(page);
+    assert.ok(before.money > 0, 'the win paid nothing');
+    await page.goto(site.url);
+    await waitForGame(page);
+    await waitForState(page, 'Start');
+    const now = await readout(page);
+    assert.equal(now.levelText, 'LEVEL 2');
+    assert.equal(now.money, before.money);
+  });
+
+  test('offline, the page plays from the service worker\'s cache', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await waitForGame(page);
+      await waitForState(page, 'Start');
+      assert.equal((await readout(page)).levelText, 'LEVEL 2');
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
+  test('no errors on the console', () => {
+    assert.deepEqual(errors, []);
+  });
+});

@@ -1,6 +1,7 @@
 """The fifteen clips of the player's animation, as keyframes sampled from pose functions of the loop phase
-p in [0, 1). Running clips play at speed 0.25, so their 2.4 s of clip time loop in 0.6 s; the flip's 2/3 s
-fill a whole jump at the speed the jump plate gives it (1 / (3 d) for a jump of 2 d seconds).
+p in [0, 1). A clip's time runs at its playback speed: the running clips play at 0.25, so a loop that reads
+well in 0.5 to 0.8 s of play is a quarter of that in clip time; finish clips play at 1; the flip's 2/3 s of
+clip time fill a whole jump at the speed the jump plate gives it (1 / (3 d) for a jump of 2 d seconds).
 
 A pose is {"Rig.position": (x, y, z), bone: (x, y, z) Euler degrees}. Bones a pose leaves out stand at rest.
 Rotations about X: negative swings a limb forward (towards +Z), positive backward; about Z: positive swings a
@@ -40,9 +41,10 @@ def offset(base, dx=0.0, dy=0.0, dz=0.0):
 # Running clips, one per body shape.
 
 def head_roll(p):
+    # Two turns a loop: a ball of the skull's size rolls about as far as the player runs.
     hop = 0.32 * abs(s(p, 0.5))
     return {"Rig.position": offset(PRONE_RIG, dy=hop), "Hips": (90, 0, 0),
-            "Head": (360 * p - 90, 0, 6 * s(p)),
+            "Head": (720 * p - 90, 0, 6 * s(p)),
             "ShoulderR": (-20, 0, 10), "ShoulderL": (-20, 0, -10), "HipR": (10, 0, 0), "HipL": (10, 0, 0)}
 
 
@@ -188,23 +190,24 @@ def mirror(pose_fn):
     return mirrored
 
 
-# Asset name, PlayerAnimation field, length in clip seconds, loops, keys per clip, pose.
+RUN = 0.25  # playback speed of the running clips
+# Asset name, PlayerAnimation field, seconds of play per loop, playback speed, loops, keys, pose.
 CLIPS = [
-    ("HeadRoll", "_head", 2.4, True, 16, head_roll),
-    ("CrawlRightArm", "_rightHand", 2.4, True, 16, crawl_right_arm),
-    ("CrawlLeftArm", "_leftHand", 2.4, True, 16, mirror(crawl_right_arm)),
-    ("WalkOnHands", "_twoHands", 2.4, True, 16, walk_on_hands),
-    ("HopRightLeg", "_rightLeg", 2.4, True, 16, hop_right_leg),
-    ("HopLeftLeg", "_leftLeg", 2.4, True, 16, mirror(hop_right_leg)),
-    ("RunTwoLegs", "_twoLegs", 2.4, True, 16, run_two_legs),
-    ("FinishHead", "_finishOnlyHead", 1.0, True, 12, finish_head),
-    ("FinishRightArm", "_finishRightHand", 1.2, True, 12, finish_right_arm),
-    ("FinishLeftArm", "_finishLeftHand", 1.2, True, 12, mirror(finish_right_arm)),
-    ("FinishHands", "_finishTwoHands", 1.2, True, 12, finish_two_hands),
-    ("FinishDance", "_finishDance", 1.6, True, 16, finish_dance),
-    ("Flip", "_flip", 2.0 / 3.0, False, 16, flip),
-    ("Fall", "_fall", 0.8, True, 12, fall),
-    ("Fly", "_fly", 1.0, True, 8, fly),
+    ("HeadRoll", "_head", 0.5, RUN, True, 16, head_roll),
+    ("CrawlRightArm", "_rightHand", 0.8, RUN, True, 16, crawl_right_arm),
+    ("CrawlLeftArm", "_leftHand", 0.8, RUN, True, 16, mirror(crawl_right_arm)),
+    ("WalkOnHands", "_twoHands", 0.6, RUN, True, 16, walk_on_hands),
+    ("HopRightLeg", "_rightLeg", 0.7, RUN, True, 16, hop_right_leg),
+    ("HopLeftLeg", "_leftLeg", 0.7, RUN, True, 16, mirror(hop_right_leg)),
+    ("RunTwoLegs", "_twoLegs", 0.55, RUN, True, 16, run_two_legs),
+    ("FinishHead", "_finishOnlyHead", 1.0, 1, True, 12, finish_head),
+    ("FinishRightArm", "_finishRightHand", 1.2, 1, True, 12, finish_right_arm),
+    ("FinishLeftArm", "_finishLeftHand", 1.2, 1, True, 12, mirror(finish_right_arm)),
+    ("FinishHands", "_finishTwoHands", 1.2, 1, True, 12, finish_two_hands),
+    ("FinishDance", "_finishDance", 1.6, 1, True, 16, finish_dance),
+    ("Flip", "_flip", 2.0 / 3.0, 1, False, 16, flip),
+    ("Fall", "_fall", 0.8, 1, True, 12, fall),
+    ("Fly", "_fly", 1.0, 1, True, 8, fly),
 ]
 
 
@@ -231,8 +234,9 @@ def clip_asset(name, length, loop, keys, pose_fn):
 
 def assets():
     """File name (without .json) -> clip asset."""
-    return {name: clip_asset(name, length, loop, keys, fn) for name, _, length, loop, keys, fn in CLIPS}
+    return {name: clip_asset(name, seconds * speed, loop, keys, fn)
+            for name, _, seconds, speed, loop, keys, fn in CLIPS}
 
 
 def player_animation_fields():
-    return {field: "@" + name for name, field, _, _, _, _ in CLIPS}
+    return {clip[1]: "@" + clip[0] for clip in CLIPS}

@@ -52,7 +52,10 @@ def level_manager(level_count):
 
 
 def main_scene(level_count):
+    # The level manager comes first: it builds the level in its creation callback, so the screens find it
+    # and the level's finish when they are first enabled.
     return [
+        level_manager(level_count),
         obj("Game", components=[{"type": "ProcessorDeferredOperation"}, {"type": "AnalyticsManager"},
                                 {"type": "SocialManager"}]),
         sound(),
@@ -61,7 +64,6 @@ def main_scene(level_count):
              "blendEase": "InOutCubic"}]),
         camera_rig(),
         ui_layout.ui_root(),
-        level_manager(level_count),
     ]
 
 

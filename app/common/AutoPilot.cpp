@@ -1,81 +1,138 @@
 #include "app/common/AutoPilot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/common/ScreenButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MainData.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/PlayerMovement.h"
 #include "game/player/TouchManager.h"
 #include "game/ui/Panel.h"
 
 namespace {
 
-constexpr int kHoldFrames = 3;  // a tap's press lasts this many frames
-constexpr float kDriverFrameTime = 1.0f / 60;
+using State = UIManager::State;
+
+constexpr float kSettleSeconds = 0.5f;  // a screen is looked at this long before its button is tapped
+constexpr float kRetrySeconds = 2;      // a tap that changed nothing is tried again after this
+constexpr int kHoldFrames = 3;          // a tap's press lasts this many frames
+constexpr int kTries = 3;
 
 }  // namespace
 
-void AutoPilot::Enter(UIManager::State state) {
-  state_ = state;
-  open_ = 0;
-  running_ = false;
-  steering_.Lift();
-  tapper_.Lift();
-  holding_ = 0;
+AutoPilot::AutoPilot(engine::UISystem& ui, bool steer)
+    : ui_(ui), steer_(steer), tapper_(ui, kPointer), steering_(ui, kPointer) {}
+
+int AutoPilot::Frames(float seconds) const {
+  return std::max(1, static_cast<int>(std::lround(seconds / frameTime_)));
 }
 
 void AutoPilot::BeforeFrame(float frameTime) {
+  frameTime_ = frameTime;
   const UIManager* ui = UIManager::Default();
-  if (!ui) return;
-  if (ui->CurState() != state_) Enter(ui->CurState());
+  if (!ui) {
+    problem_ = "the scene has no UIManager";
+    return;
+  }
+  if (ui->CurState() != state_) ChangeState(ui->CurState());
+  ++stateFrames_;
   switch (state_) {
-    case UIManager::State::Play:
-      return Steer(frameTime);
-    case UIManager::State::Start:
-      return Tap(ui->PanelStart.Get(), frameTime);
-    case UIManager::State::Lose:
-      return Tap(ui->PanelLose.Get(), frameTime);
-    case UIManager::State::Win:
-      return Tap(ui->PanelWin.Get(), frameTime);
-    case UIManager::State::None:
+    case State::Play:
+      return Run();
+    case State::Lose:
+      return TapButton(ui->PanelLose.Get(), "lose");
+    case State::Win:
+      return TapButton(ui->PanelWin.Get(), "win");
+    case State::Start:
+      return TapButton(ui->PanelStart.Get(), "start");
+    case State::None:
       return;
   }
 }
 
 void AutoPilot::AfterFrame() {
-  if (running_) driver_.Observe();
+  if (running_ && steer_) driver_.Observe();
 }
 
-void AutoPilot::Steer(float frameTime) {
+void AutoPilot::ChangeState(UIManager::State state) {
+  state_ = state;
+  tap_ = {};
+  stateFrames_ = 0;
+  steering_.Lift();
+  tapper_.Lift();
+  if (running_ && state != State::Play) {
+    running_ = false;
+    if (listener_) listener_->OnRunEnded(state == State::Win);
+  }
+  if (state != State::Play || running_) return;
+  running_ = true;
+  progress_ = 0;
+  const engine::Scene* scene = UIManager::Default()->gameObject().GetScene();
+  touch_ = scene ? scene->FindObjectOfType<TouchManager>() : nullptr;
+  PlayerBase* player = PlayerBase::Default();
+  const PlayerMovement* movement = player ? player->Movement() : nullptr;
+  const engine::SplineFollower* follower = movement ? movement->SplineFollower() : nullptr;
+  cursor_.Reset(follower ? follower->Path() : nullptr);
+  if (player && steer_) driver_.Begin(*player, frameTime_);
+  if (listener_) listener_->OnRunStarted();
+}
+
+void AutoPilot::Run() {
   const LevelManager* levels = LevelManager::Default();
   if (!levels || !levels->Playing()) return steering_.Lift();
-  if (!running_) {
-    PlayerBase* player = PlayerBase::Default();
-    engine::Scene* scene = engine::Scene::Current();
-    if (!player || !scene) return;
-    touch_ = scene->FindObjectOfType<TouchManager>();
-    driver_.Begin(*player, kDriverFrameTime);
-    running_ = true;
-  }
   TouchManager* touch = touch_.Get();
   const MainData* settings = MainData::Default();
-  if (!touch || !settings) return;
-  steering_.Steer(*touch, driver_.Steer(touch->deltaX), settings->SlideRatio(), frameTime);
-}
-
-void AutoPilot::Tap(const Panel* panel, float frameTime) {
-  if (holding_ > 0) {
-    if (--holding_ == 0) tapper_.Lift();
+  if (!steer_ || !touch || !settings) {
+    progress_ = TrackProgress();
     return;
   }
-  if (!panel) return;
-  const bool open = panel->CurState() == Panel::State::Opened && panel->gameObject().ActiveInHierarchy();
-  open_ = open ? open_ + frameTime : 0;
-  if (open_ < kScreenSeconds) return;
-  open_ = 0;
-  if (const std::optional<engine::Vec2> point = ButtonPoint(ui_, panel->gameObject())) {
-    tapper_.Press(*point);
-    holding_ = kHoldFrames;
+  const float wanted = driver_.Steer(touch->deltaX);
+  progress_ = driver_.Progress();
+  steering_.Steer(*touch, wanted, settings->SlideRatio(), frameTime_);
+}
+
+void AutoPilot::TapButton(const Panel* panel, const char* screen) {
+  const std::string name = std::string("the ") + screen + " screen";
+  if (!panel) {
+    problem_ = name + " is missing";
+    return;
   }
+  if (tap_.holding > 0) {
+    if (--tap_.holding == 0) tapper_.Lift(), tap_.waited = 0;
+    return;
+  }
+  if (tap_.waited >= 0) {
+    if (++tap_.waited < Frames(kRetrySeconds)) return;
+    if (++tap_.tries >= kTries) {
+      problem_ = "tapping the button of " + name + " changes nothing";
+      return;
+    }
+    tap_.waited = -1;
+    tap_.settled = 0;
+  }
+  const bool open = panel->CurState() == Panel::State::Opened && panel->gameObject().ActiveInHierarchy();
+  tap_.settled = open ? tap_.settled + 1 : 0;
+  if (tap_.settled < Frames(kSettleSeconds)) return;
+  const std::optional<engine::Vec2> point = ButtonPoint(ui_, panel->gameObject());
+  if (!point) {
+    problem_ = name + " has no button to tap";
+    return;
+  }
+  if (listener_ && !listener_->BeforeTap(state_)) return;
+  tapper_.Press(*point);
+  tap_.holding = kHoldFrames;
+}
+
+float AutoPilot::TrackProgress() {
+  const PlayerBase* player = PlayerBase::Default();
+  if (!player || !cursor_.Path()) return progress_;
+  cursor_.Update(player->transform().Position());
+  return cursor_.Percent();
 }

@@ -1,11 +1,17 @@
-// The autoplay driver for the apps that run on a real clock (window and browser): one call before every
-// frame, so the app keeps its own frame loop. It steers with the driver through a finger on the touch area
-// while a level runs, and taps each screen's button (START, RESTART, NEXT) once the screen has been open for
-// a moment, so that someone watching sees every screen (again a moment later if the tap changed nothing).
+// Plays the game as a player would, through its UI only: it waits for each screen to open and settle, taps
+// the screen's biggest button (START, RESTART, NEXT), and while a level runs it steers with the autoplay
+// driver through a finger on the touch area (or lets the player run straight). The headless session counts
+// and reports what happens; the desktop and browser builds use it as their autoplay:
+//
+//   AutoPilot pilot(scene.System<engine::UISystem>());
+//   every frame: pilot.BeforeFrame(frameTime); engine::FrameLoop::Run(scene, frameTime); pilot.AfterFrame();
 #pragma once
+
+#include <string>
 
 #include "app/common/AutoplayDriver.h"
 #include "app/common/Finger.h"
+#include "app/common/PathCursor.h"
 #include "app/common/TouchSteering.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UIManager.h"
@@ -18,28 +24,64 @@ class UISystem;
 
 class AutoPilot {
  public:
-  static constexpr float kScreenSeconds = 1.0f;  // a screen stays this long before its button is tapped
-  static constexpr int kTapPointer = 7;          // clear of the mouse and the first touches
+  // Clear of the desktop's mouse (0) and arrow keys (1).
+  static constexpr int kPointer = 2;
 
-  explicit AutoPilot(engine::UISystem& ui) : ui_(ui), tapper_(ui, kTapPointer), steering_(ui) {}
+  // What the pilot tells whoever watches it; every call comes from inside BeforeFrame.
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    // The button of the screen of `state` is about to be tapped; false holds the tap back.
+    virtual bool BeforeTap(UIManager::State state) { return (void)state, true; }
+    // A level began to run (the start button worked).
+    virtual void OnRunStarted() {}
+    // The level's run ended: lost (state Lose) or won (state Win).
+    virtual void OnRunEnded(bool won) { (void)won; }
+  };
 
-  // Before a frame that lasts `frameTime` seconds.
+  explicit AutoPilot(engine::UISystem& ui, bool steer = true);
+
+  void SetListener(Listener* listener) { listener_ = listener; }
+  // Input for the coming frame.
   void BeforeFrame(float frameTime);
-  // After that frame.
+  // Watches the frame that just ran.
   void AfterFrame();
 
+  UIManager::State CurrentState() const { return state_; }
+  // Frames since the state last changed.
+  int FramesInState() const { return stateFrames_; }
+  // How far along its track the player is, in percent (as of the last running frame).
+  float Progress() const { return progress_; }
+  // Why the pilot cannot go on (a screen without a button, a button that does nothing); empty while it can.
+  const std::string& Problem() const { return problem_; }
+
  private:
-  void Enter(UIManager::State state);
-  void Steer(float frameTime);
-  void Tap(const Panel* panel, float frameTime);
+  struct Tap {
+    int settled = 0;  // frames the screen has been open
+    int holding = 0;  // frames left before the finger lifts
+    int waited = -1;  // frames since the last tap, -1 before one
+    int tries = 0;
+  };
+
+  int Frames(float seconds) const;
+  void ChangeState(UIManager::State state);
+  void Run();
+  void TapButton(const Panel* panel, const char* screen);
+  float TrackProgress();
 
   engine::UISystem& ui_;
+  bool steer_;
   Finger tapper_;
   TouchSteering steering_;
   AutoplayDriver driver_;
+  Listener* listener_ = nullptr;
   engine::Ref<TouchManager> touch_;
+  PathCursor cursor_;
   UIManager::State state_ = UIManager::State::None;
-  float open_ = 0;   // seconds the screen has been open and settled
-  int holding_ = 0;  // frames left before the tapping finger lifts
+  Tap tap_;
+  int stateFrames_ = 0;
+  float frameTime_ = 1.0f / 60;
   bool running_ = false;
+  float progress_ = 0;
+  std::string problem_;
 };

@@ -31,10 +31,14 @@ void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
   path_ = follower ? follower->Path() : nullptr;
   const int window = std::max(1, static_cast<int>(std::lround(kPredictionWindow / frameTime)));
   sampleTime_ = static_cast<float>(window) * frameTime;
+  replanEvery_ = std::max(1, window / 2);
+  sincePlan_ = 0;
+  cursor_.Reset(path_.Get());
   halfWidth_ = MainData::Default() ? MainData::Default()->SplineWidth() : 2.5f;
   bias_ = 0;
   distance_ = 0;
   speed_ = 0;
+  wanted_ = 0;
   body_.Attach(player);
   engine::GameObject* level = LevelManager::Default() ? &LevelManager::Default()->gameObject()
                                                       : &player.transform().Root().gameObject();
@@ -45,12 +49,6 @@ void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
     survey_.Clear();
 }
 
-float AutoplayDriver::Progress() const {
-  const engine::SplinePath* path = path_.Get();
-  if (!path || path->Length() <= 0) return 0;
-  return std::clamp(distance_ / path->Length() * 100, 0.0f, 100.0f);
-}
-
 float AutoplayDriver::Steer(float steering) {
   PlayerBase* player = player_.Get();
   const engine::SplinePath* path = path_.Get();
@@ -58,22 +56,26 @@ float AutoplayDriver::Steer(float steering) {
   const engine::SplineFollower* follower = movement ? movement->SplineFollower() : nullptr;
   if (!path || !follower) return steering;
   const engine::Vec3 position = player->transform().Position();
-  distance_ = path->NearestDistance(position);
+  distance_ = cursor_.Update(position);
   speed_ = follower->FollowSpeed();
   if (speed_ <= 0) return steering;
+  // On curves the smoothed follow puts the player off the line the steering points at: learn that offset.
+  const float offset = TrackFrame::At(*path, distance_).Local(position).y;
+  bias_ += kBiasFollow * ((offset - steering * halfWidth_) - bias_);
+  if (sincePlan_++ % replanEvery_ == 0) Replan(position);
+  return std::clamp((wanted_ - bias_) / halfWidth_, -1.0f, 1.0f);
+}
 
-  const TrackFrame frame = TrackFrame::At(*path, distance_);
+void AutoplayDriver::Replan(engine::Vec3 position) {
+  const TrackFrame frame = TrackFrame::At(*path_.Get(), distance_);
   const engine::Vec3 local = frame.Local(position);
   body_.Measure(frame, local);
-  // On curves the smoothed follow puts the player off the line the steering points at: learn that offset.
-  bias_ += kBiasFollow * ((local.y - steering * halfWidth_) - bias_);
-
   const int samples =
       std::min(LanePlanner::kMaxSamples, static_cast<int>(std::ceil(kLookAhead / sampleTime_)) + 1);
   const float laneWidth = 2 * halfWidth_ / (LanePlanner::kLanes - 1);
   planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(kLateralSpeed * sampleTime_ / laneWidth)));
   CostEdges();
-  const bool airborne = !movement->MoveY();
+  const bool airborne = !player_->Movement()->MoveY();
   const float reach = speed_ * sampleTime_ * static_cast<float>(samples);
   const std::vector<TrackSurvey::Entry>& entries = survey_.Entries();
   for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < entries.size(); ++i) {
@@ -88,15 +90,14 @@ float AutoplayDriver::Steer(float steering) {
         if (!airborne) CostHazard(entry, body_.Core(), costs_.fall);
         break;
       case TrackThing::Item:
-        CostItem(entry, body_.Pieces(), costs_.item * entry.value);
+        CostItem(entry, body_.Pieces(), &body_.Piece(0), body_.PieceCount(), costs_.item * entry.value);
         break;
       case TrackThing::JumpPlate:
-        if (!airborne) CostItem(entry, body_.Core(), costs_.plate);
+        if (!airborne) CostItem(entry, body_.Core(), &body_.Core(), 1, costs_.plate);
         break;
     }
   }
-  const float wanted = planner_.Plan(local.y, 1);
-  return std::clamp((wanted - bias_) / halfWidth_, -1.0f, 1.0f);
+  wanted_ = planner_.Plan(local.y, 1);
 }
 
 TrackBox AutoplayDriver::SampleBox(const TrackBox& body, int sample) const {
@@ -114,7 +115,8 @@ void AutoplayDriver::CostEdges() {
     }
 }
 
-void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, float reward) {
+void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts,
+                              int count, float reward) {
   survey_.Predict(entry, 1, predicted_.data());
   const Footprint& plan = predicted_[0];
   const float bodyMiddle = (body.min.x + body.max.x) * 0.5f;
@@ -123,11 +125,16 @@ void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
   if (sample < 1 || sample >= planner_.Samples()) return;
   for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
     const float offset = planner_.LaneOffset(lane);
-    const TrackBox at{{plan.centre.x - kTouchInset, body.min.y + offset + kTouchInset},
-                      {plan.centre.x + kTouchInset, body.max.y + offset - kTouchInset},
-                      body.low,
-                      body.high};
-    if (plan.Overlaps(at)) planner_.Add(sample, lane, -reward);
+    for (int i = 0; i < count; ++i) {
+      // Along the track the body sweeps right through the item; across it the part must touch it.
+      const TrackBox at{{plan.centre.x - kTouchInset, parts[i].min.y + offset + kTouchInset},
+                        {plan.centre.x + kTouchInset, parts[i].max.y + offset - kTouchInset},
+                        parts[i].low,
+                        parts[i].high};
+      if (!plan.Overlaps(at)) continue;
+      planner_.Add(sample, lane, -reward);
+      break;
+    }
   }
 }
 

@@ -4,15 +4,16 @@
 //
 // Every frame it measures the body (BodyGauge), lays the next seconds out as a grid of lanes by time samples
 // (one sample per prediction window of TrackSurvey), costs every cell from the track objects there at that
-// time, and lets LanePlanner find the cheapest line. The answer is the steering value in [-1, 1] that a drag
-// should reach; it accounts for the gap between where the steering points and where the smoothed follow
-// actually puts the player on curves.
+// time, and lets LanePlanner find the cheapest line. It plans anew twice per time sample, not every frame.
+// The answer is the steering value in [-1, 1] that a drag should reach; it accounts for the gap between where
+// the steering points and where the smoothed follow actually puts the player on curves.
 #pragma once
 
 #include <array>
 
 #include "app/common/BodyGauge.h"
 #include "app/common/LanePlanner.h"
+#include "app/common/PathCursor.h"
 #include "app/common/TrackSurvey.h"
 #include "engine/core/Ref.h"
 
@@ -37,19 +38,23 @@ class AutoplayDriver {
   // The steering value to reach now; `steering` is where it stands. Returns `steering` while not running.
   float Steer(float steering);
   // How far along the track the player is, in percent.
-  float Progress() const;
+  float Progress() const { return cursor_.Percent(); }
   const TrackSurvey& Survey() const { return survey_; }
   // Records the poses of this frame; call after every frame of the attempt.
   void Observe() { survey_.Observe(); }
 
  private:
-  void CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, float reward);
+  void Replan(engine::Vec3 player);
+  // A reward in the lanes where one of the boxes touches the entry as the body passes it.
+  void CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts, int count,
+                float reward);
   void CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost);
   void CostEdges();
   TrackBox SampleBox(const TrackBox& body, int sample) const;
 
   engine::Ref<PlayerBase> player_;
   engine::Ref<engine::SplinePath> path_;
+  PathCursor cursor_;
   TrackSurvey survey_;
   BodyGauge body_;
   LanePlanner planner_;
@@ -60,4 +65,7 @@ class AutoplayDriver {
   float distance_ = 0;
   float speed_ = 0;
   float bias_ = 0;
+  float wanted_ = 0;  // the offset the last plan steers for
+  int replanEvery_ = 1;
+  int sincePlan_ = 0;
 };

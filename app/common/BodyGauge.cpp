@@ -27,28 +27,38 @@ void BodyGauge::Attach(PlayerBase& player) {
   for (engine::Collider* collider : colliders) coreColliders_.emplace_back(collider);
 }
 
-bool BodyGauge::Add(const engine::Collider* collider, const TrackFrame& frame, engine::Vec2 origin,
-                    bool first, TrackBox& box) {
+bool BodyGauge::Bounds(const engine::Collider* collider, const TrackFrame& frame, engine::Vec2 origin,
+                       TrackBox& box) {
   if (!collider || !collider->IsActiveAndEnabled()) return false;
   const engine::PlacedShape placed =
       engine::Place(collider->LocalShape(), collider->transform().WorldMatrix());
-  const TrackBox bounds = Footprint::Of(placed, frame).Bounds().Moved(-origin);
-  box = first ? bounds : TrackBox::Union(box, bounds);
+  box = Footprint::Of(placed, frame).Bounds().Moved(-origin);
   return true;
 }
 
 void BodyGauge::Measure(const TrackFrame& frame, engine::Vec3 player) {
   const engine::Vec2 origin{player.x, player.y};
   hasPieces_ = false;
+  pieceCount_ = 0;
+  TrackBox box;
   for (const Slot& slot : slots_) {
     const PieceController* controller = slot.controller.Get();
     const PieceOfBodyPart* piece = controller ? controller->PieceOfBodyPart() : nullptr;
-    if (!piece || !piece->Activated()) continue;
-    if (Add(slot.collider.Get(), frame, origin, !hasPieces_, pieces_)) hasPieces_ = true;
+    if (!piece || !piece->Activated() || !Bounds(slot.collider.Get(), frame, origin, box)) continue;
+    pieces_ = hasPieces_ ? TrackBox::Union(pieces_, box) : box;
+    hasPieces_ = true;
+    if (pieceCount_ < kMaxPieces) each_[pieceCount_++] = box;
   }
   bool anyCore = false;
-  for (const auto& collider : coreColliders_)
-    if (Add(collider.Get(), frame, origin, !anyCore, core_)) anyCore = true;
+  for (const auto& collider : coreColliders_) {
+    if (!Bounds(collider.Get(), frame, origin, box)) continue;
+    core_ = anyCore ? TrackBox::Union(core_, box) : box;
+    anyCore = true;
+  }
   if (!anyCore) core_ = kHeadRoom;
-  if (!hasPieces_) pieces_ = core_;
+  if (!hasPieces_) {
+    pieces_ = core_;
+    each_[0] = core_;
+    pieceCount_ = 1;
+  }
 }

@@ -4,6 +4,7 @@
 // heights are above the spline.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "app/common/Footprint.h"
@@ -17,13 +18,19 @@ class Collider;
 
 class BodyGauge {
  public:
+  static constexpr int kMaxPieces = 48;
+
   // Finds the player's colliders; once per attempt (it allocates).
   void Attach(PlayerBase& player);
   // Measures the boxes in the track frame at the player's distance; `player` is the player's (s, u, h).
   void Measure(const TrackFrame& frame, engine::Vec3 player);
 
   bool HasPieces() const { return hasPieces_; }
+  // The bounds of all seated pieces together.
   const TrackBox& Pieces() const { return pieces_; }
+  // Each seated piece on its own (as many as fit).
+  int PieceCount() const { return pieceCount_; }
+  const TrackBox& Piece(int index) const { return each_[index]; }
   const TrackBox& Core() const { return core_; }
 
  private:
@@ -31,12 +38,14 @@ class BodyGauge {
     engine::Ref<PieceController> controller;
     engine::Ref<engine::Collider> collider;
   };
-  static bool Add(const engine::Collider* collider, const TrackFrame& frame, engine::Vec2 origin, bool first,
-                  TrackBox& box);
+  static bool Bounds(const engine::Collider* collider, const TrackFrame& frame, engine::Vec2 origin,
+                     TrackBox& box);
 
   std::vector<Slot> slots_;
   std::vector<engine::Ref<engine::Collider>> coreColliders_;
   TrackBox pieces_;
+  std::array<TrackBox, kMaxPieces> each_{};
+  int pieceCount_ = 0;
   TrackBox core_;
   bool hasPieces_ = false;
 };

@@ -26,6 +26,8 @@ float LanePlanner::Plan(float currentOffset, int lead) {
   for (int lane = 0; lane < kLanes; ++lane)
     best_[Index(0, lane)] = lane == start ? cost_[Index(0, lane)] : kNone;
   for (int sample = 1; sample < samples_; ++sample) {
+    // Later moves cost more, so that a needed move is made early rather than at the last moment.
+    const float moveCost = kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));
     for (int lane = 0; lane < kLanes; ++lane) {
       // Ties keep the lane, then prefer the nearer one: a straight line unless something is gained.
       float best = kNone;
@@ -34,7 +36,7 @@ float LanePlanner::Plan(float currentOffset, int lead) {
         for (int side : {-1, 1}) {
           const int previous = lane + side * step;
           if (previous < 0 || previous >= kLanes || (step == 0 && side > 0)) continue;
-          const float total = best_[Index(sample - 1, previous)] + kMoveCost * static_cast<float>(step);
+          const float total = best_[Index(sample - 1, previous)] + moveCost * static_cast<float>(step);
           if (total < best) best = total, from = previous;
         }
       }

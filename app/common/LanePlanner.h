@@ -13,7 +13,7 @@ class LanePlanner {
  public:
   static constexpr int kLanes = 21;
   static constexpr int kMaxSamples = 48;
-  // A lane of difference between two samples.
+  // A lane of difference between two samples, now; a move at the last sample costs twice as much.
   static constexpr float kMoveCost = 0.5f;
 
   // Clears the grid for `samples` samples (sample 0 is now) and sets the width and the largest move per

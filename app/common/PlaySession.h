@@ -1,37 +1,29 @@
-// Plays the loaded game the way a player would, through the real UI, frame by frame at a fixed frame time:
-// waits for each screen to open and settle, taps its biggest button (START, RESTART, NEXT), and while a level
-// runs either steers with the autoplay driver through a finger on the touch area or runs straight. It goes
-// on until the wanted number of levels is won, restarting lost levels up to a number of attempts, and reports
-// every attempt as it ends.
+// A headless run of the game: the autopilot plays it frame by frame at a fixed frame time, and the session
+// counts what happens. It goes on until the wanted number of levels is won (the last win's NEXT is tapped
+// too, so that the progress is stored), restarting lost levels up to a number of attempts, and reports every
+// attempt the moment it ends. A screen or a level that gets stuck stops the run with the reason.
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <string>
 
-#include "app/common/AutoplayDriver.h"
-#include "app/common/Finger.h"
+#include "app/common/AutoPilot.h"
 #include "app/common/RunReport.h"
-#include "app/common/TouchSteering.h"
-#include "engine/core/Ref.h"
-#include "game/ui/UIManager.h"
 
-class Panel;
-class TouchManager;
 namespace engine {
 class Application;
-class UISystem;
-}  // namespace engine
+}
 
 struct PlayOptions {
   int levels = 1;
-  bool autoplay = false;
-  int maxAttempts = 5;  // per level
+  bool autoplay = false;  // steer with the driver; otherwise the player runs straight
+  int maxAttempts = 5;    // lost attempts at one level before the run gives up
   float frameTime = 1.0f / 60;
   float attemptSeconds = 240;  // of play before an attempt counts as stuck
   float screenSeconds = 30;    // on one screen before the run counts as stuck
 };
 
-class PlaySession {
+class PlaySession final : private AutoPilot::Listener {
  public:
   using AttemptHandler = std::function<void(const AttemptRecord&)>;
 
@@ -45,43 +37,24 @@ class PlaySession {
   void Run(RunReport& report);
 
  private:
-  struct Tap {
-    int settled = 0;  // frames the screen has been open
-    int holding = 0;  // frames left before the finger lifts
-    int waited = -1;  // frames since the last tap, -1 before one
-    int tries = 0;
-  };
+  bool BeforeTap(UIManager::State state) override;
+  void OnRunEnded(bool won) override;
 
   int Frames(float seconds) const;
-  void Tick(RunReport& report);
-  void OnPlay(RunReport& report);
-  void BeginAttempt();
-  void EndAttempt(RunReport& report);
-  void Record(RunReport& report, const AttemptRecord& record);
-  void TapButton(RunReport& report, const Panel* panel, const char* screen, UIManager::State state);
-  void BeforeTap(RunReport& report, UIManager::State state);
+  bool Stuck();
+  void Record(const AttemptRecord& record);
   AttemptRecord WinRecord() const;
-  float Progress() const;
-  void Stop(RunReport& report, std::string reason);
+  void Stop(std::string reason);
 
   engine::Application& app_;
   PlayOptions options_;
-  engine::UISystem& ui_;
-  Finger tapper_;
-  TouchSteering steering_;
-  AutoplayDriver driver_;
+  AutoPilot pilot_;
+  RunReport* report_ = nullptr;
   AttemptHandler onAttempt_;
   std::function<void()> afterFrame_;
-  engine::Ref<TouchManager> touch_;
-
-  UIManager::State lastState_ = UIManager::State::None;
-  Tap tap_;
-  int stateFrames_ = 0;
-  bool running_ = false;  // an attempt is under way
-  bool winPending_ = false;
   bool done_ = false;
+  bool winPending_ = false;
   int level_ = 0;
   int attemptsOnLevel_ = 0;
   int won_ = 0;
-  float progress_ = 0;
 };

@@ -15,7 +15,7 @@ class UISystem;
 
 class TouchSteering {
  public:
-  explicit TouchSteering(engine::UISystem& ui) : ui_(ui), finger_(ui) {}
+  explicit TouchSteering(engine::UISystem& ui, int pointerId = 0) : ui_(ui), finger_(ui, pointerId) {}
 
   // One frame of steering towards `wanted` in [-1, 1].
   void Steer(const TouchManager& touch, float wanted, float slideRatio, float frameTime);

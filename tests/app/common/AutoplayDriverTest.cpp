@@ -42,6 +42,7 @@ class AutoplayDriverTest : public ::testing::Test {
       f.Frame();
       driver.Observe();
       lowestPieces = std::min(lowestPieces, Pieces());
+      widest = std::max(widest, std::abs(f.Touch().deltaX));
     }
     steering.Lift();
   }
@@ -52,6 +53,7 @@ class AutoplayDriverTest : public ::testing::Test {
   AutoplayDriver driver;
   TouchSteering steering{f.scene.System<engine::UISystem>()};
   int lowestPieces = 1000;
+  float widest = 0;  // the furthest the steering went from the middle
 };
 
 TEST_F(AutoplayDriverTest, SteersAroundAWallByDraggingTheTouchArea) {
@@ -59,7 +61,7 @@ TEST_F(AutoplayDriverTest, SteersAroundAWallByDraggingTheTouchArea) {
   const int pieces = Pieces();
   RunPast(70);
   EXPECT_EQ(lowestPieces, pieces);
-  EXPECT_GT(f.Touch().deltaX, 0.3f);
+  EXPECT_GT(widest, 0.5f);
   EXPECT_TRUE(LevelManager::Default()->Playing());
 }
 
@@ -71,7 +73,7 @@ TEST_F(AutoplayDriverTest, WeavesBetweenWallsOnAlternateSides) {
 }
 
 TEST_F(AutoplayDriverTest, GoesForItemsOffTheMiddle) {
-  for (int i = 0; i < 4; ++i) f.PlaceItem({-2.2f, 1.2f, 40.0f + 3 * i}, 1, Vec3(0.6f));
+  for (int i = 0; i < 4; ++i) f.PlaceItem({-2.2f, 1.8f, 40.0f + 3 * i}, 1, Vec3(0.6f));
   const int money = MoneyManager::GetMoney();
   RunPast(60);
   EXPECT_EQ(MoneyManager::GetMoney() - money, 4);

@@ -1,0 +1,39 @@
+#include "app/common/PathCursor.h"
+
+#include <algorithm>
+
+#include "app/common/TrackFrame.h"
+#include "engine/spline/SplinePath.h"
+
+namespace {
+constexpr int kSteps = 2;
+}  // namespace
+
+void PathCursor::Reset(engine::SplinePath* path) {
+  path_ = path;
+  found_ = false;
+  distance_ = 0;
+}
+
+float PathCursor::Update(engine::Vec3 point) {
+  const engine::SplinePath* path = path_.Get();
+  if (!path) return distance_;
+  if (!found_) {
+    distance_ = path->NearestDistance(point);
+    found_ = true;
+    return distance_;
+  }
+  for (int i = 0; i < kSteps; ++i)
+    distance_ = std::clamp(TrackFrame::At(*path, distance_).Local(point).x, 0.0f, path->Length());
+  return distance_;
+}
+
+const engine::SplinePath* PathCursor::Path() const {
+  return path_.Get();
+}
+
+float PathCursor::Percent() const {
+  const engine::SplinePath* path = path_.Get();
+  if (!path || path->Length() <= 0) return 0;
+  return std::clamp(distance_ / path->Length() * 100, 0.0f, 100.0f);
+}

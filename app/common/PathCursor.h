@@ -1,0 +1,27 @@
+// Follows how far along a spline path a moving point is. The first look is a search of the whole path; after
+// that each update only slides the last answer along the local tangent (two projection steps), which is
+// exact on straights and close on curves, and costs a few evaluations instead of a walk over the path.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SplinePath;
+}
+
+class PathCursor {
+ public:
+  void Reset(engine::SplinePath* path);
+  // The distance along the path of the point nearest to `point`.
+  float Update(engine::Vec3 point);
+  float Distance() const { return distance_; }
+  // Percent of the path's length, 0 without a path.
+  float Percent() const;
+  const engine::SplinePath* Path() const;
+
+ private:
+  engine::Ref<engine::SplinePath> path_;
+  bool found_ = false;
+  float distance_ = 0;
+};

@@ -6,19 +6,17 @@ namespace engine {
 
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
 struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used: index 0 means none
+  std::vector<detail::ObjectSlot> slots{detail::ObjectSlot{}};  // slot 0 is never used: index 0 means none
   std::vector<uint32_t> free;
+
+  void Publish() const { detail::objectSlots = {slots.data(), static_cast<uint32_t>(slots.size())}; }
 };
 
+// Never destroyed: objects that outlive the statics of other files still find their table.
 Table& table() {
-  static Table t;
-  return t;
+  static auto* t = new Table;
+  return *t;
 }
 
 }  // namespace
@@ -32,6 +30,7 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.emplace_back();
+    t.Publish();
   }
   t.slots[index].object = this;
   id_ = {index, t.slots[index].generation};
@@ -44,19 +43,11 @@ Object::~Object() {
 void Object::ReleaseId() {
   if (!id_) return;
   Table& t = table();
-  Slot& slot = t.slots[id_.index];
+  detail::ObjectSlot& slot = t.slots[id_.index];
   slot.object = nullptr;
   ++slot.generation;
   t.free.push_back(id_.index);
   id_ = {};
-}
-
-Object* Object::Find(ObjectId id) {
-  if (!id) return nullptr;
-  const Table& t = table();
-  if (id.index >= t.slots.size()) return nullptr;
-  const Slot& slot = t.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 }  // namespace engine

@@ -29,10 +29,31 @@ class Object {
   // later, at a safe point.
   void ReleaseId();
 
+  // Inline: every Ref read and every tween update asks.
   static Object* Find(ObjectId id);
 
  private:
   ObjectId id_;
 };
+
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// A view of the id table, updated whenever the table grows.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  uint32_t size = 0;
+};
+inline constinit ObjectSlots objectSlots{};
+}  // namespace detail
+
+inline Object* Object::Find(ObjectId id) {
+  const detail::ObjectSlots& slots = detail::objectSlots;
+  if (id.index == 0 || id.index >= slots.size) return nullptr;
+  const detail::ObjectSlot& slot = slots.data[id.index];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 }  // namespace engine

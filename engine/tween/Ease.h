@@ -52,8 +52,9 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 // What a tween uses when nobody chooses.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-// The eased fraction at `t`; t is clamped to [0, 1] first.
-float EaseAt(Ease ease, float t);
+// The eased fraction at `t`; t is clamped to [0, 1] first. Inline (EaseCurves.h): a tween update evaluates
+// one per running tween.
+inline float EaseAt(Ease ease, float t);
 
 // The canonical name, e.g. "OutBack"; "Linear" for a value outside the enumeration.
 const char* EaseName(Ease ease);
@@ -72,3 +73,5 @@ struct EnumNames<Ease> {
 };
 
 }  // namespace engine
+
+#include "engine/tween/EaseCurves.h"  // IWYU pragma: export

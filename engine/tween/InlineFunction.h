@@ -1,6 +1,7 @@
 // A move-only callable that keeps small callables (a lambda capturing a pointer and a few values, a Delegate)
 // inside itself, so starting a tween with one allocates nothing. A callable larger than the buffer, or one
-// that may throw while moved, is kept on the heap instead.
+// that may throw while moved, is kept in a block of the frame pool instead (and on the heap only beyond
+// that pool's largest class): once the pool is warm, that allocates nothing either.
 #pragma once
 
 #include <cstddef>
@@ -9,13 +10,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/routine/FramePool.h"
+
 namespace engine {
 
-template <class Signature, size_t Capacity = 64>
+template <class Signature, size_t Capacity = 64, size_t Align = alignof(std::max_align_t)>
 class InlineFunction;
 
-template <class R, class... Args, size_t Capacity>
-class InlineFunction<R(Args...), Capacity> {
+template <class R, class... Args, size_t Capacity, size_t Align>
+class InlineFunction<R(Args...), Capacity, Align> {
  public:
   InlineFunction() = default;
 
@@ -27,8 +30,10 @@ class InlineFunction<R(Args...), Capacity> {
       ::new (static_cast<void*>(buffer_)) Stored(std::forward<F>(function));
       ops_ = &kInlineOps<Stored>;
     } else {
-      ::new (static_cast<void*>(buffer_)) Stored*(new Stored(std::forward<F>(function)));
-      ops_ = &kHeapOps<Stored>;
+      static_assert(alignof(Stored) <= alignof(std::max_align_t), "pooled blocks have the default alignment");
+      void* block = FramePool::Allocate(sizeof(Stored));
+      ::new (static_cast<void*>(buffer_)) Stored*(::new (block) Stored(std::forward<F>(function)));
+      ops_ = &kPooledOps<Stored>;
     }
   }
 
@@ -56,21 +61,22 @@ class InlineFunction<R(Args...), Capacity> {
   }
 
  private:
+  static_assert(Capacity >= sizeof(void*) && Align >= alignof(void*), "room for a pointer to a pooled block");
+
   struct Ops {
-    R (*invoke)(void*, Args&&...);
+    R (*invoke)(void*, Args...);  // by value as declared: a small vector travels in registers
     void (*move)(void* to, void* from);
     void (*destroy)(void*);
   };
 
   template <class F>
   static constexpr bool FitsInline() {
-    return sizeof(F) <= Capacity && alignof(F) <= alignof(std::max_align_t) &&
-           std::is_nothrow_move_constructible_v<F>;
+    return sizeof(F) <= Capacity && alignof(F) <= Align && std::is_nothrow_move_constructible_v<F>;
   }
 
   template <class F>
   static constexpr Ops kInlineOps{
-      [](void* b, Args&&... args) -> R { return (*static_cast<F*>(b))(std::forward<Args>(args)...); },
+      [](void* b, Args... args) -> R { return (*static_cast<F*>(b))(std::forward<Args>(args)...); },
       [](void* to, void* from) {
         ::new (to) F(std::move(*static_cast<F*>(from)));
         static_cast<F*>(from)->~F();
@@ -78,10 +84,14 @@ class InlineFunction<R(Args...), Capacity> {
       [](void* b) { static_cast<F*>(b)->~F(); }};
 
   template <class F>
-  static constexpr Ops kHeapOps{
-      [](void* b, Args&&... args) -> R { return (**static_cast<F**>(b))(std::forward<Args>(args)...); },
+  static constexpr Ops kPooledOps{
+      [](void* b, Args... args) -> R { return (**static_cast<F**>(b))(std::forward<Args>(args)...); },
       [](void* to, void* from) { ::new (to) F*(*static_cast<F**>(from)); },
-      [](void* b) { delete *static_cast<F**>(b); }};
+      [](void* b) {
+        F* f = *static_cast<F**>(b);
+        f->~F();
+        FramePool::Release(f, sizeof(F));
+      }};
 
   void MoveFrom(InlineFunction& other) {
     if (!other.ops_) return;
@@ -90,8 +100,9 @@ class InlineFunction<R(Args...), Capacity> {
     other.ops_ = nullptr;
   }
 
-  alignas(std::max_align_t) unsigned char buffer_[Capacity];
+  // The table first: a call reads it and the start of the buffer, one cache line for a small callable.
   const Ops* ops_ = nullptr;
+  alignas(Align) unsigned char buffer_[Capacity];
 };
 
 }  // namespace engine

@@ -4,22 +4,22 @@
 
 namespace engine {
 
-TweenRecord* Tween::Record() const {
-  return system_ ? system_->Find(*this) : nullptr;
+TweenSlot Tween::Slot() const {
+  return system_ ? system_->Find(*this) : TweenSlot{};
 }
 
 Tween Tween::SetEase(Ease ease) const {
-  if (TweenRecord* r = Record()) r->ease = ease;
+  if (TweenSlot s = Slot()) s.record->ease = static_cast<uint8_t>(ease);
   return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {
-  if (TweenRecord* r = Record(); r && !r->advanced) r->delay = seconds > 0.0f ? seconds : 0.0f;
+  if (TweenSlot s = Slot(); s && !s.record->advanced) s.record->time = seconds > 0.0f ? -seconds : 0.0;
   return *this;
 }
 
 Tween Tween::SetRelative(bool relative) const {
-  if (TweenRecord* r = Record(); r && !r->begun) r->relative = relative;
+  if (TweenSlot s = Slot(); s && !s.record->begun) s.extras->relative = relative;
   return *this;
 }
 
@@ -36,15 +36,15 @@ Tween Tween::OnComplete(Action action) const {
 }
 
 Tween Tween::SetCompletion(TweenCallback callback, const Object* owner) const {
-  if (TweenRecord* r = Record()) {
-    r->onComplete = std::move(callback);
-    r->callbackOwner = owner ? owner->Id() : ObjectId{};
+  if (TweenSlot s = Slot()) {
+    s.extras->onComplete = std::move(callback);
+    s.extras->callbackOwner = owner ? owner->Id() : ObjectId{};
   }
   return *this;
 }
 
 bool Tween::IsActive() const {
-  return Record() != nullptr;
+  return static_cast<bool>(Slot());
 }
 
 void Tween::Kill() const {

@@ -47,7 +47,7 @@ class Tween {
 
  private:
   friend class TweenSystem;
-  TweenRecord* Record() const;
+  TweenSlot Slot() const;
   Tween SetCompletion(TweenCallback callback, const Object* owner) const;
 
   TweenSystem* system_ = nullptr;

@@ -15,14 +15,18 @@ Quat Unpack(Vec4 v) {
 
 }  // namespace
 
-void TweenRecord::Begin(Object* object) {
-  if (kind == TweenKind::Value) {
-    if (!hasFrom) from = get();
+void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* object, Vec4 start) {
+  Vec4& from = ends.from;
+  Vec4& to = ends.to;
+  if (r.kind == TweenKind::Value) {
+    from = start;
     if (relative) to += from;
+    r.from = from.x;
+    r.to = to.x;
     return;
   }
   auto* transform = static_cast<Transform*>(object);
-  switch (kind) {
+  switch (r.kind) {
     case TweenKind::Position:
       from = Vec4(transform->Position(), 0.0f);
       break;
@@ -48,10 +52,12 @@ void TweenRecord::Begin(Object* object) {
   if (relative) to += from;
 }
 
-void TweenRecord::Apply(Object* object, float e) {
-  if (kind == TweenKind::Value) return set(from + (to - from) * e);
+void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* object, float e) {
+  const Vec4& from = ends.from;
+  const Vec4& to = ends.to;
+  if (r.kind == TweenKind::Value) return r.set(from + (to - from) * e);
   auto* transform = static_cast<Transform*>(object);
-  switch (kind) {
+  switch (r.kind) {
     case TweenKind::Position:
       transform->SetPosition(Vec3(from + (to - from) * e));
       break;

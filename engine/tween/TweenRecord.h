@@ -1,5 +1,6 @@
-// One tween in the pool: what it moves, how far it has got, and its settings. The fields read every update
-// come first; the getter and the completion callback, used once each, come last.
+// One tween in the pool, in three parts kept in three arrays by slot: what every update reads (one cache
+// line, so that a frame of many tweens streams through memory once), the start and end values of all but
+// single floats, and the rest, read at the start, at the beginning or at the end.
 #pragma once
 
 #include <cstdint>
@@ -25,43 +26,76 @@ enum class TweenClock : uint8_t { Frame, Physics };
 
 enum class TweenState : uint8_t { Free, Running, Ended };
 
-// 64 bytes hold a lambda with a few captures or a Delegate.
-using ValueSetter = InlineFunction<void(Vec4), 64>;
+// The setter sits in the record: 16 bytes hold a lambda capturing a pointer or two; a larger one is kept in
+// a pooled block. The getter and the completion, used once each, keep larger callables inline.
+using ValueSetter = InlineFunction<void(Vec4), 16, alignof(void*)>;
 using ValueGetter = InlineFunction<Vec4(), 64>;
 using TweenCallback = InlineFunction<void(), 64>;
 
-struct TweenRecord {
+// What every update reads, in one cache line. A value tween of one float keeps its ends here too; every other
+// tween keeps them in its TweenEnds.
+struct alignas(64) TweenRecord {
   TweenState state = TweenState::Free;
   TweenKind kind = TweenKind::Value;
   TweenClock clock = TweenClock::Frame;
-  Ease ease = kDefaultEase;
-  bool relative = false;
   bool begun = false;
-  bool hasFrom = false;
   bool advanced = false;  // has had an update (it may still be in its delay)
-  bool deferred = false;  // born in a long chain of instant tweens: waits for the next update
-  uint16_t chain = 0;     // completions in a row within one update that led to this tween
-  uint32_t generation = 1;
-  uint32_t bornPass = 0;  // the update pass whose completion callback started it, else 0
-  int64_t bornTick = 0;   // the frame (or physics step) it was started in; it advances from the next one
-  ObjectId target;        // the tween ends silently once this is destroyed; none: never
+  uint8_t ease = static_cast<uint8_t>(kDefaultEase);
+  bool single = false;    // a value tween of one float
+  uint32_t bornTick = 0;  // the frame (or physics step) it was started in, modulo 2^32; it advances from the
+                          // next one
   float duration = 0;
-  float delay = 0;
-  double elapsed = 0;  // double: long tweens must not drift from the scene clock
-  float carry = 0;     // time left over by the tween whose completion started this one
-  // Start and end values. Rotation: `to` holds the Euler angles until the start, then both hold quaternions
-  // (x, y, z, w). LocalRotateAxis: `from` the start quaternion, `to` the degrees and then the axis.
+  ObjectId target;  // the tween ends silently once this is destroyed; none: never
+  // Before its first update: the seconds it has run, below zero by a delay still to wait. From then on: the
+  // time of its clock (TweenSystem's sum of that clock's steps) at which it had run none, so an update
+  // reads its time and writes nothing. Double: long tweens must not drift from the scene clock.
+  double time = 0;
+  float from = 0;  // the ends of a single-float value tween
+  float to = 0;
+  ValueSetter set;
+
+  Ease GetEase() const { return static_cast<Ease>(ease); }
+};
+static_assert(sizeof(TweenRecord) == 64, "one cache line per running tween");
+
+// Start and end values. Rotation: `to` holds the Euler angles until the start, then both hold quaternions
+// (x, y, z, w). LocalRotateAxis: `from` the start quaternion, `to` the degrees and then the axis.
+struct TweenEnds {
   Vec4 from{0.0f};
   Vec4 to{0.0f};
-  ValueSetter set;
+};
+
+struct TweenExtras {
+  uint32_t generation = 1;
+  uint32_t bornPass = 0;  // the update pass whose completion callback started it, else 0
+  float carry = 0;        // time left over by the tween whose completion started this one
+  uint16_t chain = 0;     // completions in a row within one update that led to this tween
+  bool deferred = false;  // born in a long chain of instant tweens: waits for the next update
+  bool relative = false;
+  bool hasFrom = false;
+  ObjectId callbackOwner;  // the completion is skipped once this is destroyed; none: never
   ValueGetter get;
   TweenCallback onComplete;
-  ObjectId callbackOwner;  // the completion is skipped once this is destroyed; none: never
-
-  // Reads the start values; in relative mode `to` becomes start + `to`.
-  void Begin(Object* target);
-  // Puts the value at eased fraction `e` onto the target.
-  void Apply(Object* target, float e);
 };
+
+// The parts of one running tween, for setting it up right after its start.
+struct TweenSlot {
+  TweenRecord* record = nullptr;
+  TweenEnds* ends = nullptr;
+  TweenExtras* extras = nullptr;
+  explicit operator bool() const { return record != nullptr; }
+};
+
+// Takes the start values: a value tween's `start` (read through its getter), a transform's own; in relative
+// mode `to` becomes start + `to`.
+void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* target, Vec4 start);
+// Puts the value at eased fraction `e` onto the target, for every tween but a single float.
+void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* target, float e);
+
+// Puts the value at eased fraction `e` onto the target.
+inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, Object* target, float e) {
+  if (r.single) return r.set(Vec4(r.from + (r.to - r.from) * e, 0.0f, 0.0f, 0.0f));
+  ApplyEnds(r, ends, target, e);
+}
 
 }  // namespace engine

@@ -60,32 +60,42 @@ Tween TweenSystem::Start(TweenKind kind, const Object* target, Vec4 to, float du
   } else {
     index = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    ends_.emplace_back();
+    extras_.emplace_back();
   }
   TweenRecord& r = records_[index];
-  const uint32_t generation = r.generation;
   r = TweenRecord{};
-  r.generation = generation;
   r.state = TweenState::Running;
   r.kind = kind;
   r.target = target ? target->Id() : ObjectId{};
-  r.to = to;
+  r.to = to.x;
+  ends_[index] = {Vec4(0.0f), to};
   r.duration = NonNegative(duration);
-  r.bornTick = Tick(TweenClock::Frame);
+  r.bornTick = static_cast<uint32_t>(Tick(TweenClock::Frame));
+  TweenExtras& x = extras_[index];
+  x.bornPass = 0;
+  x.carry = 0;
+  x.chain = 0;
+  x.deferred = false;
+  x.relative = false;
+  x.hasFrom = false;
+  x.callbackOwner = {};
   if (inCompletion_) {
-    r.bornPass = pass_;
-    r.carry = carry_;
-    r.chain = chain_;
-    r.deferred = chain_ > kMaxChain;
+    x.bornPass = pass_;
+    x.carry = carry_;
+    x.chain = chain_;
+    x.deferred = chain_ > kMaxChain;
   }
   frame_.push_back(index);
   ++running_;
-  return Tween(this, index, generation);
+  return Tween(this, index, x.generation);
 }
 
-TweenRecord* TweenSystem::Find(const Tween& tween) {
-  if (tween.system_ != this || tween.index_ >= records_.size()) return nullptr;
-  TweenRecord& r = records_[tween.index_];
-  return r.generation == tween.generation_ && r.state == TweenState::Running ? &r : nullptr;
+TweenSlot TweenSystem::Find(const Tween& tween) {
+  if (tween.system_ != this || tween.index_ >= records_.size()) return {};
+  const uint32_t i = tween.index_;
+  if (extras_[i].generation != tween.generation_ || records_[i].state != TweenState::Running) return {};
+  return {&records_[i], &ends_[i], &extras_[i]};
 }
 
 int TweenSystem::KillTweensOf(const Object& target) {
@@ -102,13 +112,15 @@ int TweenSystem::KillTweensOf(const Object& target) {
 
 void TweenSystem::Reserve(size_t count) {
   records_.reserve(count);
+  ends_.reserve(count);
+  extras_.reserve(count);
   free_.reserve(count);
   frame_.reserve(count);
   physics_.reserve(count);
 }
 
 void TweenSystem::MoveToPhysicsClock(const Tween& tween) {
-  TweenRecord* r = Find(tween);
+  TweenRecord* r = Find(tween).record;
   if (!r || r->advanced || r->clock == TweenClock::Physics) return;
   const auto found = std::find(frame_.rbegin(), frame_.rend(), tween.index_);
   if (found == frame_.rend()) return;
@@ -116,7 +128,7 @@ void TweenSystem::MoveToPhysicsClock(const Tween& tween) {
   frame_.erase(frame_.begin() + static_cast<std::ptrdiff_t>(position));
   if (pass_ && passClock_ == TweenClock::Frame && position < passPosition_) --passPosition_;
   r->clock = TweenClock::Physics;
-  r->bornTick = Tick(TweenClock::Physics);
+  r->bornTick = static_cast<uint32_t>(Tick(TweenClock::Physics));
   physics_.push_back(tween.index_);
 }
 
@@ -129,67 +141,96 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   return clock == TweenClock::Physics ? c.physicsStepCount : c.frameCount;
 }
 
+// Reads the record and writes nothing to it: a frame of running tweens leaves their cache lines clean.
+[[gnu::always_inline]] inline void TweenSystem::Progress(uint32_t index, double now) {
+  TweenRecord& r = records_[index];
+  Object* target = nullptr;
+  if (r.target) {
+    target = Object::Find(r.target);
+    if (!target) return End(index);
+  }
+  try {
+    const double elapsed = now - r.time;
+    if (elapsed < r.duration - kTolerance) {
+      ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), static_cast<float>(elapsed / r.duration)));
+      return;
+    }
+    const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
+    ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), 1.0f));
+    if (records_[index].state == TweenState::Running) Complete(index, leftover);
+  } catch (const std::exception& error) {
+    Fail(index, error);
+  }
+}
+
 void TweenSystem::Update(TweenClock clock, float step) {
   std::vector<uint32_t>& list = ListOf(clock);
   if (++passCount_ == 0) ++passCount_;
   pass_ = passCount_;
   passClock_ = clock;
-  const int64_t tick = Tick(clock);
+  const uint32_t tick = static_cast<uint32_t>(Tick(clock));
+  const double now = (clockTime_[static_cast<int>(clock)] += step);
   for (passPosition_ = 0; passPosition_ < list.size(); ++passPosition_) {
     const uint32_t index = list[passPosition_];
     const TweenRecord& r = records_[index];
     if (r.state != TweenState::Running) continue;
-    if (r.bornPass == pass_) {
-      if (!r.deferred) Advance(index, r.carry);
-    } else if (r.bornTick < tick) {
-      Advance(index, step);
+    // Only a tween that has not had an update yet can be one born in this pass.
+    if (!r.advanced && extras_[index].bornPass == pass_) {
+      if (!extras_[index].deferred) Advance(index, extras_[index].carry, now);
+    } else if (static_cast<int32_t>(tick - r.bornTick) > 0) {
+      if (r.begun) {
+        Progress(index, now);
+      } else {
+        Advance(index, step, now);
+      }
     }
   }
   pass_ = 0;
   if (ended_[static_cast<int>(clock)] > 0) Release(clock);
 }
 
-void TweenSystem::Advance(uint32_t index, float step) {
-  TweenRecord* r = &records_[index];
-  r->advanced = true;
-  Object* target = nullptr;
-  if (r->target) {
-    target = Object::Find(r->target);
-    if (!target) return End(index);
+void TweenSystem::Advance(uint32_t index, double step, double now) {
+  TweenRecord& r = records_[index];
+  double elapsed = r.advanced ? now - r.time : r.time + step;
+  r.advanced = true;
+  if (r.target && !Object::Find(r.target)) return End(index);
+  if (elapsed < -kTolerance) {  // still in its delay
+    r.time = now - elapsed;
+    return;
   }
-  if (r->delay > 0.0f) {
-    if (step < r->delay - kTolerance) {
-      r->delay -= step;
-      return;
-    }
-    step = NonNegative(step - r->delay);
-    r->delay = 0.0f;
-  }
+  r.time = now - std::max(elapsed, 0.0);
   try {
-    if (!r->begun) {
-      r->begun = true;
-      r->Begin(target);
-      r = &records_[index];
-      if (r->state != TweenState::Running) return;
-    }
-    r->elapsed += step;
-    const bool done = r->elapsed >= r->duration - kTolerance;
-    const float fraction = done ? 1.0f : static_cast<float>(r->elapsed / r->duration);
-    const float leftover = static_cast<float>(std::max(0.0, r->elapsed - r->duration));
-    r->Apply(target, EaseAt(r->ease, fraction));
-    if (done && records_[index].state == TweenState::Running) Complete(index, leftover);
+    if (!Begin(index, Object::Find(r.target))) return;
   } catch (const std::exception& error) {
-    Log::Error(std::string("A tween stopped on an error: ") + error.what());
-    if (records_[index].state == TweenState::Running) End(index);
+    return Fail(index, error);
   }
+  Progress(index, now);
+}
+
+void TweenSystem::Fail(uint32_t index, const std::exception& error) {
+  Log::Error(std::string("A tween stopped on an error: ") + error.what());
+  if (records_[index].state == TweenState::Running) End(index);
+}
+
+// Takes the start values; false when the getter ended the tween.
+bool TweenSystem::Begin(uint32_t index, Object* target) {
+  records_[index].begun = true;
+  Vec4 start{0.0f};
+  if (records_[index].kind == TweenKind::Value) {
+    start = extras_[index].hasFrom ? ends_[index].from : extras_[index].get();
+    if (records_[index].state != TweenState::Running) return false;
+  }
+  BeginTween(records_[index], ends_[index], extras_[index].relative, target, start);
+  return true;
 }
 
 void TweenSystem::Complete(uint32_t index, float leftover) {
-  TweenRecord& r = records_[index];
+  const TweenRecord& r = records_[index];
+  TweenExtras& x = extras_[index];
   const bool targetGone = r.target && !Object::Find(r.target);
-  TweenCallback callback = std::move(r.onComplete);
-  const ObjectId owner = r.callbackOwner;
-  const uint16_t chain = r.chain;
+  TweenCallback callback = std::move(x.onComplete);
+  const ObjectId owner = x.callbackOwner;
+  const uint16_t chain = x.chain;
   End(index);
   if (targetGone || !callback || (owner && !Object::Find(owner))) return;
   CompletionScope scope{inCompletion_, carry_, chain_};
@@ -202,7 +243,7 @@ void TweenSystem::Complete(uint32_t index, float leftover) {
 void TweenSystem::End(uint32_t index) {
   TweenRecord& r = records_[index];
   r.state = TweenState::Ended;
-  ++r.generation;
+  ++extras_[index].generation;
   --running_;
   ++ended_[static_cast<int>(r.clock)];
 }
@@ -214,8 +255,8 @@ void TweenSystem::Release(TweenClock clock) {
     TweenRecord& r = records_[index];
     if (r.state == TweenState::Ended) {
       r.set.Reset();
-      r.get.Reset();
-      r.onComplete.Reset();
+      extras_[index].get.Reset();
+      extras_[index].onComplete.Reset();
       r.state = TweenState::Free;
       free_.push_back(index);
     } else {

@@ -1,10 +1,11 @@
 // The tweens of one scene, as a frame facility: frame-clock tweens advance by the scaled frame time in the
 // frame's tween phase, physics-clock tweens by the fixed step in each physics step.
 //
-// Records live in a pool (a vector with a free list); each clock keeps a list of record indices in start
-// order, so when two tweens drive the same value the later one is applied last. An ended record stays in its
-// list, marked, until the end of that clock's next pass, and only then returns to the free list: a tween
-// started in a completion callback never shares a slot with an entry still being walked.
+// Records live in a pool (vectors by slot with a free list; TweenRecord.h says which part holds what); each
+// clock keeps a list of record indices in start order, so when two tweens drive the same value the later one
+// is applied last. An ended record stays in its list, marked, until the end of that clock's next pass, and
+// only then returns to the free list: a tween started in a completion callback never shares a slot with an
+// entry still being walked.
 //
 // Time: a tween started at scene time T ends at T + delay + duration. A tween started during a frame (or a
 // physics step) first advances in the next one, by that one's time, as a routine's wait would.
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "engine/time/FrameSystem.h"
@@ -39,8 +41,8 @@ class TweenSystem final : public FrameSystem {
   // Starts a tween of `kind` on `target`, ending at `to` after `duration` seconds; a frame-clock tween with
   // the default ease until the handle says otherwise. The tween functions (Tweens.h) fill in the rest.
   Tween Start(TweenKind kind, const Object* target, Vec4 to, float duration);
-  // The record behind a handle, none once that tween has ended.
-  TweenRecord* Find(const Tween& tween);
+  // The parts behind a handle, none once that tween has ended.
+  TweenSlot Find(const Tween& tween);
 
   // Ends every running tween of `target` without completion callbacks; returns how many.
   int KillTweensOf(const Object& target);
@@ -55,7 +57,12 @@ class TweenSystem final : public FrameSystem {
  private:
   std::vector<uint32_t>& ListOf(TweenClock clock) { return clock == TweenClock::Physics ? physics_ : frame_; }
   void Update(TweenClock clock, float step);
-  void Advance(uint32_t index, float step);
+  // The first update by `step`, or one still in the delay; `now` is the clock's time after this pass.
+  void Advance(uint32_t index, double step, double now);
+  bool Begin(uint32_t index, Object* target);
+  // An update of a tween that has begun.
+  void Progress(uint32_t index, double now);
+  void Fail(uint32_t index, const std::exception& error);
   void Complete(uint32_t index, float leftover);
   void End(uint32_t index);
   void Release(TweenClock clock);
@@ -63,11 +70,14 @@ class TweenSystem final : public FrameSystem {
 
   Scene& scene_;
   std::vector<TweenRecord> records_;
+  std::vector<TweenEnds> ends_;
+  std::vector<TweenExtras> extras_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> frame_;
   std::vector<uint32_t> physics_;
   int running_ = 0;
-  int ended_[2] = {0, 0};  // per clock: ended records not yet released
+  int ended_[2] = {0, 0};         // per clock: ended records not yet released
+  double clockTime_[2] = {0, 0};  // per clock: the steps of all its passes so far
 
   uint32_t passCount_ = 0;
   uint32_t pass_ = 0;  // the pass under way, 0 between passes

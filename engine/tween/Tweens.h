@@ -58,13 +58,14 @@ T Unpack(Vec4 v) {
 }
 
 template <class T, class Set>
-TweenRecord* StartValue(TweenSystem* system, Tween& tween, const Object* owner, Set&& set, T to,
-                        float duration) {
-  if (!system) return nullptr;
+TweenSlot StartValue(TweenSystem* system, Tween& tween, const Object* owner, Set&& set, T to,
+                     float duration) {
+  if (!system) return {};
   tween = system->Start(TweenKind::Value, owner, Pack(to), duration);
-  TweenRecord* r = system->Find(tween);
-  r->set = ValueSetter([set = std::forward<Set>(set)](Vec4 v) mutable { set(Unpack<T>(v)); });
-  return r;
+  TweenSlot s = system->Find(tween);
+  s.record->set = ValueSetter([set = std::forward<Set>(set)](Vec4 v) mutable { set(Unpack<T>(v)); });
+  s.record->single = std::is_same_v<T, float>;
+  return s;
 }
 
 }  // namespace tween_detail
@@ -74,9 +75,9 @@ template <class T, class Get, class Set>
 requires std::convertible_to<std::invoke_result_t<Get&>, T> && std::invocable<Set&, T> Tween
 TweenValue(const Object* owner, Get get, Set set, T to, float duration) {
   Tween tween;
-  if (TweenRecord* r =
+  if (TweenSlot s =
           tween_detail::StartValue<T>(TweenSystem::For(owner), tween, owner, std::move(set), to, duration)) {
-    r->get =
+    s.extras->get =
         ValueGetter([get = std::move(get)]() mutable { return tween_detail::Pack(static_cast<T>(get())); });
   }
   return tween;
@@ -87,10 +88,10 @@ template <class T, class Set>
 requires std::invocable<Set&, T> Tween TweenValue(const Object* owner, T from, T to, Set set,
                                                   float duration) {
   Tween tween;
-  if (TweenRecord* r =
+  if (TweenSlot s =
           tween_detail::StartValue<T>(TweenSystem::For(owner), tween, owner, std::move(set), to, duration)) {
-    r->from = tween_detail::Pack(from);
-    r->hasFrom = true;
+    s.ends->from = tween_detail::Pack(from);
+    s.extras->hasFrom = true;
   }
   return tween;
 }

@@ -108,6 +108,22 @@ TEST_F(TweenTest, RelativeValueTweenAddsToTheValueAtTheStart) {
   EXPECT_NEAR(gauge.value, 3.0f, 1e-5f);
 }
 
+// A setter carrying more than a pointer or two, as a barrier's swing carries its turn, is kept out of the
+// record; it drives its value the same, and a second tween reuses its block.
+TEST_F(TweenTest, SetterWithALargeCaptureDrivesItsValue) {
+  Gauge& gauge = MakeGauge();
+  const engine::Quat turn = engine::AngleAxis(90.0f, {0, 1, 0});
+  for (float to : {2.0f, 4.0f}) {
+    engine::TweenFloat(
+        &gauge, 0.0f, to, [&gauge, turn](float v) { gauge.value = v * 2 * turn.w * turn.w; }, 0.5f)
+        .SetEase(Ease::Linear);
+    Frames(15);
+    EXPECT_NEAR(gauge.value, to / 2, 1e-4f);
+    Frames(15);
+    EXPECT_NEAR(gauge.value, to, 1e-4f);
+  }
+}
+
 TEST_F(TweenTest, RotationTurnsTheShortestWay) {
   engine::Transform& t = Object();
   t.SetEulerAngles({0, 350, 0});

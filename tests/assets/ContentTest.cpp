@@ -40,7 +40,7 @@ TEST(ShippedContent, EveryDataFileChecksClean) {
 // What a level must bring for the game to play it, read from the loaded template.
 struct LevelFacts {
   int roots = 0, followers = 0, players = 0, finishes = 0;
-  float finishDistance = 0;
+  float finishDistance = 0;  // from where the follower starts
   int itemPieces = 0;
   std::vector<float> boards;
   std::vector<std::string> openGaps;  // gaps in the track with no breakage over them
@@ -55,7 +55,9 @@ LevelFacts Survey(engine::GameObject& level) {
   auto finishes = AllBelow<Finish>(level);
   facts.finishes = static_cast<int>(finishes.size());
   engine::SplinePath* path = followers.empty() ? nullptr : followers.front()->Path();
-  if (path && !finishes.empty()) facts.finishDistance = path->NearestDistance(finishes.front()->transform().Position());
+  if (path && !finishes.empty())
+    facts.finishDistance =
+        path->NearestDistance(finishes.front()->transform().Position()) - followers.front()->StartDistance();
   for (const Part* item : AllBelow<Part>(level)) facts.itemPieces += item->addedCount;
   for (const Multiplier* board : AllBelow<Multiplier>(level)) facts.boards.push_back(board->MultiplierAmount());
   auto breakages = AllBelow<Breakage>(level);

@@ -52,7 +52,7 @@ def files():
         template = level.template()
         level.check()
         out["levels/%s.json" % level.name] = template
-        summary.append("%s: %.0f units, %d pieces in items" % (level.name, level.finish_at, level.pieces))
+        summary.append("%s: %.0f units, %d pieces in items" % (level.name, level.run_length, level.pieces))
     out["scenes/main.json"] = scene.main_scene(len(levels.LEVELS))
     return out, summary
 

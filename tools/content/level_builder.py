@@ -20,6 +20,7 @@ MIN_LANE = 0.6  # the narrowest stretch of centre positions a safe lane may leav
 SEE_AHEAD = 13.5  # 1.5 s at MoveSpeed 9
 FLOOR_STEP = 4.0
 ITEM_SPACING = 3.0
+RUN_IN = 14.0  # track behind the start, so that the camera behind the player looks at track, not its end
 RUN_OUT = 14.0  # track past the finish line, where the column stands
 JUMP_GAP = (2.5, 10.0)  # the hole after a jump plate, from the plate, clear of the arc
 
@@ -28,8 +29,9 @@ class Level:
     def __init__(self, design):
         self.number = design["number"]
         self.name = "level%02d" % self.number
-        self.route = Route(design["route"])
+        self.route = Route([("straight", RUN_IN)] + design["route"])
         self.spline = Spline(self.route.points)
+        self.start = RUN_IN
         self.finish_at = self.spline.length - RUN_OUT
         self.children = []
         self.gaps = []  # (from, to, bridge side or None, bridge width)
@@ -39,6 +41,10 @@ class Level:
         for entry in design["content"]:
             getattr(self, "_" + entry[0])(*entry[1:])
 
+    @property
+    def run_length(self):
+        return self.finish_at - self.start
+
     # Naming and placing.
 
     def _next_name(self, kind):
@@ -46,7 +52,8 @@ class Level:
         return "%s%02d" % (kind, self.counters[kind])
 
     def _place(self, template, kind, distance, side=0.0, mirrored=False, lift=0.0, overrides=None):
-        frame = Frame(self.spline, distance, side, lift)
+        """Places a template at a distance from the start line (design distances)."""
+        frame = Frame(self.spline, self.start + distance, side, lift)
         rotation = frame.euler()
         if mirrored:
             rotation[1] = (rotation[1] + 180) % 360
@@ -95,7 +102,7 @@ class Level:
 
     def _gap(self, start, end, bridge, bridge_width):
         """A hole in the track; with a bridge on one side ("left" or "right") it has a way round."""
-        self.gaps.append((start, end, bridge, bridge_width))
+        self.gaps.append((self.start + start, self.start + end, bridge, bridge_width))
         middle = (start + end) / 2
         length = end - start
         if bridge is None:
@@ -125,7 +132,7 @@ class Level:
     # Checks.
 
     def _check_straight(self, start, end, what):
-        a, b = self.spline.tangent_at(start), self.spline.tangent_at(end)
+        a, b = self.spline.tangent_at(self.start + start), self.spline.tangent_at(self.start + end)
         turn = math.degrees(math.acos(max(-1.0, min(1.0, sum(x * y for x, y in zip(a, b))))))
         if turn > 2 or abs(a[1]) > 0.02 or abs(b[1]) > 0.02:
             raise ValueError("%s: %s at %.0f needs a straight flat run (turns %.1f degrees)" %
@@ -145,8 +152,8 @@ class Level:
         body = rig.piece_count()
         if not 1.2 * body <= self.pieces + 2 <= 1.9 * body:
             raise ValueError("%s: items give %d pieces for a body of %d" % (self.name, self.pieces, body))
-        if not 250 <= self.finish_at <= 450:
-            raise ValueError("%s: %.0f units to the finish" % (self.name, self.finish_at))
+        if not 250 <= self.run_length <= 450:
+            raise ValueError("%s: %.0f units to the finish" % (self.name, self.run_length))
 
     # The level's own objects.
 
@@ -189,28 +196,29 @@ class Level:
 
     def _camera_zones(self):
         for start, end, rise in self.route.slopes:
-            self._place("CameraZoneUphill" if rise > 0 else "CameraZoneDownhill", "CameraZone", start + 1)
-            self._place("CameraZoneStandard", "CameraZone", end + 2)
+            self._place("CameraZoneUphill" if rise > 0 else "CameraZoneDownhill", "CameraZone",
+                        start - self.start + 1)
+            self._place("CameraZoneStandard", "CameraZone", end - self.start + 2)
 
     def template(self):
         self._camera_zones()
         finish_frame = Frame(self.spline, self.finish_at)
-        self._check_straight(self.finish_at - 4, self.spline.length, "finish")
-        start = Frame(self.spline, 0.0)
+        self._check_straight(self.run_length - 4, self.run_length + RUN_OUT, "finish")
+        start = Frame(self.spline, self.start)
         track = obj("Track", components=[
             {"type": "SplinePath", "points": [list(p) for p in self.spline.points]},
             {"type": "TrackShape", "halfWidth": HALF_WIDTH, "thickness": 0.6, "spacing": 1,
              "gaps": [{"from": a, "to": b} for a, b, _, _ in self.gaps]},
             {"type": "MeshRenderer", "mesh": "Track", "material": "@TrackSurface"}])
         follower = obj("Follower", position=start.position, components=[
-            {"type": "SplineFollower", "path": "/%s/Track" % self.name, "startDistance": 0}])
+            {"type": "SplineFollower", "path": "/%s/Track" % self.name, "startDistance": self.start}])
         player = {"template": "@Player", "name": "Player", "position": list(start.position),
                   "rotation": start.yaw_only()}
         finish = {"template": "@Finish", "name": "Finish", "position": list(finish_frame.position),
                   "rotation": finish_frame.yaw_only()}
         return {
-            "// about": "Level %d: %.0f units to the finish, items worth %d pieces." %
-                        (self.number, self.finish_at, self.pieces),
+            "// about": "Level %d: %.0f units from the start to the finish, items worth %d pieces." %
+                        (self.number, self.run_length, self.pieces),
             "components": [{"type": "LevelSettings"}],
             "children": [track, self._floor(), self._supports(), follower, player] + self.children + [finish],
         }

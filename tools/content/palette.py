@@ -12,8 +12,8 @@ STAGE_COLOURS = {
 }
 
 SURFACES = {
-    "TrackSurface": {"color": "#f4f1ff"},
-    "TrackEdge": {"color": "#b9b2e6"},
+    "TrackSurface": {"color": "#8f7dff"},
+    "TrackEdge": {"color": "#6a58d8"},
     "Bridge": {"color": "#ffe9a8"},
     "Obstacle": {"color": "#ff3b6b"},
     "ObstacleDark": {"color": "#8a1f4d"},

@@ -63,7 +63,7 @@ def start_screen():
     ring = obj("StartRing", components=[pin((0.5, 0.66), (300, 300), pivot=(0.5, 0.5)), image("#ffffff59", 150)])
     return screen("ScreenStart", {"type": "PanelStart", "_levelText": "./LevelPill/LevelText",
                                   "_startButton": "./StartButton"}, [
-        obj("Shade", components=[stretch(), image("#12063326")]),
+        obj("Shade", components=[stretch(), image("#12063359")]),
         pill,
         label("Title", pin((0.5, 0), (520, 110), (0, 200)), "HEADSTART", 76),
         label("Tagline", pin((0.5, 0), (520, 50), (0, 300)), "GROW A BODY. KEEP IT.", 28, "#ffffffdd"),

@@ -2,4 +2,6 @@
 
 #include "engine/services/AnalyticsService.h"
 
-void AnalyticsManager::OnCreate() { engine::AnalyticsService::Default().Initialise(); }
+void AnalyticsManager::OnCreate() {
+  engine::AnalyticsService::Default().Initialise();
+}

@@ -9,7 +9,9 @@
 #include "game/core/MainData.h"
 
 namespace {
-engine::Store& Prefs() { return engine::Application::Current()->GetStore(); }
+engine::Store& Prefs() {
+  return engine::Application::Current()->GetStore();
+}
 }  // namespace
 
 void Level::VisitFields(engine::FieldVisitor& v) {
@@ -29,11 +31,17 @@ void LevelManager::OnCreate() {
   engine::Application::Current()->GetResources().Load<MainData>("MainData")->Init();
 }
 
-void LevelManager::OnDestroy() { Prefs().Set(PREFS_KEY_LAST_INDEX, CurrentLevelIndex); }
+void LevelManager::OnDestroy() {
+  Prefs().Set(PREFS_KEY_LAST_INDEX, CurrentLevelIndex);
+}
 
-void LevelManager::OnQuit() { Prefs().Set(PREFS_KEY_LAST_INDEX, CurrentLevelIndex); }
+void LevelManager::OnQuit() {
+  Prefs().Set(PREFS_KEY_LAST_INDEX, CurrentLevelIndex);
+}
 
-int LevelManager::CurrentLevelCount() const { return Prefs().Get(PREFS_KEY_LEVEL_ID, 0) + 1; }
+int LevelManager::CurrentLevelCount() const {
+  return Prefs().Get(PREFS_KEY_LEVEL_ID, 0) + 1;
+}
 
 void LevelManager::SelectLevel(int levelIndex, bool indexCheck) {
   if (Levels.empty()) {
@@ -82,10 +90,18 @@ void LevelManager::NextLevel() {
   SelectLevel(CurrentLevelIndex + 1, true);
 }
 
-void LevelManager::RestartLevel() { SelectLevel(CurrentLevelIndex, false); }
+void LevelManager::RestartLevel() {
+  SelectLevel(CurrentLevelIndex, false);
+}
 
-void LevelManager::PrevLevel() { SelectLevel(CurrentLevelIndex - 1, true); }
+void LevelManager::PrevLevel() {
+  SelectLevel(CurrentLevelIndex - 1, true);
+}
 
-void LevelManager::StartLevel() { OnLevelStarted.Raise(); }
+void LevelManager::StartLevel() {
+  OnLevelStarted.Raise();
+}
 
-void LevelManager::ClearListAtIndex(int levelIndex) { Levels[levelIndex].LevelPrefab = nullptr; }
+void LevelManager::ClearListAtIndex(int levelIndex) {
+  Levels[levelIndex].LevelPrefab = nullptr;
+}

@@ -8,7 +8,9 @@
 namespace {
 const char* const prefsKey = "CurrentMoney";
 
-engine::Store& Prefs() { return engine::Application::Current()->GetStore(); }
+engine::Store& Prefs() {
+  return engine::Application::Current()->GetStore();
+}
 
 void Store(int64_t amount) {
   // The stored amount saturates: an overflow would be undefined and could wreck the player's money.
@@ -25,9 +27,13 @@ engine::Event& MoneyManager::OnMoneyChanged() {
   return event;
 }
 
-int MoneyManager::GetMoney() { return Prefs().Get(prefsKey, 0); }
+int MoneyManager::GetMoney() {
+  return Prefs().Get(prefsKey, 0);
+}
 
-void MoneyManager::EarnMoney(int money) { Store(static_cast<int64_t>(money) + GetMoney()); }
+void MoneyManager::EarnMoney(int money) {
+  Store(static_cast<int64_t>(money) + GetMoney());
+}
 
 bool MoneyManager::SpendMoney(int cost) {
   if (GetMoney() < cost) return false;

@@ -2,7 +2,9 @@
 
 #include "engine/time/Time.h"
 
-ProcessorDeferredOperation::ProcessorDeferredOperation() { _default = this; }
+ProcessorDeferredOperation::ProcessorDeferredOperation() {
+  _default = this;
+}
 
 ProcessorDeferredOperation::~ProcessorDeferredOperation() {
   if (_default == this) _default = nullptr;
@@ -18,9 +20,12 @@ void ProcessorDeferredOperation::Add(const engine::Action& action, bool triggerO
   items.push_back(item);
 }
 
-void ProcessorDeferredOperation::Add(const engine::Action& action, bool triggerOnce) { Add(action, triggerOnce, 1); }
+void ProcessorDeferredOperation::Add(const engine::Action& action, bool triggerOnce) {
+  Add(action, triggerOnce, 1);
+}
 
-void ProcessorDeferredOperation::Add(const engine::Action& action, bool triggerOnce, int triggerPeriodFrames) {
+void ProcessorDeferredOperation::Add(const engine::Action& action, bool triggerOnce,
+                                     int triggerPeriodFrames) {
   Item item;
   item.action = action;
   item.triggerOnce = triggerOnce;

@@ -16,8 +16,12 @@ void SocialManager::OnCreate() {
 
 void SocialManager::InitCallback() {
   engine::SocialSdk& sdk = engine::SocialSdk::Default();
-  if (sdk.IsInitialised()) sdk.ActivateApp();
-  else engine::Log::Warning("Failed to Initialize the social SDK");
+  if (sdk.IsInitialised())
+    sdk.ActivateApp();
+  else
+    engine::Log::Warning("Failed to Initialize the social SDK");
 }
 
-void SocialManager::OnHideGame(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+void SocialManager::OnHideGame(bool isGameShown) {
+  engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
+}

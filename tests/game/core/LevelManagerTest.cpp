@@ -37,7 +37,8 @@ struct LevelFixture {
   }
 
   std::string Built() const {
-    if (manager->transform().ChildCount() != 1) return "children: " + std::to_string(manager->transform().ChildCount());
+    if (manager->transform().ChildCount() != 1)
+      return "children: " + std::to_string(manager->transform().ChildCount());
     return manager->transform().GetChild(0)->gameObject().Name();
   }
   engine::Store& store() { return app.app.GetStore(); }
@@ -95,18 +96,20 @@ TEST_P(LevelSelectionTest, StartBuildsTheLevelTheCountDecides) {
   f.store().Set("CurrentLevelCount", c.storedCount);
   f.store().Set("LastLevelIndex", c.storedLastIndex);
   f.Start(2 % c.levels);
-  if (c.expectedIndex >= 0) EXPECT_EQ(f.manager->CurrentLevelIndex, c.expectedIndex);
-  else EXPECT_NE(f.manager->CurrentLevelIndex, 2 % c.levels);
+  if (c.expectedIndex >= 0)
+    EXPECT_EQ(f.manager->CurrentLevelIndex, c.expectedIndex);
+  else
+    EXPECT_NE(f.manager->CurrentLevelIndex, 2 % c.levels);
   EXPECT_EQ(f.manager->CurrentLevelCount(), c.storedCount + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, LevelSelectionTest,
-                         testing::Values(SelectionCase{"fresh", 5, 0, 0, 0}, SelectionCase{"third", 5, 3, 1, 3},
-                                         SelectionCase{"last", 5, 4, 0, 4}, SelectionCase{"pastEnd", 5, 5, 4, -1},
-                                         SelectionCase{"farPastEnd", 5, 7, 3, -1},
-                                         SelectionCase{"oneLevel", 1, 1, 0, 0},
-                                         SelectionCase{"oneLevelMany", 1, 7, 0, 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, LevelSelectionTest,
+    testing::Values(SelectionCase{"fresh", 5, 0, 0, 0}, SelectionCase{"third", 5, 3, 1, 3},
+                    SelectionCase{"last", 5, 4, 0, 4}, SelectionCase{"pastEnd", 5, 5, 4, -1},
+                    SelectionCase{"farPastEnd", 5, 7, 3, -1}, SelectionCase{"oneLevel", 1, 1, 0, 0},
+                    SelectionCase{"oneLevelMany", 1, 7, 0, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(LevelManagerTest, RestartRebuildsTheSameLevelAndLeavesOneChild) {
   LevelFixture f(3);

@@ -27,7 +27,9 @@ struct DeferredTest : testing::Test {
   }
 };
 
-TEST_F(DeferredTest, DefaultIsTheConstructedInstance) { EXPECT_EQ(ProcessorDeferredOperation::Default(), processor); }
+TEST_F(DeferredTest, DefaultIsTheConstructedInstance) {
+  EXPECT_EQ(ProcessorDeferredOperation::Default(), processor);
+}
 
 TEST_F(DeferredTest, RepeatingFrameItemFiresEveryNPlusOnePasses) {
   processor->Add(target->Callback(&Target::A), false, 2);

@@ -18,12 +18,26 @@ PhysicsSystem* PhysicsSystem::For(const Component& component) {
 
 // ----- registration -----
 
+template <class T>
+void PhysicsSystem::Enlist(std::vector<T*>& list, T& item) {
+  item.index_ = static_cast<int>(list.size());
+  list.push_back(&item);
+}
+
+template <class T>
+void PhysicsSystem::Unlist(std::vector<T*>& list, T& item) {
+  T* last = list.back();
+  list[item.index_] = last;
+  last->index_ = item.index_;
+  list.pop_back();
+  item.index_ = -1;
+}
+
 void PhysicsSystem::Add(Collider& collider) {
   if (collider.handle_) return;
   collider.handle_ = world_.CreateCollider(collider.LocalShape(), collider.transform().WorldMatrix(),
                                            collider.IsTrigger(), &collider);
-  collider.index_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&collider);
+  Enlist(colliders_, collider);
   SyncCollider(collider);
 }
 
@@ -31,11 +45,7 @@ void PhysicsSystem::Remove(Collider& collider) {
   if (!collider.handle_) return;
   world_.DestroyCollider(collider.handle_);
   collider.handle_ = {};
-  Collider* last = colliders_.back();
-  colliders_[collider.index_] = last;
-  last->index_ = collider.index_;
-  colliders_.pop_back();
-  collider.index_ = -1;
+  Unlist(colliders_, collider);
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
@@ -44,8 +54,7 @@ void PhysicsSystem::Add(Rigidbody& body) {
   body.handle_ = world_.CreateBody(t.Position(), t.Rotation(), body.settings_);
   body.writtenPosition_ = t.Position();
   body.writtenRotation_ = t.Rotation();
-  body.index_ = static_cast<int>(bodies_.size());
-  bodies_.push_back(&body);
+  Enlist(bodies_, body);
   bodyIndexStale_ = true;
   world_.SetVelocity(body.handle_, body.velocity_);
   world_.SetAngularVelocity(body.handle_, body.angularVelocity_);
@@ -61,11 +70,7 @@ void PhysicsSystem::Remove(Rigidbody& body) {
   body.angularVelocity_ = world_.AngularVelocity(body.handle_);
   world_.DestroyBody(body.handle_);
   body.handle_ = {};
-  Rigidbody* last = bodies_.back();
-  bodies_[body.index_] = last;
-  last->index_ = body.index_;
-  bodies_.pop_back();
-  body.index_ = -1;
+  Unlist(bodies_, body);
   bodyIndexStale_ = true;
 }
 

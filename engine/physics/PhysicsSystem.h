@@ -1,7 +1,6 @@
 // The physics of one scene, as a frame facility. In each physics step:
 //   1. bodies: continuous forces are applied; kinematic bodies take their transform's pose, and a dynamic
-//   body
-//      whose transform was moved by hand since the last step is moved there;
+//      body whose transform was moved by hand since the last step is moved there;
 //   2. colliders: each takes its object's world matrix and the nearest enabled Rigidbody on or above it;
 //   3. the world steps (integration, contacts);
 //   4. dynamic bodies write their new pose to their transforms;
@@ -53,6 +52,11 @@ class PhysicsSystem final : public FrameSystem {
   // The nearest enabled Rigidbody on or above the collider's object.
   Rigidbody* BodyOf(const Collider& collider);
   void IndexBodies();
+  // Colliders and bodies know their place in their list, so that leaving it swaps the last one in.
+  template <class T>
+  static void Enlist(std::vector<T*>& list, T& item);
+  template <class T>
+  static void Unlist(std::vector<T*>& list, T& item);
 
   PhysicsWorld world_;
   std::vector<Collider*> colliders_;

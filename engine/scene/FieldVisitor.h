@@ -1,6 +1,6 @@
 // Editor-set fields are declared once per component (and per plain record) in one member:
 //   void VisitFields(FieldVisitor& v) override { v("_speed", _speed); v("_steps", _steps); }
-// That one list drives cloning, the JSON loader and debug printing. The visitor turns each C++ type into one
+// That one list drives cloning and the JSON loader. The visitor turns each C++ type into one
 // of a few kinds: scalars, vectors, colours, strings, references, lists and nested records.
 #pragma once
 

@@ -16,6 +16,7 @@ int RoutineScheduler::AllocateSlot() {
     return index;
   }
   slots_.emplace_back();
+  links_.emplace_back();
   return static_cast<int>(slots_.size()) - 1;
 }
 
@@ -26,19 +27,20 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   slot.used = true;
   slot.cancelled = false;
   slot.waiting = false;
-  slot.owner = &owner;
-  ++slot.generation;
   Routine::Handle top = routine.GetHandle();
   top.promise().scheduler = this;
   top.promise().slot = index;
   slot.leaf = top;
   slot.routine = std::move(routine);
-  slot.prevOfOwner = -1;
-  slot.nextOfOwner = owner.firstRoutine_;
-  if (owner.firstRoutine_ >= 0) slots_[owner.firstRoutine_].prevOfOwner = index;
+  Links& links = links_[index];
+  links.owner = &owner;
+  ++links.generation;
+  links.prevOfOwner = -1;
+  links.nextOfOwner = owner.firstRoutine_;
+  if (owner.firstRoutine_ >= 0) links_[owner.firstRoutine_].prevOfOwner = index;
   owner.firstRoutine_ = index;
   ++running_;
-  RoutineHandle handle{index, slots_[index].generation};
+  RoutineHandle handle{index, links.generation};
   Resume(index);
   return handle;
 }
@@ -46,7 +48,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 bool RoutineScheduler::Running(RoutineHandle handle) const {
   if (handle.slot < 0 || handle.slot >= static_cast<int>(slots_.size())) return false;
   const Slot& slot = slots_[handle.slot];
-  return slot.used && !slot.cancelled && slot.generation == handle.generation;
+  return slot.used && !slot.cancelled && links_[handle.slot].generation == handle.generation;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -56,7 +58,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(Component& owner) {
   int index = owner.firstRoutine_;
   while (index >= 0) {
-    int next = slots_[index].nextOfOwner;
+    int next = links_[index].nextOfOwner;
     Cancel(index);
     index = next;
   }
@@ -70,18 +72,22 @@ void RoutineScheduler::Cancel(int index) {
   if (!slot.running) Finish(index);
 }
 
-void RoutineScheduler::Finish(int index) {
-  Slot& slot = slots_[index];
-  Component* owner = slot.owner;
-  if (slot.prevOfOwner >= 0)
-    slots_[slot.prevOfOwner].nextOfOwner = slot.nextOfOwner;
+void RoutineScheduler::Unlink(int index) {
+  Links& links = links_[index];
+  if (links.prevOfOwner >= 0)
+    links_[links.prevOfOwner].nextOfOwner = links.nextOfOwner;
   else
-    owner->firstRoutine_ = slot.nextOfOwner;
-  if (slot.nextOfOwner >= 0) slots_[slot.nextOfOwner].prevOfOwner = slot.prevOfOwner;
-  slot.nextOfOwner = slot.prevOfOwner = -1;
+    links.owner->firstRoutine_ = links.nextOfOwner;
+  if (links.nextOfOwner >= 0) links_[links.nextOfOwner].prevOfOwner = links.prevOfOwner;
+  links.nextOfOwner = links.prevOfOwner = -1;
+  links.owner = nullptr;
+}
+
+void RoutineScheduler::Finish(int index) {
+  Unlink(index);
+  Slot& slot = slots_[index];
   Routine routine = std::move(slot.routine);
   slot.used = false;
-  slot.owner = nullptr;
   slot.leaf = {};
   --running_;
   free_.push_back(index);
@@ -100,41 +106,7 @@ void RoutineScheduler::Resume(int index) {
   if (slot->cancelled || slot->routine.Done()) Finish(index);
 }
 
-void RoutineScheduler::Suspend(int index, coro::coroutine_handle<> leaf, WaitKind kind, double amount,
-                               bool (*check)(void*), void* context) {
-  Slot& slot = slots_[index];
-  const Clock& clock = clock_;
-  slot.leaf = leaf;
-  ++slot.waitSerial;
-  slot.kind = kind;
-  slot.check = check;
-  slot.context = context;
-  slot.waiting = true;
-  switch (kind) {
-    case WaitKind::ScaledSeconds:
-      slot.until = clock.time + amount;
-      break;
-    case WaitKind::RealSeconds:
-      slot.until = clock.realTime + amount;
-      break;
-    case WaitKind::Frames:
-      slot.until = static_cast<double>(clock.frameCount) + amount;
-      break;
-    default:
-      slot.until = 0;
-      break;
-  }
-  if (slot.cancelled) return;
-  if (kind == WaitKind::PhysicsStep) {
-    slot.frame = clock.physicsStepCount;
-    physicsWaiters_.push_back({index, slot.waitSerial});
-  } else {
-    slot.frame = clock.frameCount;
-    frameWaiters_.push_back({index, slot.waitSerial});
-  }
-}
-
-bool RoutineScheduler::Due(const Slot& slot) const {
+inline bool RoutineScheduler::Due(const Slot& slot) const {
   const Clock& clock = clock_;
   switch (slot.kind) {
     case WaitKind::PhysicsStep:

@@ -13,7 +13,9 @@
 namespace engine {
 
 class Component;
-enum class WaitKind;
+
+// What a waiting routine waits for (Waits.h has the waits themselves).
+enum class WaitKind : unsigned char { ScaledSeconds, RealSeconds, Frames, PhysicsStep, Condition };
 
 class RoutineScheduler {
  public:
@@ -31,26 +33,32 @@ class RoutineScheduler {
   void ResumePhysicsWaiters();
   void ResumeFrameWaiters();
 
-  // Called by the waits.
+  // Called by the waits; inline (below), so that a wait of a kind known where it is awaited compiles to a few
+  // stores.
   void Suspend(int slot, coro::coroutine_handle<> leaf, WaitKind kind, double amount, bool (*check)(void*),
                void* context);
 
  private:
-  struct Slot {
+  // What the routine passes read, one cache line per routine; the owner's links live in Links.
+  struct alignas(64) Slot {
     Routine routine;
     coro::coroutine_handle<> leaf;
-    Component* owner = nullptr;
-    WaitKind kind{};
     double until = 0;
     int64_t frame = 0;  // frame or physics step in which the wait began
     bool (*check)(void*) = nullptr;
     void* context = nullptr;
-    unsigned generation = 0;
     unsigned waitSerial = 0;
+    WaitKind kind{};
     bool used = false;
     bool running = false;
     bool cancelled = false;
     bool waiting = false;
+  };
+  static_assert(sizeof(Slot) == 64, "one cache line per routine");
+
+  struct Links {
+    Component* owner = nullptr;
+    unsigned generation = 0;
     int nextOfOwner = -1;
     int prevOfOwner = -1;
   };
@@ -65,15 +73,51 @@ class RoutineScheduler {
   void Finish(int slot);
   void Cancel(int slot);
   bool Due(const Slot& slot) const;
+  void Unlink(int slot);
   void ResumeList(std::vector<Waiter>& list);
 
   const Clock& clock_;
   std::vector<Slot> slots_;
+  std::vector<Links> links_;
   std::vector<int> free_;
   std::vector<Waiter> physicsWaiters_;
   std::vector<Waiter> frameWaiters_;
   std::vector<Waiter> resuming_;
   int running_ = 0;
 };
+
+inline void RoutineScheduler::Suspend(int index, coro::coroutine_handle<> leaf, WaitKind kind, double amount,
+                                      bool (*check)(void*), void* context) {
+  Slot& slot = slots_[index];
+  const Clock& clock = clock_;
+  slot.leaf = leaf;
+  ++slot.waitSerial;
+  slot.kind = kind;
+  slot.check = check;
+  slot.context = context;
+  slot.waiting = true;
+  switch (kind) {
+    case WaitKind::ScaledSeconds:
+      slot.until = clock.time + amount;
+      break;
+    case WaitKind::RealSeconds:
+      slot.until = clock.realTime + amount;
+      break;
+    case WaitKind::Frames:
+      slot.until = static_cast<double>(clock.frameCount) + amount;
+      break;
+    default:
+      slot.until = 0;
+      break;
+  }
+  if (slot.cancelled) return;
+  if (kind == WaitKind::PhysicsStep) {
+    slot.frame = clock.physicsStepCount;
+    physicsWaiters_.push_back({index, slot.waitSerial});
+  } else {
+    slot.frame = clock.frameCount;
+    frameWaiters_.push_back({index, slot.waitSerial});
+  }
+}
 
 }  // namespace engine

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-enum class WaitKind { ScaledSeconds, RealSeconds, Frames, PhysicsStep, Condition };
-
 struct WaitAwaiter {
   WaitKind kind;
   double amount = 0;

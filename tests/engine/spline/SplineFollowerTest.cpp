@@ -4,17 +4,14 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "support/ExpectNear.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 // A level with a path and a follower on it.
 struct Track {

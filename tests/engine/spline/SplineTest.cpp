@@ -9,14 +9,12 @@
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#include "support/ExpectNear.h"
+
 namespace engine {
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 // Control points on an arc of the given radius in the ground plane, centred on the origin.
 std::vector<glm::vec3> Arc(float radius, float degrees, int count) {

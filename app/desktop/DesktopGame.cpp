@@ -12,6 +12,9 @@
 namespace fs = std::filesystem;
 
 DesktopGame::~DesktopGame() {
+  // The finger and keys lift their presses through the scene's UI: they go before the application.
+  pilot_.reset();
+  keys_.reset();
   loader_.reset();
   app_.reset();
   std::error_code ignored;
@@ -44,7 +47,7 @@ bool DesktopGame::Start(std::string* error) {
     return false;
   }
   if (options_.level > 0) ShowFrameRate(scene);
-  if (options_.autoplay) pilot_.emplace(ui);
+  if (options_.autoplay || options_.straight) pilot_.emplace(ui, options_.autoplay);
   keys_.emplace(ui);
   return true;
 }

@@ -36,6 +36,8 @@ class DesktopGame {
 
   engine::Application& App() { return *app_; }
   int DrawCalls() const { return renderer_.DrawCalls(); }
+  // The autoplay, with --autoplay or --straight.
+  AutoPilot* Pilot() { return pilot_ ? &*pilot_ : nullptr; }
 
  private:
   std::filesystem::path SaveFolder();

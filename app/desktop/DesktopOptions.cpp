@@ -27,8 +27,8 @@ DesktopOptions ParseDesktopOptions(int argc, const char* const* argv) {
       options.help = true;
       continue;
     }
-    if (key == "--autoplay") {
-      options.autoplay = true;
+    if (key == "--autoplay" || key == "--straight") {
+      (key == "--autoplay" ? options.autoplay : options.straight) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -65,6 +65,7 @@ const char* DesktopUsage() {
          "  --save DIR         the save folder (default: the player's own)\n"
          "  --level N          developer mode: start on level N with a fresh save, show the frame rate\n"
          "  --autoplay         the autoplay driver steers and taps the screens' buttons\n"
+         "  --straight         the screens' buttons are tapped, nobody steers: the player runs straight\n"
          "  --screenshot FILE  write the picture after --frames N frames of 1/60 s (default 60) and exit\n"
          "  --when SCREEN      with --screenshot: once start, play, lose or win has shown for a second\n"
          "  --width W --height H  the window's size (default 540 x 960)\n"

@@ -8,6 +8,7 @@ struct DesktopOptions {
   std::string assets;  // empty: found as the headless runner finds it
   int level = 0;       // developer mode when above 0: starts on that level and shows the frame rate
   bool autoplay = false;
+  bool straight = false;   // the screens' buttons are tapped for the player, who runs straight
   std::string screenshot;  // after `frames` frames of 1/60 s, the picture is written here and the game ends
   int frames = 60;
   // With a screenshot: the screen to wait for ("start", "play", "lose", "win"); the picture is taken once it

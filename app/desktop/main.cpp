@@ -30,8 +30,9 @@ UIManager::State ScreenState(const std::string& name) {
   return UIManager::State::Start;
 }
 
-// Counts the frames the wanted screen has been shown; true when the picture is due.
-class ScreenshotTimer {
+// Counts the frames the wanted screen has been shown; true when the picture is due. The autoplay holds back
+// its tap on that screen, so that it stays for the picture.
+class ScreenshotTimer : public AutoPilot::Listener {
  public:
   explicit ScreenshotTimer(const DesktopOptions& options)
       : waiting_(!options.when.empty()), state_(ScreenState(options.when)), frames_(options.frames) {}
@@ -42,6 +43,7 @@ class ScreenshotTimer {
     return shown_ >= kSettledFrames;
   }
   bool GaveUp(int frame) const { return waiting_ && frame >= frames_; }
+  bool BeforeTap(UIManager::State state) override { return !waiting_ || state != state_; }
 
  private:
   bool waiting_;
@@ -56,6 +58,7 @@ int Steering(const DesktopWindow& window) {
 
 int Capture(const DesktopOptions& options, DesktopWindow& window, DesktopGame& game) {
   ScreenshotTimer timer(options);
+  if (AutoPilot* pilot = game.Pilot()) pilot->SetListener(&timer);
   DesktopPointer pointer;
   pointer.Attach(window.Handle());
   for (int frame = 1;; ++frame) {

@@ -118,24 +118,25 @@ void AutoplayDriver::CostEdges() {
 void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts,
                               int count, float reward) {
   survey_.Predict(entry, 1, predicted_.data());
-  const Footprint& plan = predicted_[0];
+  const TrackBox item = predicted_[0].Bounds();
   const float bodyMiddle = (body.min.x + body.max.x) * 0.5f;
-  const float ahead = plan.centre.x - (distance_ + bodyMiddle);
+  const float ahead = (item.min.x + item.max.x) * 0.5f - (distance_ + bodyMiddle);
   const int sample = static_cast<int>(std::lround(ahead / (speed_ * sampleTime_)));
   if (sample < 1 || sample >= planner_.Samples()) return;
-  for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
-    const float offset = planner_.LaneOffset(lane);
-    for (int i = 0; i < count; ++i) {
-      // Along the track the body sweeps right through the item; across it the part must touch it.
-      const TrackBox at{{plan.centre.x - kTouchInset, parts[i].min.y + offset + kTouchInset},
-                        {plan.centre.x + kTouchInset, parts[i].max.y + offset - kTouchInset},
-                        parts[i].low,
-                        parts[i].high};
-      if (!plan.Overlaps(at)) continue;
-      planner_.Add(sample, lane, -reward);
-      break;
+  // Along the track the body sweeps right through the item; across it a part must touch it: each part that
+  // reaches the item's height touches it from a range of lane offsets.
+  std::array<bool, LanePlanner::kLanes> touched{};
+  for (int i = 0; i < count; ++i) {
+    if (parts[i].high < item.low || item.high < parts[i].low) continue;
+    const float least = item.min.y - parts[i].max.y + kTouchInset;
+    const float most = item.max.y - parts[i].min.y - kTouchInset;
+    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+      const float offset = planner_.LaneOffset(lane);
+      touched[lane] = touched[lane] || (offset >= least && offset <= most);
     }
   }
+  for (int lane = 0; lane < LanePlanner::kLanes; ++lane)
+    if (touched[lane]) planner_.Add(sample, lane, -reward);
 }
 
 void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {

@@ -1,0 +1,56 @@
+// The shipped game (assets/ of the source tree) loaded into an application of its own and played headless by
+// the play session, as `headstart --headless` plays it. Runs that share a save folder continue one another.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/common/GameLoader.h"
+#include "app/common/PlaySession.h"
+#include "engine/services/Application.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/LevelManager.h"
+#include "support/TestApp.h"
+
+namespace play_fixture {
+
+inline std::filesystem::path ShippedAssets() {
+  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
+  return source ? std::filesystem::path(source) / "assets" : GameLoader::FindAssets("");
+}
+
+struct GameRunResult {
+  std::string text;
+  std::string json;
+  bool complete = false;
+  std::vector<AttemptRecord> attempts;
+  int levelCount = 0;  // levels in the level manager's list
+};
+
+// Plays `options.levels` levels (0: every level of the list) with the autopilot; the save folder is kept.
+inline GameRunResult PlayGame(const std::filesystem::path& save, PlayOptions options, uint64_t seed = 1) {
+  engine::LogCapture quiet;
+  engine::Application app({save, seed});
+  app.GetScene().System<engine::UISystem>().SetScreenSize(540, 960);
+  GameLoader loader(app, ShippedAssets());
+  const engine::LoadResult loaded = loader.LoadMainScene();
+  for (const std::string& error : loaded.errors) ADD_FAILURE() << error;
+  GameRunResult result;
+  if (!loaded.Ok() || !LevelManager::Default()) return result;
+  result.levelCount = static_cast<int>(LevelManager::Default()->Levels.size());
+  if (options.levels == 0) options.levels = result.levelCount;
+  RunReport report({seed, options.levels, options.autoplay, options.frameTime, options.maxAttempts});
+  PlaySession session(app, options);
+  session.Run(report);
+  app.Quit();
+  result.text = report.Text();
+  result.json = report.Json();
+  result.complete = report.Complete();
+  result.attempts = report.Attempts();
+  return result;
+}
+
+}  // namespace play_fixture

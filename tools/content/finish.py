@@ -2,7 +2,9 @@
 finish camera that frames the column and turns to the reached board at the win.
 
 The column stands on the finish's origin and grows one unit per piece, two bricks per layer one unit to
-either side; a board at height h is reached by the brick of layer h, that is by h + 1 pieces."""
+either side; a board at height h is reached by the brick of layer h, that is by h + 1 pieces. A board's
+trigger reaches up to just below the next board, so the bricks of its band take its colour, and no brick
+touches two boards (the last board touched decides the reward)."""
 
 import effects
 import palette
@@ -18,6 +20,9 @@ def label(value):
     return "x" + ("%g" % value)
 
 
+BAND = 3.6  # the height of a board's trigger, from just below the board to just below the next one
+
+
 def board(index, factor, height):
     """A board: its label (the Multiplier's text, invisible until a brick reaches it) beside the column, a
     coloured panel and caption that are always shown, and a trigger across the column at its height."""
@@ -31,7 +36,7 @@ def board(index, factor, height):
                             "bold": True},
                            {"type": "Multiplier", "_multiplier": factor,
                             "_material": "@" + palette.board_material(index)},
-                           box((4.2, 0.6, 1.6), (-BOARD_LABEL_X, 0, 0), trigger=True)],
+                           box((4.2, BAND, 1.6), (-BOARD_LABEL_X, BAND / 2 - 0.2, 0), trigger=True)],
                children=[caption, panel, band])
 
 

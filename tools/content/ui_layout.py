@@ -82,7 +82,7 @@ def play_screen():
 def lose_screen():
     return screen("ScreenLose", {"type": "PanelLose", "_levelText": "./LevelText",
                                  "_restartButton": "./RestartButton"}, [
-        obj("Shade", components=[stretch(), image("#2a0a1aa8")]),
+        obj("Shade", components=[stretch(), image("#2a0a1a90")]),
         label("Oops", pin((0.5, 0), (520, 120), (0, 190)), "OOPS!", 96, "#ff6b8a"),
         label("LevelText", pin((0.5, 0), (520, 80), (0, 330)), "LEVEL 1 FAILED!", 46),
         button("RestartButton", (0.5, 0.68), (380, 130), "#ff7a3d", "RESTART", 56),
@@ -94,12 +94,12 @@ def win_screen():
                children=[obj("Inner", components=[pin((0.5, 0.5), (56, 56)), image(GOLD_DARK, 28)])])
     reward = label("RewardText", {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                                   "anchoredPosition": [64, 0], "sizeDelta": [-148, 0]},
-                   "YOU REWARD: 0", 44, "#ffe14d")
-    badge = obj("RewardBadge", components=[pin((0.5, 0), (500, 150), (0, 430)), image("#00000066", 40)],
+                   "YOU REWARD: 0", 38, "#ffe14d")
+    badge = obj("RewardBadge", components=[pin((0.5, 0), (520, 150), (0, 430)), image("#00000066", 40)],
                 children=[coin, reward])
     return screen("ScreenWin", {"type": "PanelWin", "_levelText": "./LevelText",
                                 "_rewardText": "./RewardBadge/RewardText", "_nextButton": "./NextButton"}, [
-        obj("Shade", components=[stretch(), image("#1a0a36a0")]),
+        obj("Shade", components=[stretch(), image("#1a0a3670")]),
         label("Cheer", pin((0.5, 0), (520, 110), (0, 190)), "AWESOME!", 84, "#ffe14d"),
         label("LevelText", pin((0.5, 0), (520, 80), (0, 320)), "LEVEL 1 PASSED!", 46),
         badge,

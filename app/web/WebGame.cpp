@@ -26,7 +26,9 @@ bool WebGame::CreateContext(std::string* error) {
   attributes.minorVersion = 0;
   attributes.alpha = false;
   attributes.depth = true;
-  attributes.antialias = true;
+  // Multisampling costs phones heat and software renderers most of their frame; high-density screens hardly
+  // show the steps it smooths.
+  attributes.antialias = false;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {

@@ -149,18 +149,14 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
     target = Object::Find(r.target);
     if (!target) return End(index);
   }
-  try {
-    const double elapsed = now - r.time;
-    if (elapsed < r.duration - kTolerance) {
-      ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), static_cast<float>(elapsed / r.duration)));
-      return;
-    }
-    const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
-    ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), 1.0f));
-    if (records_[index].state == TweenState::Running) Complete(index, leftover);
-  } catch (const std::exception& error) {
-    Fail(index, error);
+  const double elapsed = now - r.time;
+  if (elapsed < r.duration - kTolerance) {
+    ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), static_cast<float>(elapsed / r.duration)));
+    return;
   }
+  const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
+  ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), 1.0f));
+  if (records_[index].state == TweenState::Running) Complete(index, leftover);
 }
 
 void TweenSystem::Update(TweenClock clock, float step) {
@@ -170,7 +166,23 @@ void TweenSystem::Update(TweenClock clock, float step) {
   passClock_ = clock;
   const uint32_t tick = static_cast<uint32_t>(Tick(clock));
   const double now = (clockTime_[static_cast<int>(clock)] += step);
+  // A tween whose setter, getter or completion throws stops there, and the pass goes on with the next one.
+  // The handler sits outside the walk: a handler around every tween's update would make each call in it
+  // slow in the browser build, whose exceptions go through JavaScript.
   for (passPosition_ = 0; passPosition_ < list.size(); ++passPosition_) {
+    try {
+      Walk(list, tick, step, now);
+    } catch (const std::exception& error) {
+      Fail(list[passPosition_], error);
+    }
+  }
+  pass_ = 0;
+  if (ended_[static_cast<int>(clock)] > 0) Release(clock);
+}
+
+[[gnu::noinline]] void TweenSystem::Walk(const std::vector<uint32_t>& list, uint32_t tick, float step,
+                                         double now) {
+  for (; passPosition_ < list.size(); ++passPosition_) {
     const uint32_t index = list[passPosition_];
     const TweenRecord& r = records_[index];
     if (r.state != TweenState::Running) continue;
@@ -185,8 +197,6 @@ void TweenSystem::Update(TweenClock clock, float step) {
       }
     }
   }
-  pass_ = 0;
-  if (ended_[static_cast<int>(clock)] > 0) Release(clock);
 }
 
 void TweenSystem::Advance(uint32_t index, double step, double now) {
@@ -199,12 +209,7 @@ void TweenSystem::Advance(uint32_t index, double step, double now) {
     return;
   }
   r.time = now - std::max(elapsed, 0.0);
-  try {
-    if (!Begin(index, Object::Find(r.target))) return;
-  } catch (const std::exception& error) {
-    return Fail(index, error);
-  }
-  Progress(index, now);
+  if (Begin(index, Object::Find(r.target))) Progress(index, now);
 }
 
 void TweenSystem::Fail(uint32_t index, const std::exception& error) {

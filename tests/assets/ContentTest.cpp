@@ -59,14 +59,15 @@ LevelFacts Survey(engine::GameObject& level) {
     facts.finishDistance =
         path->NearestDistance(finishes.front()->transform().Position()) - followers.front()->StartDistance();
   for (const Part* item : AllBelow<Part>(level)) facts.itemPieces += item->addedCount;
-  for (const Multiplier* board : AllBelow<Multiplier>(level)) facts.boards.push_back(board->MultiplierAmount());
+  for (const Multiplier* board : AllBelow<Multiplier>(level))
+    facts.boards.push_back(board->MultiplierAmount());
   auto breakages = AllBelow<Breakage>(level);
   for (const engine::TrackShape* track : AllBelow<engine::TrackShape>(level))
     for (const engine::TrackGap& gap : track->Profile().gaps) {
       bool covered = path && std::any_of(breakages.begin(), breakages.end(), [&](const Breakage* b) {
-        const float at = path->NearestDistance(b->transform().Position());
-        return at >= gap.from && at <= gap.to;
-      });
+                       const float at = path->NearestDistance(b->transform().Position());
+                       return at >= gap.from && at <= gap.to;
+                     });
       if (!covered) facts.openGaps.push_back(std::to_string(gap.from) + ".." + std::to_string(gap.to));
     }
   return facts;
@@ -123,8 +124,8 @@ TEST(ShippedContent, PlayerGrowsSixStagesOfChainedPiecesOnItsBones) {
       EXPECT_TRUE(slot->Animation().Model()) << slot->gameObject().Name();
     }
   }
-  EXPECT_EQ(order, (std::vector<BodyPart>{BodyPart::Head, BodyPart::RightHand, BodyPart::LeftHand, BodyPart::Body,
-                                          BodyPart::RightLeg, BodyPart::LeftLeg}));
+  EXPECT_EQ(order, (std::vector<BodyPart>{BodyPart::Head, BodyPart::RightHand, BodyPart::LeftHand,
+                                          BodyPart::Body, BodyPart::RightLeg, BodyPart::LeftLeg}));
   EXPECT_EQ(pieces, kBodyPieces);
   EXPECT_GE(withDetails, 3);
   // A hit on an upper limb takes what hangs on it: the first slot of every limb holds the next, which holds
@@ -148,11 +149,16 @@ struct ClipTiming {
 
 TEST(ShippedContent, ClipsLoopAtAReadablePaceAtTheirPlaybackSpeed) {
   const ClipTiming clips[] = {
-      {"HeadRoll", 0.25f, 0.5f, 0.8f, true},    {"CrawlRightArm", 0.25f, 0.5f, 0.8f, true},
-      {"CrawlLeftArm", 0.25f, 0.5f, 0.8f, true}, {"WalkOnHands", 0.25f, 0.5f, 0.8f, true},
-      {"HopRightLeg", 0.25f, 0.5f, 0.8f, true},  {"HopLeftLeg", 0.25f, 0.5f, 0.8f, true},
-      {"RunTwoLegs", 0.25f, 0.5f, 0.8f, true},   {"FinishDance", 1, 0.8f, 2, true},
-      {"Fall", 1, 0.5f, 1.5f, true},             {"Fly", 1, 0.5f, 1.5f, true},
+      {"HeadRoll", 0.25f, 0.5f, 0.8f, true},
+      {"CrawlRightArm", 0.25f, 0.5f, 0.8f, true},
+      {"CrawlLeftArm", 0.25f, 0.5f, 0.8f, true},
+      {"WalkOnHands", 0.25f, 0.5f, 0.8f, true},
+      {"HopRightLeg", 0.25f, 0.5f, 0.8f, true},
+      {"HopLeftLeg", 0.25f, 0.5f, 0.8f, true},
+      {"RunTwoLegs", 0.25f, 0.5f, 0.8f, true},
+      {"FinishDance", 1, 0.8f, 2, true},
+      {"Fall", 1, 0.5f, 1.5f, true},
+      {"Fly", 1, 0.5f, 1.5f, true},
       // A jump of 2 d seconds plays the flip at 1 / (3 d): two thirds of a second of clip time is one flip.
       {"Flip", 1, 0.66f, 0.67f, false},
   };

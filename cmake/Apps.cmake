@@ -4,7 +4,8 @@
 headstart_module(headstart_app FOLDERS app/common DEPS game engine)
 target_compile_definitions(headstart_app PRIVATE HEADSTART_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/app/headless/main.cpp)
+# The headless runner is a desktop tool; the browser build has its own page and entry point.
+if(NOT EMSCRIPTEN AND EXISTS ${PROJECT_SOURCE_DIR}/app/headless/main.cpp)
   file(GLOB headless_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/headless/*.cpp)
   add_executable(headstart ${headless_sources})
   target_link_libraries(headstart PRIVATE headstart_app)

@@ -31,7 +31,9 @@ void AddOnce(std::vector<std::string>& problems, std::string line) {
     problems.push_back(std::move(line));
 }
 
+// Sound clips that fail to load say why in the log; those lines are problems too.
 void CheckFiles(const fs::path& assets, std::vector<std::string>& problems) {
+  engine::LogCapture log;
   engine::Resources resources;
   engine::DataLoader loader(assets, resources);
   resources.SetLoader(engine::AudioClipLoader::Chain(assets, loader.AsLoader()));
@@ -39,6 +41,8 @@ void CheckFiles(const fs::path& assets, std::vector<std::string>& problems) {
   for (const engine::DataFile& file : loader.Index().Files())
     for (std::string& line : loader.CheckFile(file.path).errors) AddOnce(problems, std::move(line));
   resources.SetLoader(nullptr);
+  for (const engine::LogLine& line : log.Lines())
+    if (line.level == engine::LogLevel::Error) AddOnce(problems, line.text);
 }
 
 void CheckSounds(const fs::path& assets, std::vector<std::string>& problems) {

@@ -1,7 +1,10 @@
 #include "app/headless/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -11,6 +14,14 @@ bool Number(std::string_view text, T& value) {
   const char* end = text.data() + text.size();
   auto [rest, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && rest == end;
+}
+
+// Not every toolchain's library reads floats with from_chars.
+bool Number(std::string_view text, float& value) {
+  const std::string copy(text);
+  char* end = nullptr;
+  value = std::strtof(copy.c_str(), &end);
+  return !copy.empty() && end == copy.c_str() + copy.size() && std::isfinite(value);
 }
 
 // Reads the value after an option; false (with the error set) when it is missing or not a number in range.
@@ -81,7 +92,7 @@ const char* Usage() {
          "                 [--max-attempts K] [--json FILE] [--assets DIR] [--verbose]\n"
          "       headstart check [--assets DIR]\n"
          "\n"
-         "  --headless        play without a window (the only way for now)\n"
+         "  --headless        play without a window (the window is headstart_desktop's)\n"
          "  --autoplay        steer with the autoplay driver; without it the player runs straight\n"
          "  --levels N        play until N levels are won (default 1)\n"
          "  --seed S          the seed of the game's random numbers (default 1)\n"

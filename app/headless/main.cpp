@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Check:
       return Check(line);
     case CommandLine::Mode::Demo:
-      Print("headstart: no window yet; a short headless demo: the first level, running straight");
+      Print("headstart: a short headless demo, without a window: the first level, running straight (--help)");
       line.run.maxAttempts = 1;
       Play(line);
       return 0;

@@ -1,0 +1,87 @@
+// The asset check on copies of the shipped assets, each broken in one way a content change might break them
+// (the shipped assets themselves are checked in tests/play).
+#include "app/common/AssetCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/common/GameLoader.h"
+#include "support/TestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path Shipped() {
+  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
+  return source ? fs::path(source) / "assets" : GameLoader::FindAssets("");
+}
+
+json Read(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+void Write(const fs::path& file, const json& value) {
+  std::ofstream(file) << value.dump(1);
+}
+
+// Drops the level's children built from this template.
+void DropChildren(const fs::path& level, const std::string& templateName) {
+  json data = Read(level);
+  json kept = json::array();
+  for (const json& child : data["children"])
+    if (child.value("template", "") != templateName) kept.push_back(child);
+  data["children"] = kept;
+  Write(level, data);
+}
+
+void EmptyLevelList(const fs::path& scene) {
+  json data = Read(scene);
+  for (json& root : data)
+    for (json& component : root["components"])
+      if (component["type"] == "LevelManager") component["Levels"] = json::array();
+  Write(scene, data);
+}
+
+struct Breakage {
+  const char* what;
+  std::function<void(const fs::path&)> breakIt;
+  const char* expected;  // a part of the problem line
+};
+
+TEST(AssetCheck, NamesWhatABrokenCopyLacks) {
+  const Breakage cases[] = {
+      {"a level without its finish",
+       [](const fs::path& a) { DropChildren(a / "levels/level02.json", "@Finish"); },
+       "level template level02: needs exactly one Finish"},
+      {"a level without its player",
+       [](const fs::path& a) { DropChildren(a / "levels/level05.json", "@Player"); },
+       "level template level05: needs exactly one PlayerBase"},
+      {"no level in the list", [](const fs::path& a) { EmptyLevelList(a / "scenes/main.json"); },
+       "the LevelManager lists no level"},
+      {"a damaged sound", [](const fs::path& a) { std::ofstream(a / "sounds/jump.wav") << "RIFF0000WAVE"; },
+       "jump.wav"},
+      {"a missing folder", [](const fs::path& a) { fs::remove_all(a); }, "no such assets folder"},
+  };
+  for (const Breakage& c : cases) {
+    const fs::path copy = testing_support::FreshFolder("asset-check") / "assets";
+    fs::copy(Shipped(), copy, fs::copy_options::recursive);
+    c.breakIt(copy);
+    const std::vector<std::string> problems = CheckGameAssets(copy);
+    bool named = false;
+    for (const std::string& problem : problems)
+      named = named || problem.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(named) << c.what << ": " << (problems.empty() ? "no problem found" : problems.front());
+    fs::remove_all(copy.parent_path());
+  }
+}
+
+}  // namespace

@@ -42,24 +42,26 @@ void BarrierSwingTransition::TurnBy(engine::Quat step) {
 }
 
 engine::Routine BarrierSwingTransition::Swing() {
-  const float duration = _moveTo ? _durationTo : _durationFrom;
-  const float pause = _moveTo ? _pauseEnd : _pauseStart;
-  const engine::Ease ease = _moveTo ? _easeTo : _easeFrom;
-  const engine::Vec3 axis = AxisVector(static_cast<int32_t>(_axis));
-  if (duration > 0) {
-    engine::Quat step = engine::FromEuler(axis * (_angle / duration * engine::Time::FixedDeltaTime()));
-    if (!_moveTo) step = glm::inverse(step);
-    engine::TweenFloat(
-        this, 0.0f, 1.0f, [this, step](float) { TurnBy(step); }, duration)
-        .SetEase(ease)
-        .OnPhysicsClock();
-  } else {
-    // A leg of no length turns the whole angle at once rather than dividing by zero.
-    TurnBy(_moveTo ? engine::FromEuler(axis * _angle) : glm::inverse(engine::FromEuler(axis * _angle)));
+  // One leg after the other, for as long as the barrier lives.
+  for (;;) {
+    const float duration = _moveTo ? _durationTo : _durationFrom;
+    const float pause = _moveTo ? _pauseEnd : _pauseStart;
+    const engine::Ease ease = _moveTo ? _easeTo : _easeFrom;
+    const engine::Vec3 axis = AxisVector(static_cast<int32_t>(_axis));
+    if (duration > 0) {
+      engine::Quat step = engine::FromEuler(axis * (_angle / duration * engine::Time::FixedDeltaTime()));
+      if (!_moveTo) step = glm::inverse(step);
+      engine::TweenFloat(
+          this, 0.0f, 1.0f, [this, step](float) { TurnBy(step); }, duration)
+          .SetEase(ease)
+          .OnPhysicsClock();
+    } else {
+      // A leg of no length turns the whole angle at once rather than dividing by zero.
+      TurnBy(_moveTo ? engine::FromEuler(axis * _angle) : glm::inverse(engine::FromEuler(axis * _angle)));
+    }
+    _moveTo = !_moveTo;
+    co_await engine::WaitSeconds(duration + pause);
   }
-  _moveTo = !_moveTo;
-  co_await engine::WaitSeconds(duration + pause);
-  StartRoutine(Swing());
 }
 
 }  // namespace Wrenfold::BarrierTransitions

@@ -1,7 +1,8 @@
 #include "game/track/Breakage.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,11 +17,16 @@
 
 namespace {
 
-// The shortest text that reads back as the same float.
+// The shortest text that reads back as the same float (the browser toolchain's library has no
+// floating-point to_chars, so the digits are found by trying).
 std::string Number(float value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  for (int digits = 1; digits < 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) return text;
+  }
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
 }
 
 }  // namespace

@@ -99,21 +99,15 @@ void AutoPilot::Run() {
 }
 
 void AutoPilot::TapButton(const Panel* panel, const char* screen) {
-  const std::string name = std::string("the ") + screen + " screen";
-  if (!panel) {
-    problem_ = name + " is missing";
-    return;
-  }
+  auto fail = [&](const char* what) { problem_ = std::string("the ") + screen + " screen " + what; };
+  if (!panel) return fail("is missing");
   if (tap_.holding > 0) {
     if (--tap_.holding == 0) tapper_.Lift(), tap_.waited = 0;
     return;
   }
   if (tap_.waited >= 0) {
     if (++tap_.waited < Frames(kRetrySeconds)) return;
-    if (++tap_.tries >= kTries) {
-      problem_ = "tapping the button of " + name + " changes nothing";
-      return;
-    }
+    if (++tap_.tries >= kTries) return fail("does not react to its button");
     tap_.waited = -1;
     tap_.settled = 0;
   }
@@ -121,10 +115,7 @@ void AutoPilot::TapButton(const Panel* panel, const char* screen) {
   tap_.settled = open ? tap_.settled + 1 : 0;
   if (tap_.settled < Frames(kSettleSeconds)) return;
   const std::optional<engine::Vec2> point = ButtonPoint(ui_, panel->gameObject());
-  if (!point) {
-    problem_ = name + " has no button to tap";
-    return;
-  }
+  if (!point) return fail("has no button to tap");
   if (listener_ && !listener_->BeforeTap(state_)) return;
   tapper_.Press(*point);
   tap_.holding = kHoldFrames;

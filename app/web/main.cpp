@@ -12,6 +12,8 @@
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
 #include "app/web/WebStorage.h"
+#include "engine/services/SocialSdk.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -114,6 +116,18 @@ EMSCRIPTEN_KEEPALIVE int hs_frames() {
 
 EMSCRIPTEN_KEEPALIVE int hs_draw_calls() {
   return g_game ? g_game->Renderer().DrawCalls() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_frame_time() {
+  return g_game ? engine::Time::UnscaledDeltaTime() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_time_scale() {
+  return g_game ? engine::Time::TimeScale() : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_game_shown() {
+  return g_game && engine::SocialSdk::Default().GameShown() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {

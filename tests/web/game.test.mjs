@@ -91,6 +91,26 @@ describe('the game in the browser', () => {
     await assertPictured(page, 'play');
   });
 
+  test('a hidden page pauses the game and comes back without a jump', async () => {
+    const setVisibility = (state) => page.evaluate((value) => {
+      Object.defineProperty(document, 'visibilityState', {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await setVisibility('hidden');
+    let now = await readout(page);
+    assert.equal(now.gameShown, false);
+    assert.equal(now.timeScale, 0);
+    const frames = now.frames;
+    await page.waitForTimeout(1000);
+    assert.equal((await readout(page)).frames, frames, 'frames ran while the page was hidden');
+    await setVisibility('visible');
+    await page.waitForFunction((seen) => window.headstart.frames > seen, frames);
+    now = await readout(page);
+    assert.equal(now.gameShown, true);
+    assert.equal(now.timeScale, 1);
+    assert.ok(now.frameTime < 0.05, `the first frame back lasted ${now.frameTime} s`);
+  });
+
   test('the page has a manifest with icons and a service worker with a cache of this build', async () => {
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/common/GameLoader.h"
@@ -20,6 +22,18 @@ namespace play_fixture {
 inline std::filesystem::path ShippedAssets() {
   const char* source = std::getenv("HEADSTART_SOURCE_DIR");
   return source ? std::filesystem::path(source) / "assets" : GameLoader::FindAssets("");
+}
+
+// The number of levels the main scene lists, read from the file without loading the game.
+inline int ListedLevels() {
+  std::ifstream in(ShippedAssets() / "scenes" / "main.json");
+  const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+  if (!scene.is_array()) return 0;
+  for (const nlohmann::json& root : scene)
+    for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "LevelManager")
+        return static_cast<int>(component.value("Levels", nlohmann::json::array()).size());
+  return 0;
 }
 
 struct GameRunResult {

@@ -24,17 +24,29 @@ TEST(ShippedGame, EveryAssetAndLevelPassesTheCheck) {
   for (const std::string& problem : CheckGameAssets(play_fixture::ShippedAssets())) ADD_FAILURE() << problem;
 }
 
-TEST(ShippedGame, AutoplayWinsEveryLevelWithinAFewAttempts) {
-  const auto result = PlayGame(FreshFolder("every-level"), Autoplay(0));
+// One test per level, so that the levels are played side by side: each starts from a save that has won the
+// levels before it. Numbers past the end of the level list are skipped.
+constexpr int kMostLevels = 12;
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
+  const int level = GetParam();
+  if (level > play_fixture::ListedLevels())
+    GTEST_SKIP() << "the game has " << play_fixture::ListedLevels() << " levels";
+  const std::filesystem::path save = FreshFolder("level-" + std::to_string(level));
+  engine::Store progress(save);
+  progress.Set(LevelManager::PREFS_KEY_LEVEL_ID, level - 1);
+  ASSERT_TRUE(progress.Save());
+  const auto result = PlayGame(save, Autoplay(1));
   ASSERT_GE(result.levelCount, 8);
   EXPECT_TRUE(result.complete) << result.text;
-  int next = 1;
-  for (const AttemptRecord& attempt : result.attempts) {
-    if (!attempt.won) continue;
-    EXPECT_EQ(attempt.level, next++) << result.text;
-  }
-  EXPECT_EQ(next, result.levelCount + 1) << result.text;
+  ASSERT_FALSE(result.attempts.empty());
+  EXPECT_TRUE(result.attempts.back().won) << result.text;
+  for (const AttemptRecord& attempt : result.attempts) EXPECT_EQ(attempt.level, level) << result.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedGame, EveryLevel, ::testing::Range(1, kMostLevels + 1));
 
 TEST(ShippedGame, TheSameSeedPlaysTheSameRunByteForByte) {
   const auto first = PlayGame(FreshFolder("same-seed-a"), Autoplay(2), 7);

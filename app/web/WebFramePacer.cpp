@@ -1,7 +1,8 @@
 #include "app/web/WebFramePacer.h"
 
 bool WebFramePacer::Tick(double nowMs, float* frameTime) {
-  if (last_ < 0) {
+  if (!started_) {
+    started_ = true;
     last_ = nowMs;
     next_ = nowMs + kFrameMs;
     *frameTime = static_cast<float>(kFrameMs / 1000);

@@ -13,12 +13,13 @@ class WebFramePacer {
   // `nowMs` is the animation frame's time stamp. True when a game frame runs now, with its time in seconds.
   bool Tick(double nowMs, float* frameTime);
   // The next tick runs a frame of kFrameMs, whatever time has passed.
-  void Restart() { last_ = -1; }
+  void Restart() { started_ = false; }
 
  private:
   // Ticks up to this early still count as on time (the refresh's own jitter).
   static constexpr double kEarlyMs = 1.5;
 
-  double last_ = -1;
+  bool started_ = false;
+  double last_ = 0;
   double next_ = 0;
 };

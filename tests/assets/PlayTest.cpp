@@ -30,7 +30,7 @@ TEST(ShippedPlay, OpensOnTheStartScreenWithTheFirstLevelNumberOnTop) {
   ASSERT_TRUE(game.LoadMainScene());
   game.Seconds(1);
   EXPECT_EQ(UIManager::Default()->CurState(), State::Start);
-  engine::Transform* text = FindPath(UIManager::Default()->PanelStart->transform(), "LevelPill/LevelText");
+  engine::Transform* text = FindPath(UIManager::Default()->PanelStart->transform(), "Content/LevelPill/LevelText");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->gameObject().GetComponent<engine::UIText>()->Text(), "LEVEL 1");
   EXPECT_FALSE(LevelManager::Default()->Playing());
@@ -48,7 +48,7 @@ TEST_P(EveryLevel, StartsFromItsButtonAndRunsWithoutAnError) {
   LevelManager::Default()->SelectLevel(GetParam(), false);
   game.Seconds(1);
   ASSERT_EQ(UIManager::Default()->CurState(), State::Start);
-  TapOnStartScreen(game, "StartButton");
+  TapOnStartScreen(game, "Content/StartButton");
   game.Seconds(3);
   EXPECT_EQ(UIManager::Default()->CurState(), State::Play);
   EXPECT_TRUE(LevelManager::Default()->Playing());

@@ -44,7 +44,8 @@ def line_stripes():
     stripes = []
     for i in range(8):
         material = "FinishWhite" if i % 2 == 0 else "FinishBlack"
-        stripes.append(visual("Stripe%d" % (i + 1), "Box", material, (0.875, 0.04, 0.8), (-3.0625 + 0.875 * i, 0.02, 0)))
+        x = -3.0625 + 0.875 * i
+        stripes.append(visual("Stripe%d" % (i + 1), "Box", material, (0.875, 0.04, 0.8), (x, 0.02, 0)))
     return stripes
 
 

@@ -1,5 +1,6 @@
 """The screen UI in portrait (540 x 960 canvas units, y down): the touch area under everything, the four
-screens, the money counter and the developer's frame counter."""
+screens, and above them the money counter and the developer's frame counter (inactive: the app turns it on
+in developer mode). Content keeps inside the safe area; shades and the touch area reach the screen's edges."""
 
 from parts import obj
 
@@ -51,26 +52,31 @@ def button(name, anchor, size, colour, caption, caption_size):
                children=[label("Label", stretch(), caption, caption_size)])
 
 
-def screen(name, component, children):
+def screen(name, component, children, shade=None):
+    """A screen: its shade reaches the screen's edges, its content keeps clear of notches."""
+    panel = {"type": "Panel", "animator": ".", "hideOnStart": True}
+    if shade:
+        panel["fading"] = True
+    layers = [obj("Shade", components=[stretch(), image(shade)])] if shade else []
+    layers.append(obj("Content", components=[stretch(), {"type": "UISafeArea"}], children=children))
     return obj(name, components=[stretch(), {"type": "UIGroup"}, {"type": "PanelAnimator", "states": PANEL_STATES},
-                                 {"type": "Panel", "animator": ".", "hideOnStart": True}, component],
-               children=children)
+                                 panel, component],
+               children=layers)
 
 
 def start_screen():
     pill = obj("LevelPill", components=[pin((0.5, 0), (200, 72), (0, 44)), image(INK, 36)],
                children=[label("LevelText", stretch(), "LEVEL 1", 38)])
     ring = obj("StartRing", components=[pin((0.5, 0.66), (300, 300), pivot=(0.5, 0.5)), image("#ffffff59", 150)])
-    return screen("ScreenStart", {"type": "PanelStart", "_levelText": "./LevelPill/LevelText",
-                                  "_startButton": "./StartButton"}, [
-        obj("Shade", components=[stretch(), image("#12063359")]),
+    return screen("ScreenStart", {"type": "PanelStart", "_levelText": "./Content/LevelPill/LevelText",
+                                  "_startButton": "./Content/StartButton"}, [
         pill,
         label("Title", pin((0.5, 0), (520, 110), (0, 200)), "HEADSTART", 76),
         label("Tagline", pin((0.5, 0), (520, 50), (0, 300)), "GROW A BODY. KEEP IT.", 28, "#ffffffdd"),
         ring,
         button("StartButton", (0.5, 0.66), (250, 250), "#ff4fa0", "START", 58),
         label("Hint", pin((0.5, 1), (520, 60), (0, -70)), "DRAG TO STEER", 30, "#ffffffdd"),
-    ])
+    ], shade="#12063359")
 
 
 def play_screen():
@@ -80,13 +86,12 @@ def play_screen():
 
 
 def lose_screen():
-    return screen("ScreenLose", {"type": "PanelLose", "_levelText": "./LevelText",
-                                 "_restartButton": "./RestartButton"}, [
-        obj("Shade", components=[stretch(), image("#2a0a1a90")]),
+    return screen("ScreenLose", {"type": "PanelLose", "_levelText": "./Content/LevelText",
+                                 "_restartButton": "./Content/RestartButton"}, [
         label("Oops", pin((0.5, 0), (520, 120), (0, 190)), "OOPS!", 96, "#ff6b8a"),
         label("LevelText", pin((0.5, 0), (520, 80), (0, 330)), "LEVEL 1 FAILED!", 46),
         button("RestartButton", (0.5, 0.68), (380, 130), "#ff7a3d", "RESTART", 56),
-    ])
+    ], shade="#2a0a1a90")
 
 
 def win_screen():
@@ -97,14 +102,14 @@ def win_screen():
                    "YOU REWARD: 0", 38, "#ffe14d")
     badge = obj("RewardBadge", components=[pin((0.5, 0), (520, 150), (0, 430)), image("#00000066", 40)],
                 children=[coin, reward])
-    return screen("ScreenWin", {"type": "PanelWin", "_levelText": "./LevelText",
-                                "_rewardText": "./RewardBadge/RewardText", "_nextButton": "./NextButton"}, [
-        obj("Shade", components=[stretch(), image("#1a0a3670")]),
+    return screen("ScreenWin", {"type": "PanelWin", "_levelText": "./Content/LevelText",
+                                "_rewardText": "./Content/RewardBadge/RewardText",
+                                "_nextButton": "./Content/NextButton"}, [
         label("Cheer", pin((0.5, 0), (520, 110), (0, 190)), "AWESOME!", 84, "#ffe14d"),
         label("LevelText", pin((0.5, 0), (520, 80), (0, 320)), "LEVEL 1 PASSED!", 46),
         badge,
         button("NextButton", (0.5, 0.74), (380, 130), "#2fd37a", "NEXT", 60),
-    ])
+    ], shade="#1a0a3670")
 
 
 def money_counter():
@@ -127,9 +132,10 @@ def ui_root():
     touch = obj("TouchArea", components=[stretch(), image([0, 0, 0, 0], raycast=True), {"type": "TouchManager"}])
     screens = obj("Screens", components=[stretch()],
                   children=[start_screen(), play_screen(), lose_screen(), win_screen()])
+    hud = obj("Hud", components=[stretch(), {"type": "UISafeArea"}], children=[money_counter(), fps_counter()])
     return obj("UI", components=[{"type": "Canvas", "scaleMode": "Fit", "referenceResolution": [540, 960]},
                                  {"type": "UIManager", "MainCanvas": "/UI", "PanelStart": "/UI/Screens/ScreenStart",
                                   "PanelPlay": "/UI/Screens/ScreenPlay", "PanelLose": "/UI/Screens/ScreenLose",
                                   "PanelWin": "/UI/Screens/ScreenWin"},
                                  {"type": "AudioSource", "clip": "@click", "playOnAwake": False}],
-               children=[touch, screens, money_counter(), fps_counter()])
+               children=[touch, screens, hud])

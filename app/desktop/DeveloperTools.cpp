@@ -2,17 +2,26 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/FPSCounter.h"
 #include "game/ui/UIManager.h"
 
-void ShowFrameRate(engine::Scene& scene) {
-  const UIManager* ui = UIManager::Default();
-  engine::Canvas* canvas = ui ? ui->MainCanvas.Get() : nullptr;
-  if (!canvas) return;
-  engine::GameObject* counter = scene.CreateObject("FPS", &canvas->transform());
+namespace {
+
+// The screens may carry a switched-off counter of their own for this.
+engine::GameObject* FindCounter(engine::Transform& under) {
+  for (engine::Transform* child : under.Children()) {
+    if (child->gameObject().GetComponent<FPSCounter>()) return &child->gameObject();
+    if (engine::GameObject* found = FindCounter(*child)) return found;
+  }
+  return nullptr;
+}
+
+void AddCounter(engine::Scene& scene, engine::Canvas& canvas) {
+  engine::GameObject* counter = scene.CreateObject("FPS", &canvas.transform());
   auto* rect = counter->AddComponent<engine::UIRect>();
   rect->SetAnchors({0, 0}, {0, 0});
   rect->SetPivot({0, 0});
@@ -24,4 +33,14 @@ void ShowFrameRate(engine::Scene& scene) {
   text->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Top);
   text->SetColor({1, 1, 1, 0.9f});
   counter->AddComponent<FPSCounter>();
+}
+
+}  // namespace
+
+void ShowFrameRate(engine::Scene& scene) {
+  const UIManager* ui = UIManager::Default();
+  engine::Canvas* canvas = ui ? ui->MainCanvas.Get() : nullptr;
+  if (!canvas) return;
+  if (engine::GameObject* counter = FindCounter(canvas->transform())) return counter->SetActive(true);
+  AddCounter(scene, *canvas);
 }

@@ -4,6 +4,8 @@
 // the components of its object when another collider starts touching it (OnTriggerEntered).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
@@ -47,7 +49,8 @@ class Collider : public Component {
   Vec3 centre_{0, 0, 0};
   bool isTrigger_ = false;
   ColliderId handle_;
-  int index_ = -1;  // in the physics system's list
+  int index_ = -1;            // in the physics system's list
+  uint64_t placedStamp_ = 0;  // its transform's change stamp when the physics system last placed it
 };
 
 }  // namespace engine

@@ -106,7 +106,9 @@ Rigidbody* PhysicsSystem::BodyOf(const Collider& collider) {
 void PhysicsSystem::SyncCollider(Collider& collider) {
   Rigidbody* body = BodyOf(collider);
   world_.Attach(collider.handle_, body ? body->handle_ : BodyId{});
-  world_.SetPose(collider.handle_, collider.transform().WorldMatrix());
+  const Transform& t = collider.transform();
+  world_.SetPose(collider.handle_, t.WorldMatrix());
+  collider.placedStamp_ = t.ChangeStamp();
 }
 
 void PhysicsSystem::SyncBodies(float step) {
@@ -138,9 +140,15 @@ void PhysicsSystem::WriteBack() {
 }
 
 void PhysicsSystem::PhysicsStep(float step) {
+  // While the bodies stay the same, a collider whose transform has not moved stands where it was placed and
+  // keeps its body; most of a level's colliders never move.
+  const bool bodiesChanged = bodyIndexStale_;
   if (bodyIndexStale_) IndexBodies();
   SyncBodies(step);
-  for (Collider* collider : colliders_) SyncCollider(*collider);
+  for (Collider* collider : colliders_) {
+    if (bodiesChanged || collider->placedStamp_ != collider->transform().ChangeStamp())
+      SyncCollider(*collider);
+  }
   world_.Step(step);
   WriteBack();
   Deliver();

@@ -1,7 +1,8 @@
 // The physics of one scene, as a frame facility. In each physics step:
 //   1. bodies: continuous forces are applied; kinematic bodies take their transform's pose, and a dynamic
 //      body whose transform was moved by hand since the last step is moved there;
-//   2. colliders: each takes its object's world matrix and the nearest enabled Rigidbody on or above it;
+//   2. colliders: each takes its object's world matrix and the nearest enabled Rigidbody on or above it (only
+//      those whose transform moved since, unless bodies came or went);
 //   3. the world steps (integration, contacts);
 //   4. dynamic bodies write their new pose to their transforms;
 //   5. enter events go, in the world's order, first to the components of the one collider's object (with the

@@ -38,8 +38,11 @@ void Transform::VisitFields(FieldVisitor& v) {
 }
 
 void Transform::MarkDirty() {
+  // A transform already dirty took its stamp when it became so; it has not been read since.
+  static uint64_t changes = 0;
   if (dirty_) return;
   dirty_ = true;
+  changeStamp_ = ++changes;
   for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -2,6 +2,7 @@
 // only after a change above it. Children are kept in sibling order, which is also the UI's draw order.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Transform final : public Component {
   // The scale in world space, ignoring skew from rotated parents.
   Vec3 WorldScale() const;
   const Mat4& WorldMatrix() const;
+  // Grows whenever the world pose may have changed (this transform or one above it moved, or it was
+  // reparented), so a follower (a collider) that noted it can tell whether to look again.
+  uint64_t ChangeStamp() const { return changeStamp_; }
   void SetPosition(Vec3 p);
   void SetRotation(Quat q);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -75,6 +79,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
 
   mutable bool dirty_ = true;
+  uint64_t changeStamp_ = 0;
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};

@@ -91,6 +91,35 @@ TEST_F(TriggerScene, AColliderOnAnAnimatedChildOfAScaledParentFollowsIt) {
   EXPECT_EQ(Contacts(), (Lines{"gate<-hand"}));
 }
 
+// Colliders that stand still are not placed again; one that has stood still for a while must still follow
+// when something above it moves it, or when it is put under another parent.
+TEST_F(TriggerScene, AStillColliderFollowsWhatMovesItFromAbove) {
+  for (const bool reparent : {false, true}) {
+    Contacts().clear();
+    Scene fresh;
+    GameObject* gate = fresh.CreateObject("gate");
+    gate->transform().SetPosition({5, 0, 0});
+    gate->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    gate->AddComponent<ContactLog>();
+    GameObject* track = fresh.CreateObject("track");
+    GameObject* elsewhere = fresh.CreateObject("elsewhere");
+    elsewhere->transform().SetPosition({5, 0, 0});
+    GameObject* rider = fresh.CreateObject("rider", &track->transform());
+    rider->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* hand = fresh.CreateObject("hand", &rider->transform());
+    hand->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    for (int i = 0; i < 10; ++i) fresh.Frame(kStep);
+    EXPECT_TRUE(Contacts().empty());
+    if (reparent) {
+      rider->transform().SetParent(&elsewhere->transform(), false);
+    } else {
+      track->transform().SetPosition({5, 0, 0});
+    }
+    fresh.Frame(kStep);
+    EXPECT_EQ(Contacts(), (Lines{"gate<-hand"})) << (reparent ? "reparented" : "moved from above");
+  }
+}
+
 TEST_F(TriggerScene, ACapsuleCentreMovedAlongItsDepthReachesTheGate) {
   Gate("gate", {0, 1, 1.5f});
   GameObject* player = scene.CreateObject("player");

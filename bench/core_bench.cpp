@@ -1,9 +1,11 @@
-// The engine core's hot paths: a frame of many per-frame callbacks, resuming many waiting routines, and
-// cloning a large template.
+// The engine core's hot paths: a frame of many per-frame callbacks, resuming many waiting routines, starting
+// one once warm, and cloning a large template. Heap allocations inside the timed loops are counted
+// (bench/support/AllocationCounter.h).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -46,7 +48,10 @@ void ResumeWaitingRoutines(benchmark::State& state) {
   auto* host = scene.CreateObject("host")->AddComponent<Waiter>();
   for (int i = 0; i < state.range(0); ++i) host->StartRoutine(host->EveryFrame());
   scene.Frame(1.0f / 60);
+  const long before = bench::Allocations();
   for (auto _ : state) scene.Routines().ResumeFrameWaiters(), ++scene.GetClock().frameCount;
+  state.counters["allocs_per_pass"] =
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ResumeWaitingRoutines)->Arg(10000);
@@ -55,10 +60,17 @@ void StartRoutineWarm(benchmark::State& state) {
   engine::Application app(BenchOptions());
   engine::Scene& scene = app.GetScene();
   auto* host = scene.CreateObject("host")->AddComponent<Waiter>();
-  for (auto _ : state) {
-    engine::RoutineHandle handle = host->StartRoutine(host->EveryFrame());
-    host->StopRoutine(handle);
-  }
+  // A stopped routine's entry in the waiting list goes at the next routine pass, every 1024 starts here.
+  auto startAndStop = [&](int i) {
+    host->StopRoutine(host->StartRoutine(host->EveryFrame()));
+    if (i % 1024 == 1023) scene.Routines().ResumeFrameWaiters();
+  };
+  for (int i = 0; i < 4096; ++i) startAndStop(i);
+  const long before = bench::Allocations();
+  int started = 0;
+  for (auto _ : state) startAndStop(started++);
+  state.counters["allocs_per_start"] =
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(StartRoutineWarm);
 

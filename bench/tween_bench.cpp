@@ -1,32 +1,14 @@
 // Tweens: one frame of many running float tweens and of many transform tweens, and the cost of starting (and
-// ending) a tween once the pool is warm. Heap allocations inside the timed loops are counted through the
-// replaced global operator new and reported as allocs_per_tween.
+// ending) a tween once the pool is warm. Heap allocations inside the timed loops are counted
+// (bench/support/AllocationCounter.h) and reported as allocs_per_frame and allocs_per_tween.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -55,13 +37,13 @@ void BM_FrameOfFloatTweens(benchmark::State& state) {
         kForever);
   }
   scene.Frame(kFrame);
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) {
     scene.Frame(kFrame);
     benchmark::DoNotOptimize(values.data());
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameOfFloatTweens)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
@@ -98,14 +80,14 @@ void BM_StartTween(benchmark::State& state) {
     start().Kill();
     if (i % 1024 == 1023) system.FrameTweens(0.0f);
   }
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   int started = 0;
   for (auto _ : state) {
     start().Kill();
     if (++started % 1024 == 0) system.FrameTweens(0.0f);
   }
   state.counters["allocs_per_tween"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StartTween);

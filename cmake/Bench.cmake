@@ -5,6 +5,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 set(bullet_benches contacts_bench)
+# The benchmarks that load and play the whole game.
+set(game_benches level_bench)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
 foreach(source ${bench_sources})
@@ -13,5 +15,8 @@ foreach(source ${bench_sources})
   target_link_libraries(${name} PRIVATE engine benchmark::benchmark benchmark::benchmark_main)
   if(name IN_LIST bullet_benches)
     target_link_libraries(${name} PRIVATE PkgConfig::BULLET)
+  endif()
+  if(name IN_LIST game_benches)
+    target_link_libraries(${name} PRIVATE headstart_app)
   endif()
 endforeach()

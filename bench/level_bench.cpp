@@ -1,0 +1,80 @@
+// The whole game on its largest level (bench/support/LevelRun.h): building the level (destroying the one
+// that stands and cloning the template), playing it under the autoplay driver at fixed 1/60 s frames
+// (simulated frames per second), and the heap allocations of its frames. A steady frame is a frame of play
+// in which no object is made, destroyed, activated or deactivated; it must allocate nothing.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/LevelRun.h"
+
+namespace {
+
+bench::LevelRun& Loaded() {
+  static bench::LevelRun run("");
+  if (!run.Error().empty()) {
+    std::fprintf(stderr, "level_bench: the game did not load:\n%s", run.Error().c_str());
+    std::exit(1);
+  }
+  return run;
+}
+
+void LevelBuild(benchmark::State& state) {
+  bench::LevelRun& run = Loaded();
+  for (auto _ : state) run.Build();
+  state.counters["level"] = run.Largest() + 1;
+  state.counters["objects"] = run.LargestObjects();
+}
+BENCHMARK(LevelBuild)->Unit(benchmark::kMillisecond);
+
+void Fail(benchmark::State& state, const bench::LevelRun::Play& play) {
+  if (!play.problem.empty()) state.SkipWithError(play.problem.c_str());
+}
+
+void WholeLevel(benchmark::State& state) {
+  bench::LevelRun& run = Loaded();
+  for (auto _ : state) {
+    const bench::LevelRun::Play play = run.PlayLevel();
+    Fail(state, play);
+    state.SetIterationTime(play.seconds);
+    state.counters["frames"] = play.frames;
+    state.counters["won"] = play.won;
+    state.counters["frames_per_second"] = play.frames / play.seconds;
+    state.counters["game_frames_per_second"] = play.frames / play.gameSeconds;
+  }
+}
+BENCHMARK(WholeLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FrameAllocations(benchmark::State& state) {
+  bench::LevelRun& run = Loaded();
+  for (auto _ : state) {
+    long steadyFrames = 0, steadyAllocations = 0, otherFrames = 0, otherAllocations = 0;
+    std::pair<int, int> objects;
+    long before = 0;
+    const bench::LevelRun::Play play = run.PlayLevel([&](bool after) {
+      if (!after) {
+        objects = run.CountScene();
+        before = bench::Allocations();
+        return;
+      }
+      const long allocations = bench::Allocations() - before;
+      if (run.CountScene() == objects) {
+        ++steadyFrames, steadyAllocations += allocations;
+      } else {
+        ++otherFrames, otherAllocations += allocations;
+      }
+    });
+    Fail(state, play);
+    state.counters["steady_frames"] = steadyFrames;
+    state.counters["allocs_per_steady_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
+    state.counters["other_frames"] = otherFrames;
+    state.counters["allocs_per_other_frame"] =
+        otherFrames ? static_cast<double>(otherAllocations) / otherFrames : 0;
+  }
+}
+BENCHMARK(FrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -46,6 +46,20 @@ async function drag(page, fromX, toX, y) {
   }
 }
 
+// The same drag with a finger: touch events as a phone's screen sends them.
+async function touchDrag(page, fromX, toX, y) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, x) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: x === null ? [] : [{x, y}]});
+  await touch('touchStart', fromX);
+  const steps = 20;
+  for (let i = 1; i <= steps; ++i) {
+    await touch('touchMove', fromX + (toX - fromX) * i / steps);
+    await page.waitForTimeout(16);
+  }
+  await touch('touchEnd', null);
+  await cdp.detach();
+}
+
 async function playerXAfter(page, wait) {
   await page.waitForTimeout(wait);
   return (await readout(page)).playerX;
@@ -76,18 +90,20 @@ describe('the game in the browser', () => {
     await assertPictured(page, 'start');
   });
 
-  test('START starts the run and drags steer the player both ways', async () => {
+  test('START starts the run, a mouse drag steers left and a finger steers right', async () => {
     await tapText(page, 'START');
     await waitForState(page, 'Play');
     const middle = await playerXAfter(page, 300);
     await drag(page, 270, 120, 700);
+    await page.mouse.up();
     const left = await playerXAfter(page, 400);
     assert.ok(left < middle - 0.3, `a drag to the left moved the player from ${middle} to ${left}`);
-    await page.mouse.move(270, 700, {steps: 5});
-    await drag(page, 270, 420, 700);
+    await touchDrag(page, 200, 420, 700);
     const right = await playerXAfter(page, 400);
-    await page.mouse.up();
     assert.ok(right > left + 0.5, `a drag to the right moved the player from ${left} to ${right}`);
+    const view = await page.evaluate(() => ({scroll: window.scrollX + window.scrollY,
+      zoom: window.visualViewport ? window.visualViewport.scale : 1}));
+    assert.deepEqual(view, {scroll: 0, zoom: 1}, 'the drags moved or zoomed the page');
     await assertPictured(page, 'play');
   });
 

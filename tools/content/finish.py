@@ -50,11 +50,13 @@ def line_stripes():
 
 
 def finish():
+    # No banner over the line: the column rises there. Two posts with flags, and the word on the ground.
     posts = [visual("Post%s" % side, "Cylinder", "FinishPost", (0.35, 3.2, 0.35), (x, 3.2, 0))
              for side, x in (("Left", -3.9), ("Right", 3.9))]
-    banner = visual("Banner", "Box", "FinishPost", (8.2, 0.9, 0.2), (0, 6.0, 0))
-    title = obj("Title", position=(0, 6.0, -0.15),
-                components=[{"type": "TextMesh3D", "text": "FINISH", "color": "#ffffff", "size": 0.7, "bold": True}])
+    flags = [visual("Flag%s" % side, "Box", "FinishWhite", (1.2, 0.8, 0.06), (x, 5.8, 0))
+             for side, x in (("Left", -3.2), ("Right", 3.2))]
+    title = obj("Title", position=(0, 0.03, -2.2), rotation=(90, 0, 0),
+                components=[{"type": "TextMesh3D", "text": "FINISH", "color": "#ffffff", "size": 1.4, "bold": True}])
     look = tuple(t - c for t, c in zip(CAMERA_TARGET, CAMERA_POSITION))
     camera = obj("FinishCamera", position=CAMERA_POSITION, rotation=look_euler(look),
                  components=[{"type": "VirtualCamera", "priority": 1, "followOffset": [4, 2, -15], "damping": 0.6,
@@ -64,7 +66,7 @@ def finish():
     return obj(components=[box((7.6, 3, 0.6), (0, 1.5, 0), trigger=True),
                            {"type": "Finish", "_finishParticles": "./Confetti", "_camera": "./FinishCamera",
                             "_trackedObject": "./HeightMarker", "_piece": ["@BrickA", "@BrickB"]}],
-               children=line_stripes() + posts + [banner, title, obj("HeightMarker"), confetti, camera] + boards)
+               children=line_stripes() + posts + flags + [title, obj("HeightMarker"), confetti, camera] + boards)
 
 
 def brick(name, size, stud):

@@ -60,6 +60,8 @@ void DesktopGame::Frame(float frameTime, int width, int height, int steer) {
   engine::FrameLoop::Run(scene, frameTime);
   if (pilot_) pilot_->AfterFrame();
   renderer_.Render(scene, width, height);
+  // A won level changes the store without saving it; the window may be closed or killed at any moment after.
+  if (engine::Store& store = app_->GetStore(); store.Dirty()) store.Save();
 }
 
 void DesktopGame::SetShown(bool shown) {

@@ -67,7 +67,8 @@ const char* DesktopUsage() {
          "  --autoplay         the autoplay driver steers and taps the screens' buttons\n"
          "  --straight         the screens' buttons are tapped, nobody steers: the player runs straight\n"
          "  --screenshot FILE  write the picture after --frames N frames of 1/60 s (default 60) and exit\n"
-         "  --when SCREEN      with --screenshot: once start, play, lose or win has shown for a second\n"
+         "  --when SCREEN      with --screenshot: once start, lose or win has shown for a second (play: 4 "
+         "s)\n"
          "  --width W --height H  the window's size (default 540 x 960)\n"
          "  --assets DIR       the game's assets folder\n"
          "Mouse: drag to steer, click to tap. Arrow keys steer too.\n";

@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kNoDisplay = 77;
 constexpr int kBadArguments = 2;
-constexpr int kSettledFrames = 60;  // a screen waited for with --when is pictured after this many frames
+// A screen waited for with --when is pictured after this many frames; a run a few seconds in, once the body
+// has grown.
+constexpr int kSettledFrames = 60;
+constexpr int kRunningFrames = 240;
 
 // Which screen --when names, as the game's state.
 UIManager::State ScreenState(const std::string& name) {
@@ -40,7 +43,7 @@ class ScreenshotTimer : public AutoPilot::Listener {
     if (!waiting_) return frame >= frames_;
     const UIManager* ui = UIManager::Default();
     shown_ = ui && ui->CurState() == state_ ? shown_ + 1 : 0;
-    return shown_ >= kSettledFrames;
+    return shown_ >= (state_ == UIManager::State::Play ? kRunningFrames : kSettledFrames);
   }
   bool GaveUp(int frame) const { return waiting_ && frame >= frames_; }
   bool BeforeTap(UIManager::State state) override { return !waiting_ || state != state_; }

@@ -1,0 +1,183 @@
+// The table of scripts/bench: reads what the benchmarks wrote into one folder and prints, for each budget,
+// our figure, the peer's, their ratio (ours ÷ peer's; for times, below 1 is faster), the budget and whether
+// it is met. A benchmark that did not run leaves its rows "not measured".
+//   node bench/report.mjs <results folder>
+import {existsSync, readFileSync} from 'node:fs';
+import {cpus} from 'node:os';
+import {join} from 'node:path';
+
+const folder = process.argv[2];
+if (!folder) {
+  console.error('usage: node bench/report.mjs <results folder>');
+  process.exit(2);
+}
+
+function read(name) {
+  const file = join(folder, name);
+  return existsSync(file) ? readFileSync(file, 'utf8') : null;
+}
+
+// Google Benchmark's JSON (it writes NaN for empty statistics), reduced to each benchmark's best repetition.
+function gbench(name) {
+  const text = read(name);
+  if (!text) return null;
+  let json;
+  try {
+    json = JSON.parse(text.replace(/\bNaN\b/g, 'null'));
+  } catch {
+    return null;
+  }
+  const best = {};
+  for (const b of json.benchmarks) {
+    if (b.run_type !== 'iteration' || b.error_occurred) continue;
+    const key = b.run_name.replace(/\/iterations:\d+|\/manual_time/g, '');
+    if (!best[key] || b.real_time < best[key].real_time) best[key] = b;
+  }
+  return best;
+}
+
+// One JSON object per line, from the Node and WebAssembly benchmarks; the best (least `key`) of the runs.
+function lines(name, key, most = false) {
+  const text = read(name);
+  if (!text) return null;
+  const runs = text.split('\n').filter((l) => l.startsWith('{')).map((l) => JSON.parse(l));
+  if (!runs.length) return null;
+  return runs.reduce((a, b) => ((most ? b[key] > a[key] : b[key] < a[key]) ? b : a));
+}
+
+const contacts = gbench('contacts.json');
+const tweens = gbench('tween.json');
+const core = gbench('core.json');
+const level = gbench('level.json');
+const tweenJs = lines('tween_js.jsonl', 'ns_per_tween');
+const tweenWasm = lines('tween_wasm.jsonl', 'ns_per_tween');
+const levelWasm = lines('level_wasm.jsonl', 'frames_per_second', true);
+const browser = read('browser.txt');
+
+const fmt = (value, digits = 1) =>
+  value >= 100 ? Math.round(value).toLocaleString('en') : value.toFixed(value >= 10 ? 1 : digits);
+const rows = [];
+
+function row(what, ours, peer, budget, met, ratio) {
+  rows.push({what, ours, peer: peer ?? '—', ratio: ratio ?? '—', budget, met: met === null ? '—' : met ? 'yes' : 'NO'});
+}
+function missing(what, budget, why) {
+  rows.push({what, ours: `not measured (${why})`, peer: '—', ratio: '—', budget, met: '—'});
+}
+const times = (ours, peer) => `${(ours / peer).toFixed(2)}×`;
+
+for (const n of [1000, 10000]) {
+  const what = `trigger contacts, ${n.toLocaleString('en')} colliders: one step`;
+  const ours = contacts?.[`ContactsOurs/${n}`], peer = contacts?.[`ContactsBullet/${n}`];
+  if (!ours || !peer) {
+    missing(what, '≤ 0.5 × Bullet', 'contacts_bench');
+    continue;
+  }
+  const r = ours.real_time / peer.real_time;
+  row(what, `${fmt(ours.real_time)} µs`, `Bullet ${fmt(peer.real_time)} µs`, '≤ 0.5 × Bullet', r <= 0.5,
+      times(ours.real_time, peer.real_time));
+}
+
+const float = tweens?.['BM_FrameOfFloatTweens/64000'];
+if (float) {
+  const ns = (float.real_time * 1000) / 64000;
+  row('tweens, 64,000 float tweens: one frame, native, per tween', `${fmt(ns, 2)} ns`,
+      tweenJs ? `tween.js ${fmt(tweenJs.ns_per_tween)} ns` : null, '≤ 10 ns per tween', ns <= 10,
+      tweenJs ? times(ns, tweenJs.ns_per_tween) : null);
+} else {
+  missing('tweens, 64,000 float tweens: one frame, native', '≤ 10 ns per tween', 'tween_bench');
+}
+if (tweenWasm && tweenJs) {
+  const r = tweenWasm.ns_per_tween / tweenJs.ns_per_tween;
+  row('tweens, 64,000 float tweens: one frame, WebAssembly in Node, per tween', `${fmt(tweenWasm.ns_per_tween)} ns`,
+      `tween.js ${fmt(tweenJs.ns_per_tween)} ns`, '≥ 2 × faster than tween.js', r <= 0.5,
+      `${times(tweenWasm.ns_per_tween, tweenJs.ns_per_tween)} (${(1 / r).toFixed(1)}× faster)`);
+} else {
+  missing('tweens, 64,000 float tweens: one frame, WebAssembly in Node', '≥ 2 × faster than tween.js',
+          tweenWasm ? 'tween.js' : 'WebAssembly build');
+}
+
+const resume = core?.['ResumeWaitingRoutines/10000'];
+if (resume) {
+  const ns = resume.real_time / 10000;
+  row('timed routines: resuming 10,000 waiting routines, per resume', `${fmt(ns, 2)} ns`, null, '≤ 20 ns',
+      ns <= 20);
+} else {
+  missing('timed routines: resuming 10,000 waiting routines', '≤ 20 ns', 'core_bench');
+}
+const start = core?.StartRoutineWarm;
+if (start) {
+  row('timed routines: starting one once warm', `${start.allocs_per_start} allocations (${fmt(start.real_time)} ns)`,
+      null, '0 allocations', start.allocs_per_start === 0);
+} else {
+  missing('timed routines: starting one once warm', '0 allocations', 'core_bench');
+}
+const tweenStart = tweens?.BM_StartTween;
+if (tweenStart) {
+  row('heap allocations: starting a tween once warm', `${tweenStart.allocs_per_tween} (${fmt(tweenStart.real_time)} ns)`,
+      null, '0', tweenStart.allocs_per_tween === 0);
+} else {
+  missing('heap allocations: starting a tween once warm', '0', 'tween_bench');
+}
+const steady = level?.FrameAllocations;
+if (steady) {
+  row(`heap allocations: a steady frame of play (${Math.round(steady.steady_frames)} frames without spawns)`,
+      `${+steady.allocs_per_steady_frame.toFixed(3)} per frame`, null, '0', steady.allocs_per_steady_frame === 0);
+} else {
+  missing('heap allocations: a steady frame of play', '0', 'level_bench');
+}
+const build = level?.LevelBuild;
+if (build) {
+  row(`level build: destroy the level, clone the largest template (${build.objects} objects)`,
+      `${fmt(build.real_time, 2)} ms`, null, '≤ 2 ms', build.real_time <= 2);
+} else {
+  missing('level build: destroy the level, clone the largest template', '≤ 2 ms', 'level_bench');
+}
+const whole = level?.WholeLevel;
+if (whole) {
+  row(`a whole level, headless, native: frames per second (game alone ${fmt(whole.game_frames_per_second)})`,
+      fmt(whole.frames_per_second), null, '≥ 100,000', whole.frames_per_second >= 100000);
+} else {
+  missing('a whole level, headless, native: frames per second', '≥ 100,000', 'level_bench');
+}
+if (levelWasm) {
+  row(`a whole level, headless, WebAssembly in Node: frames per second (game alone ${fmt(levelWasm.game_frames_per_second)})`,
+      fmt(levelWasm.frames_per_second), null, '≥ 30,000', levelWasm.frames_per_second >= 30000);
+} else {
+  missing('a whole level, headless, WebAssembly in Node: frames per second', '≥ 30,000', 'WebAssembly build');
+}
+
+// The web engineer's browser benchmark (tests/web/bench.mjs) prints lines of text.
+function browserRows(text) {
+  const number = (re) => {
+    const m = text.match(re);
+    return m ? Number(m[1]) : null;
+  };
+  const median = number(/update and draw per frame: median ([\d.]+) ms/);
+  const p99 = number(/update and draw per frame: median [\d.]+ ms, p99 ([\d.]+) ms/);
+  const calls = number(/draw calls per frame: median \d+, most (\d+)/);
+  const first = number(/first drawn frame: .*\(median (\d+) ms\)/);
+  const mb = number(/together ([\d.]+) MB/);
+  const gap = text.match(/time between frames: median ([\d.]+) ms, p99 ([\d.]+) ms/);
+  if (median !== null) {
+    row(`browser frame: median update and draw${gap ? ` (between frames ${gap[1]} ms)` : ''}`, `${median} ms`, null,
+        '≤ 16.7 ms', median <= 16.7);
+  }
+  if (p99 !== null) row(`browser frame: 99th percentile${gap ? ` (between frames ${gap[2]} ms)` : ''}`, `${p99} ms`, null, '≤ 25 ms', p99 <= 25);
+  if (calls !== null) row('browser frame: draw calls (most in a frame)', `${calls}`, null, '≤ 40', calls <= 40);
+  if (first !== null) row('browser start: navigation to first drawn frame', `${first} ms`, null, '≤ 1.0 s', first <= 1000);
+  if (mb !== null) row('browser download: wasm, JS and data, gzipped', `${mb} MB`, null, '≤ 1.5 MB', mb <= 1.5);
+}
+if (browser && /together/.test(browser)) {
+  browserRows(browser);
+} else {
+  missing('browser frame, start and download (tests/web/bench.mjs)', 'see docs/PERFORMANCE.md',
+          browser ? browser.trim().split('\n').pop() : 'no browser build');
+}
+
+const head = ['what', 'ours', 'peer', 'ratio', 'budget', 'met'];
+const table = [head, head.map(() => '---'), ...rows.map((r) => head.map((h) => r[h]))];
+const cpu = cpus();
+console.log(`${cpu.length} cores (${cpu[0]?.model ?? 'unknown CPU'}), ${new Date().toISOString().slice(0, 10)}`);
+console.log('');
+for (const cells of table) console.log(`| ${cells.join(' | ')} |`);

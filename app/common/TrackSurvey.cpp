@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
 #include "game/body/Part.h"
+#include "game/track/BarrierTransition.h"
 #include "game/track/Breakage.h"
 #include "game/track/JumpPlate.h"
 #include "game/track/Obstacle.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr float kStill = 1e-5f;
+constexpr int kRecordWindows = 90;  // prediction windows a barrier's long record holds (nine seconds)
+constexpr int kEstimateEvery = 30;  // frames between two looks for a barrier's period
 
 bool Same(const engine::Mat4& a, const engine::Mat4& b) {
   for (int column = 0; column < 4; ++column)
@@ -72,11 +75,16 @@ void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
   const engine::Vec3 centre =
       engine::Place(collider.LocalShape(), collider.transform().WorldMatrix()).Bounds().Centre();
   entry.frame = TrackFrame::At(path, path.NearestDistance(centre));
+  if (collider.GetComponentInParent<Wrenfold::BarrierTransitions::BarrierTransition>()) {
+    entry.motion = static_cast<int>(motions_.size());
+    motions_.emplace_back(kRecordWindows * window_);
+  }
   entries_.push_back(entry);
 }
 
 void TrackSurvey::Clear() {
   entries_.clear();
+  motions_.clear();
   frames_ = 0;
 }
 
@@ -97,6 +105,11 @@ void TrackSurvey::Observe() {
     entry.history[entry.recorded % kHistory] = world;
     ++entry.recorded;
     entry.moving = entry.recorded > window_ && !Same(world, Recorded(entry, window_));
+    if (entry.motion >= 0) {
+      MotionRecord& motion = motions_[static_cast<size_t>(entry.motion)];
+      motion.Add(world);
+      if (entry.moving && frames_ % kEstimateEvery == 0) motion.Estimate();
+    }
     if (!entry.moving) continue;
     const TrackBox bounds = PlanAt(*collider, world, entry.frame).Bounds();
     entry.buckets[bucket] =
@@ -123,14 +136,19 @@ bool TrackSurvey::Live(const Entry& entry) const {
 void TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {
   const engine::Collider& collider = *entry.collider.Get();
   engine::Mat4 world = Recorded(entry, 0);
-  if (!entry.moving) {
+  // A barrier resting at the end of its cycle still has the cycle ahead of it.
+  const MotionRecord* motion = entry.motion >= 0 ? &motions_[static_cast<size_t>(entry.motion)] : nullptr;
+  if (motion && motion->Period() == 0) motion = nullptr;
+  if (!entry.moving && !motion) {
     const Footprint plan = PlanAt(collider, world, entry.frame);
     std::fill(out, out + count, plan);
     return;
   }
-  const engine::Mat4 step = world * glm::inverse(Recorded(entry, window_));
+  const engine::Mat4 step = entry.moving ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
+  engine::Mat4 repeated;
   for (int k = 0; k < count; ++k) {
-    out[k] = PlanAt(collider, world, entry.frame);
+    const bool cycle = motion && motion->Ahead(k * window_, repeated);
+    out[k] = PlanAt(collider, cycle ? repeated : world, entry.frame);
     world = step * world;
   }
 }

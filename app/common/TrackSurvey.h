@@ -2,11 +2,12 @@
 // jump plate with its trigger colliders, placed along the spline, and how each collider has been moving.
 //
 // The survey is taken once per attempt (it allocates then, never per frame). Every frame, Observe records the
-// world matrix of each collider in a short ring. Prediction assumes that a moving collider keeps the motion
-// of the last window (a tenth of a second): the window's rigid change is applied again once per window ahead,
-// which is exact for a spin and good for a slide or a swing until it turns. Because turns are not foreseen,
-// each moving collider also keeps an envelope: the ground it covered over the last few seconds, which the
-// driver treats as risky ground rather than as a hit.
+// world matrix of each collider in a short ring, and that of each barrier collider in a long one
+// (MotionRecord). Prediction of a barrier whose cycle has been seen whole repeats the cycle. Otherwise it
+// assumes that a moving collider keeps the motion of the last window (a tenth of a second): the window's
+// rigid change is applied again once per window ahead, which is exact for a spin and good for a slide or a
+// swing until it turns. Because such turns are not foreseen, each moving collider also keeps an envelope: the
+// ground it covered over the last few seconds, which the driver treats as risky ground rather than as a hit.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/common/Footprint.h"
+#include "app/common/MotionRecord.h"
 #include "app/common/TrackFrame.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -39,6 +41,7 @@ class TrackSurvey {
     float value = 0;  // the pieces an item adds
     TrackFrame frame;
     bool moving = false;
+    int motion = -1;  // its long record, for a barrier's collider
     std::array<engine::Mat4, kHistory> history{};
     int recorded = 0;
     std::array<TrackBox, kEnvelopeBuckets> buckets{};
@@ -68,6 +71,7 @@ class TrackSurvey {
   const engine::Mat4& Recorded(const Entry& entry, int framesAgo) const;
 
   std::vector<Entry> entries_;
+  std::vector<MotionRecord> motions_;
   int window_ = 6;
   int bucketFrames_ = 60;
   int64_t frames_ = 0;

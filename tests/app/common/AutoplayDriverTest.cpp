@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/common/TouchSteering.h"
+#include "game/track/BarrierMoveTransition.h"
 #include "game/track/BarrierRotateTransition.h"
+#include "game/track/BarrierSwingTransition.h"
 #include "game/track/Breakage.h"
 #include "game/track/Obstacle.h"
 #include "support/PlayerFixture.h"
@@ -45,6 +47,13 @@ class AutoplayDriverTest : public ::testing::Test {
       widest = std::max(widest, std::abs(f.Touch().deltaX));
     }
     steering.Lift();
+  }
+
+  engine::GameObject& Marker(const std::string& name, Vec3 position) {
+    engine::GameObject* marker = f.scene.CreateObject(name, &f.LevelRoot());
+    marker->transform().SetPosition(position);
+    f.names.Add(name, marker);
+    return *marker;
   }
 
   int Pieces() const { return static_cast<int>(f.Body().ActivePieces().size()); }
@@ -90,6 +99,38 @@ TEST_F(AutoplayDriverTest, TimesItsWayPastABarSpinningAcrossTheTrack) {
   engine::GameObject& bar = Place<Obstacle>({0, 1, 60}, {7, 1, 0.4f});
   auto* spin = bar.AddComponent<Wrenfold::BarrierTransitions::BarrierRotateTransition>();
   testing_support::SetFields(*spin, {{"_speed", 2}});
+  const int pieces = Pieces();
+  RunPast(70);
+  EXPECT_EQ(lowestPieces, pieces);
+}
+
+// Blocks that slide to and fro over most of the track's width, one starting each way.
+TEST_F(AutoplayDriverTest, PassesBlocksSlidingAcrossTheTrack) {
+  for (float z : {55.0f, 85.0f}) {
+    engine::GameObject& wall = Place<Obstacle>({z > 60 ? -2.2f : 0.6f, 1, z}, {1.6f, 2, 1});
+    const std::string left = "left " + std::to_string(z), right = "right " + std::to_string(z);
+    Marker(left, {-2.2f, 1, z});
+    Marker(right, {0.6f, 1, z});
+    testing_support::SetFields(*wall.AddComponent<Wrenfold::BarrierTransitions::BarrierMoveTransition>(),
+                               {{"_leftPoint", "@" + left}, {"_rightPoint", "@" + right}}, &f.names);
+  }
+  const int pieces = Pieces();
+  RunPast(95);
+  EXPECT_EQ(lowestPieces, pieces);
+}
+
+// A door hinged at the left edge swings shut across most of the track and open again: the open lane on the
+// right is safe whatever the door does.
+TEST_F(AutoplayDriverTest, KeepsToTheLaneASwingingDoorNeverReaches) {
+  engine::GameObject& hinge = Marker("hinge", {-3.5f, 0, 60});
+  engine::GameObject* door = f.scene.CreateObject("door", &hinge.transform());
+  door->transform().SetLocalPosition({2.5f, 1, 0});
+  auto* box = door->AddComponent<engine::BoxCollider>();
+  box->SetSize({5, 2, 0.4f});
+  box->SetIsTrigger(true);
+  door->AddComponent<Obstacle>();
+  testing_support::SetFields(*hinge.AddComponent<Wrenfold::BarrierTransitions::BarrierSwingTransition>(),
+                             {{"_angle", 90}, {"_durationTo", 0.8}, {"_durationFrom", 0.8}});
   const int pieces = Pieces();
   RunPast(70);
   EXPECT_EQ(lowestPieces, pieces);

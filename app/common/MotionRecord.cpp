@@ -1,0 +1,75 @@
+#include "app/common/MotionRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kShortestPeriod = 12;      // frames; quicker repeats are noise, not barrier cycles
+constexpr float kMatch = 0.05f * 0.05f;  // mean squared difference of a matching pose
+constexpr float kStill = 0.05f * 0.05f;  // a window that moves less than this shows no cycle
+constexpr int kStride = 3;               // frames between the poses compared
+
+}  // namespace
+
+void MotionRecord::Add(const engine::Mat4& world) {
+  poses_[static_cast<size_t>(recorded_) % poses_.size()] = world;
+  ++recorded_;
+}
+
+const engine::Mat4& MotionRecord::Ago(int frames) const {
+  return poses_[static_cast<size_t>(recorded_ - 1 - frames) % poses_.size()];
+}
+
+// Squared distance of the translations plus that of the axes: pose and turn count alike.
+float MotionRecord::Difference(int agoA, int agoB) const {
+  const engine::Mat4& a = Ago(agoA);
+  const engine::Mat4& b = Ago(agoB);
+  float sum = 0;
+  for (int column = 0; column < 4; ++column) {
+    const engine::Vec3 d = engine::Vec3(a[column]) - engine::Vec3(b[column]);
+    sum += glm::dot(d, d);
+  }
+  return sum;
+}
+
+void MotionRecord::Estimate() {
+  const int held = std::min(recorded_, static_cast<int>(poses_.size()));
+  if (held < kShortestPeriod + kWindow) return;
+  float spread = 0;
+  for (int i = kStride; i < kWindow; i += kStride) spread = std::max(spread, Difference(0, i));
+  if (spread < kStill) return;  // resting: the last answer stands
+  period_ = 0;
+  // The first run of matching lags holds the period; its best match is the period itself.
+  float best = kMatch;
+  for (int lag = kShortestPeriod; lag + kWindow <= held; ++lag) {
+    const float error = MeanDifference(lag, best);
+    if (error <= best) {
+      best = error;
+      period_ = lag;
+    } else if (period_ > 0 && error > kMatch) {
+      return;
+    }
+  }
+}
+
+// The mean difference between the window and the window `lag` frames before it; stops early (with a value
+// above `bound`) once it cannot end at or below `bound`.
+float MotionRecord::MeanDifference(int lag, float bound) const {
+  const int samples = kWindow / kStride;
+  const float most = bound * static_cast<float>(samples);
+  float total = 0;
+  for (int i = 0; i < kWindow; i += kStride) {
+    total += Difference(i, i + lag);
+    if (total > most) return std::max(total / static_cast<float>(samples), bound * 2);
+  }
+  return total / static_cast<float>(samples);
+}
+
+bool MotionRecord::Ahead(int frames, engine::Mat4& pose) const {
+  if (period_ <= 0) return false;
+  const int periods = (frames + period_ - 1) / period_;
+  const int ago = periods * period_ - frames;
+  if (ago >= std::min(recorded_, static_cast<int>(poses_.size()))) return false;
+  pose = Ago(ago);
+  return true;
+}

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "app/desktop/DeveloperTools.h"
+#include "app/common/DeveloperTools.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/time/FrameLoop.h"

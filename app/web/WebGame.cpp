@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "app/common/DeveloperTools.h"
 #include "app/web/WebStorage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/SocialSdk.h"
@@ -54,6 +55,7 @@ bool WebGame::Start(std::string* error) {
     *error = loaded.errors.front();
     return false;
   }
+  if (developer) ShowFrameRate(scene);
   if (options_.autoplay) pilot_.emplace(scene.System<engine::UISystem>());
   if (!developer) saves_.emplace(app_->GetStore().File().string());
   return true;

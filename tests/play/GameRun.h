@@ -36,6 +36,16 @@ inline int ListedLevels() {
   return 0;
 }
 
+// A fresh save folder for runs, removed when the test ends.
+struct SaveFolder {
+  explicit SaveFolder(const std::string& name) : path(testing_support::FreshFolder(name)) {}
+  ~SaveFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  std::filesystem::path path;
+};
+
 struct GameRunResult {
   std::string text;
   std::string json;

@@ -10,7 +10,7 @@
 namespace {
 
 using play_fixture::PlayGame;
-using testing_support::FreshFolder;
+using play_fixture::SaveFolder;
 
 PlayOptions Autoplay(int levels, int maxAttempts = 3) {
   PlayOptions options;
@@ -34,7 +34,8 @@ TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
   const int level = GetParam();
   if (level > play_fixture::ListedLevels())
     GTEST_SKIP() << "the game has " << play_fixture::ListedLevels() << " levels";
-  const std::filesystem::path save = FreshFolder("level-" + std::to_string(level));
+  const SaveFolder folder("level-" + std::to_string(level));
+  const std::filesystem::path& save = folder.path;
   engine::Store progress(save);
   progress.Set(LevelManager::PREFS_KEY_LEVEL_ID, level - 1);
   ASSERT_TRUE(progress.Save());
@@ -49,15 +50,17 @@ TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
 INSTANTIATE_TEST_SUITE_P(ShippedGame, EveryLevel, ::testing::Range(1, kMostLevels + 1));
 
 TEST(ShippedGame, TheSameSeedPlaysTheSameRunByteForByte) {
-  const auto first = PlayGame(FreshFolder("same-seed-a"), Autoplay(2), 7);
-  const auto second = PlayGame(FreshFolder("same-seed-b"), Autoplay(2), 7);
+  const SaveFolder a("same-seed-a"), b("same-seed-b");
+  const auto first = PlayGame(a.path, Autoplay(2), 7);
+  const auto second = PlayGame(b.path, Autoplay(2), 7);
   EXPECT_TRUE(first.complete) << first.text;
   EXPECT_EQ(first.text, second.text);
   EXPECT_EQ(first.json, second.json);
 }
 
 TEST(ShippedGame, ProgressAndMoneySurviveARestartOfTheRunner) {
-  const std::filesystem::path save = FreshFolder("restart");
+  const SaveFolder folder("restart");
+  const std::filesystem::path& save = folder.path;
   const auto first = PlayGame(save, Autoplay(1));
   ASSERT_TRUE(first.complete) << first.text;
   const int money = first.attempts.back().money;

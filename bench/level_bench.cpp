@@ -47,20 +47,23 @@ void WholeLevel(benchmark::State& state) {
 }
 BENCHMARK(WholeLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Counted on a second play of the level: the first one grows the pools (contacts, tweens, routine frames)
+// to what the level needs.
 void FrameAllocations(benchmark::State& state) {
   bench::LevelRun& run = Loaded();
+  run.PlayLevel();
   for (auto _ : state) {
     long steadyFrames = 0, steadyAllocations = 0, otherFrames = 0, otherAllocations = 0;
-    std::pair<int, int> objects;
+    uint64_t signature = 0;
     long before = 0;
     const bench::LevelRun::Play play = run.PlayLevel([&](bool after) {
       if (!after) {
-        objects = run.CountScene();
+        signature = run.Signature();
         before = bench::Allocations();
         return;
       }
       const long allocations = bench::Allocations() - before;
-      if (run.CountScene() == objects) {
+      if (run.Signature() == signature) {
         ++steadyFrames, steadyAllocations += allocations;
       } else {
         ++otherFrames, otherAllocations += allocations;

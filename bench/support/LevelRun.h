@@ -114,20 +114,24 @@ class LevelRun {
     return play;
   }
 
-  // Objects in the scene and how many of them are active in the hierarchy; nothing is allocated once `stack`
-  // has room.
-  std::pair<int, int> CountScene() {
+  // A fingerprint of the scene's objects: their ids and whether each is active in the hierarchy. It stays
+  // the same across a frame in which nothing was made, destroyed, activated or deactivated. Nothing is
+  // allocated once the walk's stack has room.
+  uint64_t Signature() {
     stack_.clear();
     for (engine::GameObject* root : app_.GetScene().Roots()) stack_.push_back(&root->transform());
-    int objects = 0, active = 0;
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
     while (!stack_.empty()) {
       engine::Transform* t = stack_.back();
       stack_.pop_back();
-      ++objects;
-      if (t->gameObject().ActiveInHierarchy()) ++active;
+      const engine::GameObject& object = t->gameObject();
+      mix(object.Id().index);
+      mix(object.Id().generation);
+      mix(object.ActiveInHierarchy());
       for (engine::Transform* child : t->Children()) stack_.push_back(child);
     }
-    return {objects, active};
+    return hash;
   }
 
  private:

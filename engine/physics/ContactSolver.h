@@ -36,6 +36,10 @@ struct ContactMaterial {
 
 class ContactSolver {
  public:
+  // Room for a piece resting across a few track pieces, so that a steady step allocates nothing.
+  static constexpr std::size_t kRows = 64;
+  ContactSolver() { rows_.reserve(kRows); }
+
   void Solve(BodyMotion& body, const std::vector<ContactPoint>& points, float dt,
              const ContactMaterial& material);
   void Bounce(BodyMotion& body, const ContactMaterial& material);

@@ -50,6 +50,8 @@ class PhysicsWorld {
   static constexpr Vec3 kGravity{0, -9.81f, 0};
   static constexpr float kDefaultStep = 0.02f;
 
+  PhysicsWorld() { points_.reserve(ContactSolver::kRows); }
+
   ColliderId CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger = false,
                             void* user = nullptr);
   // The collider's pairs vanish without events.

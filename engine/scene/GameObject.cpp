@@ -6,6 +6,37 @@
 
 namespace engine {
 
+namespace {
+
+// What a walk of an object's components or children saw when it began: the callbacks it makes may add,
+// remove or destroy entries as it goes, and destroyed ones read as none. The ids of all nested walks share
+// one stack, kept for the whole run, so that activating and deactivating objects allocates nothing once it
+// has grown to the deepest walk so far.
+class Snapshot {
+ public:
+  Snapshot() : base_(Stack().size()) {}
+  ~Snapshot() { Stack().resize(base_); }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  void Add(const Object* object) { Stack().push_back(object->Id()); }
+  std::size_t Size() const { return Stack().size() - base_; }
+  // The entry's object, none once destroyed.
+  template <class T>
+  T* At(std::size_t i) const {
+    return static_cast<T*>(Object::Find(Stack()[base_ + i]));
+  }
+
+ private:
+  static std::vector<ObjectId>& Stack() {
+    static auto* stack = new std::vector<ObjectId>;
+    return *stack;
+  }
+  std::size_t base_;
+};
+
+}  // namespace
+
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
   transform_ = new Transform();
   transform_->object_ = this;
@@ -70,34 +101,46 @@ void GameObject::UpdateActivity() {
 
 void GameObject::EnterHierarchy() {
   activeInHierarchy_ = true;
-  Ref<GameObject> self(this);
-  std::vector<Ref<Component>> components(components_.begin(), components_.end());
-  for (Ref<Component>& ref : components) {
-    if (!ref || !activeInHierarchy_) break;
-    Wake(ref.Get());
-    if (ref && ref->enabled_ && activeInHierarchy_) SetLive(ref.Get(), true);
+  const Ref<GameObject> self(this);
+  {
+    Snapshot components;
+    for (Component* c : components_) components.Add(c);
+    for (std::size_t i = 0; i < components.Size(); ++i) {
+      Component* c = components.At<Component>(i);
+      if (!c || !activeInHierarchy_) break;
+      Wake(c);
+      c = components.At<Component>(i);
+      if (c && c->enabled_ && activeInHierarchy_) SetLive(c, true);
+    }
   }
   if (!self || !activeInHierarchy_) return;
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : transform_->children_) children.emplace_back(&child->gameObject());
-  for (Ref<GameObject>& child : children)
-    if (child && child->transform_->parent_ == transform_) child->UpdateActivity();
+  UpdateChildren();
 }
 
 void GameObject::LeaveHierarchy() {
   activeInHierarchy_ = false;
-  Ref<GameObject> self(this);
-  std::vector<Ref<Component>> components(components_.begin(), components_.end());
-  for (Ref<Component>& ref : components) {
-    if (!ref) continue;
-    if (ref->live_) SetLive(ref.Get(), false);
-    if (ref) scene_->Routines().StopAll(*ref);
+  const Ref<GameObject> self(this);
+  {
+    Snapshot components;
+    for (Component* c : components_) components.Add(c);
+    for (std::size_t i = 0; i < components.Size(); ++i) {
+      Component* c = components.At<Component>(i);
+      if (!c) continue;
+      if (c->live_) SetLive(c, false);
+      if ((c = components.At<Component>(i))) scene_->Routines().StopAll(*c);
+    }
   }
   if (!self) return;
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : transform_->children_) children.emplace_back(&child->gameObject());
-  for (Ref<GameObject>& child : children)
+  UpdateChildren();
+}
+
+void GameObject::UpdateChildren() {
+  Snapshot children;
+  for (Transform* child : transform_->children_) children.Add(&child->gameObject());
+  for (std::size_t i = 0; i < children.Size(); ++i) {
+    GameObject* child = children.At<GameObject>(i);
     if (child && child->transform_->parent_ == transform_) child->UpdateActivity();
+  }
 }
 
 void GameObject::Wake(Component* component) {

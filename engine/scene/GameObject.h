@@ -67,6 +67,7 @@ class GameObject final : public Object {
   void UpdateActivity();
   void EnterHierarchy();
   void LeaveHierarchy();
+  void UpdateChildren();
   void Wake(Component* component);
   void SetLive(Component* component, bool live);
 

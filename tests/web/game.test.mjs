@@ -202,6 +202,29 @@ describe('the win screen and the progress kept', () => {
     assert.equal(now.money, before.money);
   });
 
+  test('a new build takes over: its cache replaces the old one', async () => {
+    site.build('next-build');
+    try {
+      const names = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        await registration.update();
+        const deadline = performance.now() + 20000;
+        for (;;) {
+          const keys = await caches.keys();
+          if ((keys.includes('headstart-next-build') && keys.length === 1) || performance.now() > deadline) break;
+          await new Promise((done) => setTimeout(done, 100));
+        }
+        return caches.keys();
+      });
+      assert.deepEqual(names, ['headstart-next-build']);
+      await page.reload();
+      await waitForGame(page);
+      assert.equal((await readout(page)).levelText, 'LEVEL 2');
+    } finally {
+      site.build(null);
+    }
+  });
+
   test('offline, the page plays from the service worker\'s cache', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);

@@ -17,8 +17,10 @@ const TYPES = {
   '.txt': 'text/plain',
 };
 
-// Serves the site as a plain web server would; the address ends with a slash.
+// Serves the site as a plain web server would; the address ends with a slash. `build(version)` makes the
+// service worker read as that of another build, as after a new deployment.
 export async function serveSite(root = SITE) {
+  let deployed = null;
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
@@ -27,7 +29,10 @@ export async function serveSite(root = SITE) {
       return;
     }
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
+      if (deployed && path === '/sw.js') {
+        body = Buffer.from(body.toString().replace(/const VERSION = '[^']*'/, `const VERSION = '${deployed}'`));
+      }
       response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache'});
       response.end(body);
@@ -36,7 +41,11 @@ export async function serveSite(root = SITE) {
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done))};
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    build: (version) => { deployed = version; },
+    close: () => new Promise((done) => server.close(done)),
+  };
 }
 
 // Debian's Chromium, or the one named by $HEADSTART_CHROMIUM, or the first chromium on PATH.

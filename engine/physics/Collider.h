@@ -51,6 +51,10 @@ class Collider : public Component {
   ColliderId handle_;
   int index_ = -1;            // in the physics system's list
   uint64_t placedStamp_ = 0;  // its transform's change stamp when the physics system last placed it
+  // The body the physics system last found for it, good while neither bodies nor parents have changed.
+  Rigidbody* body_ = nullptr;
+  uint64_t bodyEpoch_ = 0;
+  uint64_t bodyParents_ = 0;
 };
 
 }  // namespace engine

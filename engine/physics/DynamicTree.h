@@ -36,9 +36,11 @@ class DynamicTree {
   template <class Visit>
   void Query(const Aabb& box, Visit&& visit) const;
 
-  static constexpr float kMargin = 0.2f;
-  // Fattening ahead of the motion, as a multiple of the last displacement.
-  static constexpr float kPredict = 2.0f;
+  // How far a fattened box reaches beyond its shape, and ahead of the motion as a multiple of the last
+  // displacement. Generous: a running player's swinging limbs leave small boxes every few steps, and a
+  // re-insertion costs as much as dozens of pair tests (measured on the largest level).
+  static constexpr float kMargin = 0.4f;
+  static constexpr float kPredict = 4.0f;
 
  private:
   struct Node {

@@ -89,18 +89,25 @@ void PhysicsSystem::IndexBodies() {
   for (Rigidbody* body : bodies_) bodyIndex_.emplace_back(&body->transform(), body);
   std::sort(bodyIndex_.begin(), bodyIndex_.end());
   bodyIndexStale_ = false;
+  ++bodyEpoch_;
 }
 
-Rigidbody* PhysicsSystem::BodyOf(const Collider& collider) {
+Rigidbody* PhysicsSystem::BodyOf(Collider& collider) {
   if (bodies_.empty()) return nullptr;
   // Between steps bodies come and go in bursts (a clone, a level build): ask the objects instead.
   if (bodyIndexStale_) return collider.AttachedRigidbody();
-  for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
+  if (collider.bodyEpoch_ == bodyEpoch_ && collider.bodyParents_ == Transform::ParentChanges())
+    return collider.body_;
+  Rigidbody* found = nullptr;
+  for (const Transform* t = &collider.transform(); t && !found; t = t->Parent()) {
     const auto it =
         std::lower_bound(bodyIndex_.begin(), bodyIndex_.end(), std::make_pair(t, (Rigidbody*)nullptr));
-    if (it != bodyIndex_.end() && it->first == t) return it->second;
+    if (it != bodyIndex_.end() && it->first == t) found = it->second;
   }
-  return nullptr;
+  collider.body_ = found;
+  collider.bodyEpoch_ = bodyEpoch_;
+  collider.bodyParents_ = Transform::ParentChanges();
+  return found;
 }
 
 void PhysicsSystem::SyncCollider(Collider& collider) {
@@ -117,6 +124,8 @@ void PhysicsSystem::SyncBodies(float step) {
     if (body->torque_ != Vec3(0)) world_.AddAngularImpulse(body->handle_, body->torque_ * step);
     body->force_ = body->torque_ = Vec3(0);
     const Transform& t = body->transform();
+    // A transform that has not moved since the last step read or wrote it holds the pose the world has.
+    if (t.ChangeStamp() == body->syncedStamp_) continue;
     const Vec3 position = t.Position();
     const Quat rotation = t.Rotation();
     if (body->IsKinematic() || position != body->writtenPosition_ || rotation != body->writtenRotation_) {
@@ -124,6 +133,7 @@ void PhysicsSystem::SyncBodies(float step) {
       body->writtenPosition_ = position;
       body->writtenRotation_ = rotation;
     }
+    body->syncedStamp_ = t.ChangeStamp();
   }
 }
 
@@ -136,6 +146,7 @@ void PhysicsSystem::WriteBack() {
     if (position != t.Position() || rotation != t.Rotation()) t.SetPositionAndRotation(position, rotation);
     body->writtenPosition_ = t.Position();
     body->writtenRotation_ = t.Rotation();
+    body->syncedStamp_ = t.ChangeStamp();
   }
 }
 

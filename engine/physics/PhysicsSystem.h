@@ -10,6 +10,7 @@
 //      more calls, and neither do disabled components.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,7 @@ class PhysicsSystem final : public FrameSystem {
   void Deliver();
   void Notify(ColliderId receiver, ColliderId other);
   // The nearest enabled Rigidbody on or above the collider's object.
-  Rigidbody* BodyOf(const Collider& collider);
+  Rigidbody* BodyOf(Collider& collider);
   void IndexBodies();
   // Colliders and bodies know their place in their list, so that leaving it swaps the last one in.
   template <class T>
@@ -64,6 +65,7 @@ class PhysicsSystem final : public FrameSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<std::pair<const Transform*, Rigidbody*>> bodyIndex_;  // sorted by transform
   bool bodyIndexStale_ = false;
+  uint64_t bodyEpoch_ = 1;  // grows with every new index of the bodies
   std::vector<Ref<Component>> receivers_;
   std::vector<Collider*> carried_;
 };

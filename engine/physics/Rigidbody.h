@@ -4,6 +4,8 @@
 // with static colliders.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
@@ -65,7 +67,8 @@ class Rigidbody final : public Component {
   Vec3 writtenPosition_{0, 0, 0};  // the pose the last step gave the transform
   Quat writtenRotation_{1, 0, 0, 0};
   BodyId handle_;
-  int index_ = -1;  // in the physics system's list
+  int index_ = -1;            // in the physics system's list
+  uint64_t syncedStamp_ = 0;  // its transform's change stamp when the physics system last read or wrote it
 };
 
 }  // namespace engine

@@ -48,8 +48,11 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
+  // (the same numbers as multiplying the three matrices, without the multiplications by zero).
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const Mat4 local(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f),
+                   Vec4(r[2] * localScale_.z, 0.0f), Vec4(localPosition_, 1.0f));
   if (parent_) {
     parent_->UpdateWorld();
     world_ = parent_->world_ * local;
@@ -122,6 +125,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   else if (scene)
     scene->RemoveRoot(&object);
   parent_ = parent;
+  ++parentChanges_;
   if (parent_)
     parent_->children_.push_back(this);
   else if (scene)

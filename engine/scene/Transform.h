@@ -35,6 +35,9 @@ class Transform final : public Component {
   // Grows whenever the world pose may have changed (this transform or one above it moved, or it was
   // reparented), so a follower (a collider) that noted it can tell whether to look again.
   uint64_t ChangeStamp() const { return changeStamp_; }
+  // Grows whenever any transform anywhere is put under another parent: what lies above a transform can only
+  // have changed when this has.
+  static uint64_t ParentChanges() { return parentChanges_; }
   void SetPosition(Vec3 p);
   void SetRotation(Quat q);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -80,6 +83,7 @@ class Transform final : public Component {
 
   mutable bool dirty_ = true;
   uint64_t changeStamp_ = 0;
+  static inline uint64_t parentChanges_ = 0;
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};

@@ -88,11 +88,13 @@ describe('the game in the browser', () => {
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).touchAction), 'none');
     await page.waitForTimeout(800);
     await assertPictured(page, 'start');
+    assert.equal((await readout(page)).sound, 'suspended', 'sound started before any tap');
   });
 
   test('START starts the run, a mouse drag steers left and a finger steers right', async () => {
     await tapText(page, 'START');
     await waitForState(page, 'Play');
+    await page.waitForFunction(() => window.headstart.sound === 'running', null, {timeout: 5000});
     const middle = await playerXAfter(page, 300);
     await drag(page, 270, 120, 700);
     await page.mouse.up();

@@ -66,11 +66,24 @@ export function launchBrowser() {
   });
 }
 
-// A phone-sized page that takes touch and mouse, with every console error and page error kept.
-export async function openPage(browser, options = {}) {
-  const context = options.context || await browser.newContext({
+// Headless Chromium lets pages play sound at once; phones hold every new audio context until a tap.
+function holdSoundUntilTapped() {
+  const Base = window.AudioContext;
+  window.AudioContext = class extends Base {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+    }
+  };
+}
+
+// A phone-sized page that takes touch and mouse and holds its sound back until a tap, with every console
+// error and page error kept.
+export async function openPage(browser) {
+  const context = await browser.newContext({
     viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1, hasTouch: true,
   });
+  await context.addInitScript(holdSoundUntilTapped);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => {

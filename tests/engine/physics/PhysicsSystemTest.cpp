@@ -120,6 +120,23 @@ TEST_F(TriggerScene, AStillColliderFollowsWhatMovesItFromAbove) {
   }
 }
 
+// Colliders of one body never pair; a collider put under another body belongs to that one from the next
+// step, so it meets its old body's colliders, as a piece handed from one player to another would.
+TEST_F(TriggerScene, AColliderPutUnderAnotherBodyMeetsItsOldBody) {
+  GameObject* first = Runner("first", {0, 0, 0});
+  GameObject* hand = scene.CreateObject("hand", &first->transform());
+  hand->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  hand->AddComponent<ContactLog>();
+  GameObject* second = scene.CreateObject("second");
+  second->transform().SetPosition({10, 0, 0});
+  second->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_TRUE(Contacts().empty());
+  hand->transform().SetParent(&second->transform());
+  Frame();
+  EXPECT_EQ(Contacts(), (Lines{"first<-hand", "hand<-first"}));
+}
+
 TEST_F(TriggerScene, ACapsuleCentreMovedAlongItsDepthReachesTheGate) {
   Gate("gate", {0, 1, 1.5f});
   GameObject* player = scene.CreateObject("player");

@@ -13,8 +13,17 @@ void Camera::VisitFields(FieldVisitor& v) {
 }
 
 Camera* Camera::Main() {
+  // Kept while it stays active, as the camera brain keeps its main camera: a search of the scene costs as
+  // much as a frame of many callbacks, and a collected item asks on every collect.
+  static Ref<Camera> kept;
   Scene* scene = Scene::Current();
-  return scene ? scene->FindObjectOfType<Camera>() : nullptr;
+  if (!scene) return nullptr;
+  Camera* camera = kept.Get();
+  if (!camera || !camera->IsActiveAndEnabled() || camera->gameObject().GetScene() != scene) {
+    camera = scene->FindObjectOfType<Camera>();
+    kept = camera;
+  }
+  return camera;
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Camera final : public Component {
  public:
   void VisitFields(FieldVisitor& v) override;
 
-  // The first active camera of the current scene, or none.
+  // The first active camera of the current scene, or none; once found, kept while it stays active.
   static Camera* Main();
 
   // Vertical, in degrees.

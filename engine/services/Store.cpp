@@ -1,5 +1,6 @@
 #include "engine/services/Store.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,18 +77,30 @@ void Store::Load() {
   }
 }
 
+namespace {
+
+// Writes `text` to `file` in one go; false when the file cannot be written.
+bool WriteWhole(const fs::path& file, const std::string& text) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
 bool Store::Save() {
-  std::error_code ec;
-  fs::create_directories(file_.parent_path(), ec);
+  // The money is saved on every change, so a save is kept to a write and a rename: the folder is made only
+  // when the write finds it missing.
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : values_) json[key] = value;
+  const std::string text = json.dump(2) + '\n';
   fs::path temporary = file_;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
-    out.flush();
-    if (!out) {
+  std::error_code ec;
+  if (!WriteWhole(temporary, text)) {
+    fs::create_directories(file_.parent_path(), ec);
+    if (!WriteWhole(temporary, text)) {
       Log::Warning("could not write save file " + temporary.string());
       return false;
     }

@@ -94,10 +94,10 @@ inline float InBounce(float t) {
 
 }  // namespace ease_detail
 
-// Always inline: a tween update evaluates one per running tween, and a call costs as much as a curve.
-[[gnu::always_inline]] inline float EaseAt(Ease ease, float t) {
+// The eased fraction at `t`, which must lie in [0, 1]. Always inline: a tween update evaluates one per
+// running tween, and a call costs as much as a curve.
+[[gnu::always_inline]] inline float EaseInRange(Ease ease, float t) {
   using namespace ease_detail;
-  t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
     case Ease::Linear:
       return t;
@@ -163,6 +163,10 @@ inline float InBounce(float t) {
       return InOut(InBounce, t);
   }
   return t;
+}
+
+[[gnu::always_inline]] inline float EaseAt(Ease ease, float t) {
+  return EaseInRange(ease, std::clamp(t, 0.0f, 1.0f));
 }
 
 }  // namespace engine

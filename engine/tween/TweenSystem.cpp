@@ -151,7 +151,7 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   }
   const double elapsed = now - r.time;
   if (elapsed < r.duration - kTolerance) {
-    ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), static_cast<float>(elapsed / r.duration)));
+    ApplyTween(r, ends_[index], target, EaseInRange(r.GetEase(), static_cast<float>(elapsed) / r.duration));
     return;
   }
   const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
@@ -186,15 +186,14 @@ void TweenSystem::Update(TweenClock clock, float step) {
     const uint32_t index = list[passPosition_];
     const TweenRecord& r = records_[index];
     if (r.state != TweenState::Running) continue;
-    // Only a tween that has not had an update yet can be one born in this pass.
-    if (!r.advanced && extras_[index].bornPass == pass_) {
+    const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
+    if (r.begun && due) {  // the common case first: it has begun, so it was born before this pass
+      Progress(index, now);
+    } else if (!r.advanced && extras_[index].bornPass == pass_) {
+      // Born in this pass, from a completion callback: it goes on with the time the last one left over.
       if (!extras_[index].deferred) Advance(index, extras_[index].carry, now);
-    } else if (static_cast<int32_t>(tick - r.bornTick) > 0) {
-      if (r.begun) {
-        Progress(index, now);
-      } else {
-        Advance(index, step, now);
-      }
+    } else if (due) {
+      Advance(index, step, now);
     }
   }
 }

@@ -40,11 +40,20 @@ void DynamicTree::Destroy(int proxy) {
 
 bool DynamicTree::Move(int proxy, const Aabb& box, Vec3 displacement) {
   if (nodes_[proxy].box.Contains(box)) return false;
-  RemoveLeaf(proxy);
   Aabb fat = box.Grown(kMargin);
   const Vec3 ahead = displacement * kPredict;
   fat.min = glm::min(fat.min, fat.min + ahead);
   fat.max = glm::max(fat.max, fat.max + ahead);
+  const Aabb grown = Aabb::Union(nodes_[proxy].box, fat);
+  if (grown.HalfArea() <= kGrowth * fat.HalfArea()) {
+    nodes_[proxy].box = grown;
+    for (int index = nodes_[proxy].parent; index != kNone && !nodes_[index].box.Contains(grown);
+         index = nodes_[index].parent) {
+      nodes_[index].box = Aabb::Union(nodes_[index].box, grown);
+    }
+    return true;
+  }
+  RemoveLeaf(proxy);
   nodes_[proxy].box = fat;
   InsertLeaf(proxy);
   return true;

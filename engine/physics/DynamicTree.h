@@ -2,8 +2,9 @@
 //
 // Why a tree and not sort-and-sweep: track objects are laid out along a winding spline, so no single sweep
 // axis separates them well, while most of them stand still and only a few (the player's pieces, debris,
-// barriers) move. A tree leaves still leaves alone, keeps its structure from step to step, and re-inserts a
-// leaf only when its object leaves the fattened box it was given. Queries cost about log n per hit.
+// barriers) move. A tree leaves still leaves alone, keeps its structure from step to step, and touches a leaf
+// only when its object leaves the fattened box it was given: a small excursion grows the box in place (and its
+// ancestors), a larger one re-inserts the leaf. Queries cost about log n per hit.
 //
 // Insertion picks the sibling that adds the least surface area (a greedy walk down with the inheritance cost
 // of enlarging the ancestors), and every node on the way back up is rebalanced with a single rotation when
@@ -24,7 +25,8 @@ class DynamicTree {
   // Returns the leaf (proxy) for a box; `user` comes back from queries.
   int Create(const Aabb& box, int user);
   void Destroy(int proxy);
-  // Moves a proxy; re-inserts it (and returns true) only when `box` left its fattened box.
+  // Moves a proxy; when `box` left its fattened box, grows that box or re-inserts the proxy, and returns
+  // true.
   bool Move(int proxy, const Aabb& box, Vec3 displacement);
 
   const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
@@ -41,6 +43,9 @@ class DynamicTree {
   // re-insertion costs as much as dozens of pair tests (measured on the largest level).
   static constexpr float kMargin = 0.4f;
   static constexpr float kPredict = 4.0f;
+  // A moved box that left its fattened box grows in place (with its ancestors) while the union stays within
+  // this many times the surface of a fresh fattened box; only beyond that is it re-inserted.
+  static constexpr float kGrowth = 4.0f;
 
  private:
   struct Node {

@@ -37,7 +37,7 @@ class LevelRun {
   };
 
   explicit LevelRun(const std::filesystem::path& assets)
-      : save_(std::filesystem::temp_directory_path() /
+      : save_(SaveRoot() /
               ("headstart-bench-" + std::to_string(::getpid()) + "-" + std::to_string(Serial()))),
         app_(Options(save_)) {
     app_.GetScene().System<engine::UISystem>().SetScreenSize(540, 960);
@@ -143,6 +143,14 @@ class LevelRun {
     }
     LevelRun& run;
   };
+
+  // The money is saved on every collect. A memory file system where there is one (/dev/shm), as the browser
+  // keeps its files in memory: the benchmark measures the game, not the disk of whatever machine runs it.
+  static std::filesystem::path SaveRoot() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+  }
 
   static int Serial() {
     static int serial = 0;

@@ -4,6 +4,8 @@
 // as allocs_per_frame (a steady frame allocates nothing).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -18,22 +20,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplineFollower.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -100,7 +86,7 @@ void BM_FrameOfARunningLevel(benchmark::State& state) {
   follower->SetFollowSpeed(9.0f);
 
   int frame = 0;
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) {
     if (++frame % 30 == 0) {
       animation->Play(clips[static_cast<size_t>(frame / 30 % 3)].get(), 0.25f).SetSpeed(0.25f);
@@ -110,7 +96,7 @@ void BM_FrameOfARunningLevel(benchmark::State& state) {
     scene.Frame(kFrame);
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOfARunningLevel)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 // operator new and reported as allocs_per_iteration (a steady frame allocates nothing).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -19,22 +21,6 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -94,10 +80,10 @@ struct UiScene {
 
 void BM_DrawList(benchmark::State& state) {
   UiScene s;
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) benchmark::DoNotOptimize(s.ui.DrawList().size());
   state.counters["allocs_per_iteration"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(s.ui.DrawList().size());
 }
 BENCHMARK(BM_DrawList)->Unit(benchmark::kMicrosecond);
@@ -106,7 +92,7 @@ void BM_SteeringFrame(benchmark::State& state) {
   UiScene s;
   s.ui.PointerDown(1, 540, 1500);
   float x = 540;
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) {
     x = x > 1000 ? 100 : x + 7;
     s.ui.PointerMove(1, x, 1500);
@@ -114,17 +100,17 @@ void BM_SteeringFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(s.ui.DrawList().size());
   }
   state.counters["allocs_per_iteration"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(s.steering->offset);
 }
 BENCHMARK(BM_SteeringFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_Tap(benchmark::State& state) {
   UiScene s;
-  const long before = g_allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) s.ui.Tap(540, 600);
   state.counters["allocs_per_iteration"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Tap)->Unit(benchmark::kMicrosecond);
 

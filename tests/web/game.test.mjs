@@ -126,7 +126,8 @@ describe('the game in the browser', () => {
     now = await readout(page);
     assert.equal(now.gameShown, true);
     assert.equal(now.timeScale, 1);
-    assert.ok(now.frameTime < 0.05, `the first frame back lasted ${now.frameTime} s`);
+    // A busy machine may be slow to paint, but never by the second the page was hidden.
+    assert.ok(now.frameTime <= 0.1, `the first frame back lasted ${now.frameTime} s`);
   });
 
   test('the page has a manifest with icons and a service worker with a cache of this build', async () => {

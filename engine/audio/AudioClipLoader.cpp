@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClipLoader.h"
 
+#include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -25,10 +27,42 @@ bool AudioClipLoader::Load(Resources& resources, const std::filesystem::path& as
   return true;
 }
 
+namespace {
+
+// The clip names of a sounds folder, listed once on first use instead of asking the file system for every
+// name the resources look up. A name that reaches into a subfolder is left to the file system.
+class ClipNames {
+ public:
+  explicit ClipNames(std::filesystem::path sounds) : sounds_(std::move(sounds)) {}
+
+  bool MayHave(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) return true;
+    if (!listed_) List();
+    return names_.find(name) != names_.end();
+  }
+
+ private:
+  void List() {
+    listed_ = true;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(sounds_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+      if (it->path().extension() == ".wav" && it->is_regular_file(ec))
+        names_.insert(it->path().stem().string());
+  }
+
+  std::filesystem::path sounds_;
+  bool listed_ = false;
+  std::set<std::string, std::less<>> names_;
+};
+
+}  // namespace
+
 Resources::Loader AudioClipLoader::Chain(std::filesystem::path assetsFolder, Resources::Loader next) {
-  return [folder = std::move(assetsFolder), next = std::move(next)](Resources& resources,
-                                                                    std::string_view name) {
-    if (Load(resources, folder, name)) return true;
+  auto clips = std::make_shared<ClipNames>(assetsFolder / "sounds");
+  return [folder = std::move(assetsFolder), clips, next = std::move(next)](Resources& resources,
+                                                                           std::string_view name) {
+    if (clips->MayHave(name) && Load(resources, folder, name)) return true;
     return next ? next(resources, name) : false;
   };
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -63,8 +62,8 @@ std::vector<int16_t> DecodeSamples(std::span<const uint8_t> data, int bits) {
     samples.reserve(data.size());
     for (uint8_t b : data) samples.push_back(static_cast<int16_t>((b - 128) * 256));
   } else {
-    samples.reserve(data.size() / 2);
-    for (size_t i = 0; i + 1 < data.size(); i += 2) samples.push_back(static_cast<int16_t>(ReadU16(data, i)));
+    samples.resize(data.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(ReadU16(data, 2 * i));
   }
   return samples;
 }
@@ -117,7 +116,11 @@ std::unique_ptr<AudioClip> WavReader::ReadFile(const std::string& path, std::str
     error = path + ": cannot open the file";
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file: byte by byte through stream iterators costs more than decoding it.
+  std::vector<uint8_t> bytes;
+  char chunk[64 * 1024];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
   if (in.bad()) {
     error = path + ": cannot read the file";
     return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/data/DataIndex.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/data/AssetFileReader.h"
 #include "engine/data/JsonFile.h"
@@ -18,9 +19,14 @@ DataKind KindOf(const std::string& path) {
 
 }  // namespace
 
+DataIndex::DataIndex(std::filesystem::path root) : root_(std::move(root)) {}
+
+DataIndex::~DataIndex() = default;
+
 void DataIndex::Scan() {
   files_.clear();
-  names_.clear();
+  documents_.clear();
+  for (auto& names : names_) names.clear();
   problems_.clear();
   std::error_code ec;
   if (!std::filesystem::is_directory(root_, ec)) {
@@ -35,6 +41,7 @@ void DataIndex::Scan() {
   }
   std::sort(files_.begin(), files_.end(),
             [](const DataFile& a, const DataFile& b) { return a.path < b.path; });
+  documents_.resize(files_.size());
   for (size_t i = 0; i < files_.size(); ++i) {
     const DataFile& file = files_[i];
     if (file.kind != DataKind::Asset) {
@@ -47,30 +54,40 @@ void DataIndex::Scan() {
     std::vector<std::string> names =
         document ? AssetFileReader::Names(*document, file.stem) : std::vector<std::string>{file.stem};
     for (std::string& name : names) AddName(std::move(name), file.kind, i);
+    if (document) documents_[i] = std::make_unique<nlohmann::json>(std::move(*document));
   }
 }
 
 void DataIndex::AddName(std::string name, DataKind kind, size_t file) {
-  for (const Name& known : names_)
-    if (known.kind == kind && known.name == name && known.file != file)
+  std::vector<size_t>& givers = names_[static_cast<size_t>(kind)][name];
+  for (size_t known : givers)
+    if (known != file)
       problems_.push_back(files_[file].path + ": the name \"" + name + "\" is also given by " +
-                          files_[known.file].path);
-  names_.push_back({std::move(name), kind, file});
+                          files_[known].path);
+  givers.push_back(file);
 }
 
 std::vector<const DataFile*> DataIndex::Named(std::string_view name, DataKind kind) const {
+  const auto& names = names_[static_cast<size_t>(kind)];
+  auto givers = names.find(name);
   std::vector<const DataFile*> found;
-  for (const Name& known : names_)
-    if (known.kind == kind && known.name == name &&
-        std::find(found.begin(), found.end(), &files_[known.file]) == found.end())
-      found.push_back(&files_[known.file]);
+  if (givers == names.end()) return found;
+  for (size_t file : givers->second)
+    if (std::find(found.begin(), found.end(), &files_[file]) == found.end()) found.push_back(&files_[file]);
   return found;
 }
 
 const DataFile* DataIndex::AtPath(std::string_view path) const {
-  for (const DataFile& file : files_)
-    if (file.path == path) return &file;
-  return nullptr;
+  auto it =
+      std::lower_bound(files_.begin(), files_.end(), path,
+                       [](const DataFile& file, std::string_view wanted) { return file.path < wanted; });
+  return it != files_.end() && it->path == path ? &*it : nullptr;
+}
+
+std::unique_ptr<nlohmann::json> DataIndex::TakeDocument(const DataFile& file) {
+  const auto i = static_cast<size_t>(&file - files_.data());
+  if (i >= documents_.size()) return nullptr;
+  return std::move(documents_[i]);
 }
 
 }  // namespace engine

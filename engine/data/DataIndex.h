@@ -3,12 +3,20 @@
 //   scenes/**/<name>.json                             scene files, named after the file
 //   <any other folder>/**/<file>.json                 asset files, named after the assets they hold
 // Files of other types (sounds, fonts, READMEs) are not data files.
+//
+// Asset files are parsed while scanning, to learn their names; the parsed document is kept for the load that
+// follows, so that no file is parsed twice.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/services/NameMap.h"
 
 namespace engine {
 
@@ -22,30 +30,32 @@ struct DataFile {
 
 class DataIndex {
  public:
-  explicit DataIndex(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit DataIndex(std::filesystem::path root);
+  ~DataIndex();
+  DataIndex(const DataIndex&) = delete;
+  DataIndex& operator=(const DataIndex&) = delete;
 
   // Walks the folder (again); asset files are opened to learn their assets' names.
   void Scan();
   const std::filesystem::path& Root() const { return root_; }
   // Every data file, in path order.
   const std::vector<DataFile>& Files() const { return files_; }
-  // The files of that kind that answer to `name`.
+  // The files of that kind that answer to `name`, in path order.
   std::vector<const DataFile*> Named(std::string_view name, DataKind kind) const;
   const DataFile* AtPath(std::string_view path) const;
   // A missing folder, or a name that two files of one kind both give.
   const std::vector<std::string>& Problems() const { return problems_; }
+  // The document the scan parsed for `file` (one of Files()), handed over once; none when the scan did not
+  // parse it (not an asset file, or damaged) or it was taken already.
+  std::unique_ptr<nlohmann::json> TakeDocument(const DataFile& file);
 
  private:
-  struct Name {
-    std::string name;
-    DataKind kind;
-    size_t file;
-  };
   void AddName(std::string name, DataKind kind, size_t file);
 
   std::filesystem::path root_;
   std::vector<DataFile> files_;
-  std::vector<Name> names_;
+  std::vector<std::unique_ptr<nlohmann::json>> documents_;  // by file
+  std::array<NameMap<std::vector<size_t>>, 3> names_;       // by kind, the files giving each name
   std::vector<std::string> problems_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/data/DataLoader.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/data/AssetFileReader.h"
@@ -110,8 +111,12 @@ bool DataLoader::LoadFile(const DataFile& file) {
 }
 
 bool DataLoader::Build(const DataFile& file, DataErrors& errors, Scene* scene) {
-  std::optional<nlohmann::json> document = ReadJsonFile(index_.Root() / file.path, errors);
-  if (!document) return false;
+  std::unique_ptr<nlohmann::json> document = index_.TakeDocument(file);
+  if (!document) {
+    std::optional<nlohmann::json> read = ReadJsonFile(index_.Root() / file.path, errors);
+    if (!read) return false;
+    document = std::make_unique<nlohmann::json>(std::move(*read));
+  }
   switch (file.kind) {
     case DataKind::Template: {
       std::unique_ptr<GameObject> root = TemplateFileReader::Read(*document, file.stem, resources_, errors);

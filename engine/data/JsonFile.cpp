@@ -1,22 +1,44 @@
 #include "engine/data/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
+
+#include "engine/data/JsonParser.h"
 
 namespace engine {
 
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The whole file in one read; none if it cannot be opened or read.
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::nullopt;
+  std::string text;
+  char chunk[64 * 1024];
+  while (size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) text.append(chunk, got);
+  if (std::ferror(file.get())) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, DataErrors& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadText(path);
+  if (!text) {
     errors.Add("", "cannot open the file");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseJson(text.str(), errors);
+  return ParseJson(*text, errors);
 }
 
 std::optional<nlohmann::json> ParseJson(const std::string& text, DataErrors& errors) {
+  nlohmann::json value;
+  if (JsonParser::Parse(text, value)) return value;
+  // The forms the quick reader leaves out, and every damaged file, for its wording of the fault.
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {

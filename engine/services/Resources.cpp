@@ -4,6 +4,7 @@ namespace engine {
 
 GameObject* Resources::AddTemplate(std::unique_ptr<GameObject> root) {
   GameObject* raw = root.get();
+  templateNames_[raw->Name()].push_back(templates_.size());
   templates_.push_back(std::move(root));
   return raw;
 }
@@ -12,17 +13,24 @@ GameObject* Resources::Template(std::string_view name) {
   return static_cast<GameObject*>(Find(name, RefTargetOf<GameObject>()));
 }
 
-Object* Resources::FindLoaded(std::string_view name, const RefTarget& target) const {
-  if (target.isAsset) {
-    for (const auto& asset : assets_)
-      if (asset->Name() == name)
-        if (Object* fit = target.cast(asset.get())) return fit;
-    return nullptr;
-  }
-  for (const auto& root : templates_)
-    if (root->Name() == name)
-      if (Object* fit = target.cast(root.get())) return fit;
+namespace {
+
+template <class T>
+Object* FirstFit(const NameMap<std::vector<size_t>>& names, const std::vector<std::unique_ptr<T>>& held,
+                 std::string_view name, const RefTarget& target) {
+  auto found = names.find(name);
+  if (found == names.end()) return nullptr;
+  for (size_t i : found->second)
+    if (held[i]->Name() == name)
+      if (Object* fit = target.cast(held[i].get())) return fit;
   return nullptr;
+}
+
+}  // namespace
+
+Object* Resources::FindLoaded(std::string_view name, const RefTarget& target) const {
+  return target.isAsset ? FirstFit(assetNames_, assets_, name, target)
+                        : FirstFit(templateNames_, templates_, name, target);
 }
 
 Object* Resources::Find(std::string_view name, const RefTarget& target) {

@@ -1,9 +1,9 @@
 // Assets and object templates by name. Templates are detached hierarchies owned here; a loader may be set to
-// bring in assets on first use (the data module reads them from assets/).
+// bring in assets on first use (the data module reads them from assets/). Look-ups go through a hash map of
+// the names things had when added (renaming a held asset or template does not move it in the map).
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 
 #include "engine/scene/Asset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/NameMap.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ class Resources {
   template <class T>
   T* Add(std::unique_ptr<T> asset) {
     T* raw = asset.get();
+    assetNames_[raw->Name()].push_back(assets_.size());
     assets_.push_back(std::move(asset));
     return raw;
   }
@@ -44,6 +46,8 @@ class Resources {
 
   std::vector<std::unique_ptr<Asset>> assets_;
   std::vector<std::unique_ptr<GameObject>> templates_;
+  NameMap<std::vector<size_t>> assetNames_;  // indices into assets_, in the order added
+  NameMap<std::vector<size_t>> templateNames_;
   Loader loader_;
   std::vector<std::string> loading_;
 };

@@ -4,11 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/FramePool.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
 coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-  if (h.promise().continuation) return h.promise().continuation;
+  promise_type& promise = h.promise();
+  if (promise.continuation) return promise.continuation;
+  if (promise.scheduler) promise.scheduler->Ended(promise.slot);
   return coro::noop_coroutine();
 }
 

@@ -16,7 +16,7 @@ int RoutineScheduler::AllocateSlot() {
     return index;
   }
   slots_.emplace_back();
-  links_.emplace_back();
+  states_.emplace_back();
   return static_cast<int>(slots_.size()) - 1;
 }
 
@@ -25,30 +25,28 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   int index = AllocateSlot();
   Slot& slot = slots_[index];
   slot.used = true;
-  slot.cancelled = false;
-  slot.waiting = false;
+  State& state = states_[index];
+  state.stop = 0;
   Routine::Handle top = routine.GetHandle();
   top.promise().scheduler = this;
   top.promise().slot = index;
-  slot.leaf = top;
   slot.routine = std::move(routine);
-  Links& links = links_[index];
-  links.owner = &owner;
-  ++links.generation;
-  links.prevOfOwner = -1;
-  links.nextOfOwner = owner.firstRoutine_;
-  if (owner.firstRoutine_ >= 0) links_[owner.firstRoutine_].prevOfOwner = index;
+  slot.owner = &owner;
+  ++slot.generation;
+  slot.prevOfOwner = -1;
+  slot.nextOfOwner = owner.firstRoutine_;
+  if (owner.firstRoutine_ >= 0) slots_[owner.firstRoutine_].prevOfOwner = index;
   owner.firstRoutine_ = index;
   ++running_;
-  RoutineHandle handle{index, links.generation};
-  Resume(index);
+  RoutineHandle handle{index, slot.generation};
+  Resume(index, top);
   return handle;
 }
 
 bool RoutineScheduler::Running(RoutineHandle handle) const {
   if (handle.slot < 0 || handle.slot >= static_cast<int>(slots_.size())) return false;
   const Slot& slot = slots_[handle.slot];
-  return slot.used && !slot.cancelled && links_[handle.slot].generation == handle.generation;
+  return slot.used && !(states_[handle.slot].stop & kCancelled) && slot.generation == handle.generation;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -58,29 +56,30 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(Component& owner) {
   int index = owner.firstRoutine_;
   while (index >= 0) {
-    int next = links_[index].nextOfOwner;
+    int next = slots_[index].nextOfOwner;
     Cancel(index);
     index = next;
   }
 }
 
 void RoutineScheduler::Cancel(int index) {
-  Slot& slot = slots_[index];
-  if (!slot.used || slot.cancelled) return;
-  slot.cancelled = true;
+  State& state = states_[index];
+  if (!slots_[index].used || (state.stop & kCancelled)) return;
+  state.stop |= kCancelled;
+  ++state.serial;  // its waiting entry, if any, is stale now
   // A routine that stops itself goes on to its next wait and ends there.
-  if (!slot.running) Finish(index);
+  if (!state.running) Finish(index);
 }
 
 void RoutineScheduler::Unlink(int index) {
-  Links& links = links_[index];
-  if (links.prevOfOwner >= 0)
-    links_[links.prevOfOwner].nextOfOwner = links.nextOfOwner;
+  Slot& slot = slots_[index];
+  if (slot.prevOfOwner >= 0)
+    slots_[slot.prevOfOwner].nextOfOwner = slot.nextOfOwner;
   else
-    links.owner->firstRoutine_ = links.nextOfOwner;
-  if (links.nextOfOwner >= 0) links_[links.nextOfOwner].prevOfOwner = links.prevOfOwner;
-  links.nextOfOwner = links.prevOfOwner = -1;
-  links.owner = nullptr;
+    slot.owner->firstRoutine_ = slot.nextOfOwner;
+  if (slot.nextOfOwner >= 0) slots_[slot.nextOfOwner].prevOfOwner = slot.prevOfOwner;
+  slot.nextOfOwner = slot.prevOfOwner = -1;
+  slot.owner = nullptr;
 }
 
 void RoutineScheduler::Finish(int index) {
@@ -88,59 +87,68 @@ void RoutineScheduler::Finish(int index) {
   Slot& slot = slots_[index];
   Routine routine = std::move(slot.routine);
   slot.used = false;
-  slot.leaf = {};
+  ++states_[index].serial;
   --running_;
   free_.push_back(index);
   // Destroying the frame last: its locals may start or stop other routines as they go.
   routine = Routine();
 }
 
-void RoutineScheduler::Resume(int index) {
-  Slot* slot = &slots_[index];
-  slot->running = true;
-  slot->waiting = false;
-  coro::coroutine_handle<> leaf = slot->leaf;
+void RoutineScheduler::Resume(int index, coro::coroutine_handle<> leaf) {
+  states_[index].running = true;
   leaf.resume();
-  slot = &slots_[index];  // slots may have grown while it ran
-  slot->running = false;
-  if (slot->cancelled || slot->routine.Done()) Finish(index);
+  State& state = states_[index];  // states may have grown while it ran
+  state.running = false;
+  if (state.stop) [[unlikely]]
+    Finish(index);
 }
 
-inline bool RoutineScheduler::Due(const Slot& slot) const {
+inline bool RoutineScheduler::Due(WaitKind kind, const WaitEntry& entry) const {
   const Clock& clock = clock_;
-  switch (slot.kind) {
-    case WaitKind::PhysicsStep:
-      return clock.physicsStepCount > slot.frame;
+  if (clock.frameCount < entry.frame) return false;
+  if (kind == WaitKind::Frames) [[likely]]
+    return true;
+  switch (kind) {
     case WaitKind::ScaledSeconds:
-      return clock.frameCount > slot.frame && clock.time >= slot.until - 1e-5;
+      return clock.time >= entry.until - 1e-5;
     case WaitKind::RealSeconds:
-      return clock.frameCount > slot.frame && clock.realTime >= slot.until - 1e-5;
+      return clock.realTime >= entry.until - 1e-5;
+    case WaitKind::Condition: {
+      const Slot& slot = slots_[entry.slot];
+      // The test may stop this very routine.
+      return slot.check(slot.context) && states_[entry.slot].serial == entry.serial;
+    }
     case WaitKind::Frames:
-      return static_cast<double>(clock.frameCount) >= slot.until;
-    case WaitKind::Condition:
-      return clock.frameCount > slot.frame && slot.check(slot.context);
+    case WaitKind::PhysicsStep:
+      break;
   }
-  return false;
-}
-
-void RoutineScheduler::ResumeList(std::vector<Waiter>& list) {
-  resuming_.swap(list);
-  for (Waiter waiter : resuming_) {
-    Slot& slot = slots_[waiter.slot];
-    if (!slot.used || slot.cancelled || !slot.waiting || slot.waitSerial != waiter.serial) continue;
-    if (Due(slot))
-      Resume(waiter.slot);
-    else
-      list.push_back(waiter);
-  }
-  resuming_.clear();
+  return true;
 }
 
 void RoutineScheduler::ResumePhysicsWaiters() {
-  ResumeList(physicsWaiters_);
+  resuming_.Swap(physicsWaiters_);
+  const int64_t step = clock_.physicsStepCount;
+  for (const WaitEntry& entry : resuming_) {
+    if (states_[entry.slot].serial != entry.serial) continue;
+    if (step >= entry.frame)
+      Resume(entry.slot, entry.leaf);
+    else
+      physicsWaiters_.Push(entry);
+  }
+  resuming_.Clear();
 }
+
 void RoutineScheduler::ResumeFrameWaiters() {
-  ResumeList(frameWaiters_);
+  resuming_.Swap(frameWaiters_);
+  for (const WaitEntry& entry : resuming_) {
+    const State& state = states_[entry.slot];
+    if (state.serial != entry.serial) continue;
+    if (Due(state.kind, entry))
+      Resume(entry.slot, entry.leaf);
+    else
+      frameWaiters_.Push(entry);
+  }
+  resuming_.Clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 // Keeps the running routines of one scene in slots, and the waiting ones in two lists: those resumed after a
 // physics step and those resumed by the frame's routine pass. Each component links its own slots, so stopping
 // a component's routines does not scan the others. Nothing is allocated once the slots and lists are warm.
+//
+// A pass reads a list entry and its routine's eight-byte state, not the slot: a wait begun, a stop and an end
+// each move the slot's wait serial on, so an entry left behind by a stopped routine (or by the slot's earlier
+// routine) no longer matches and is dropped.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/WaitList.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -34,90 +39,87 @@ class RoutineScheduler {
   void ResumeFrameWaiters();
 
   // Called by the waits; inline (below), so that a wait of a kind known where it is awaited compiles to a few
-  // stores.
-  void Suspend(int slot, coro::coroutine_handle<> leaf, WaitKind kind, double amount, bool (*check)(void*),
-               void* context);
+  // stores. `amount`: seconds, or frames.
+  void Suspend(int slot, coro::coroutine_handle<> leaf, WaitKind kind, double amount);
+  void SuspendUntil(int slot, coro::coroutine_handle<> leaf, bool (*check)(void*), void* context);
+  // Called when the routine started in `slot` returns.
+  void Ended(int slot) { states_[slot].stop |= kEnded; }
 
  private:
-  // What the routine passes read, one cache line per routine; the owner's links live in Links.
-  struct alignas(64) Slot {
-    Routine routine;
-    coro::coroutine_handle<> leaf;
-    double until = 0;
-    int64_t frame = 0;  // frame or physics step in which the wait began
-    bool (*check)(void*) = nullptr;
-    void* context = nullptr;
-    unsigned waitSerial = 0;
-    WaitKind kind{};
-    bool used = false;
-    bool running = false;
-    bool cancelled = false;
-    bool waiting = false;
-  };
-  static_assert(sizeof(Slot) == 64, "one cache line per routine");
+  static constexpr uint8_t kCancelled = 1;
+  static constexpr uint8_t kEnded = 2;
 
-  struct Links {
+  // What the passes read of a routine besides its entry.
+  struct State {
+    uint32_t serial = 0;  // moves on with every wait begun, stop and end
+    WaitKind kind{};
+    bool running = false;
+    uint8_t stop = 0;  // kCancelled, kEnded: to be finished once it suspends
+  };
+  static_assert(sizeof(State) == 8);
+
+  struct Slot {
+    Routine routine;
+    bool (*check)(void*) = nullptr;  // a condition wait's test
+    void* context = nullptr;
     Component* owner = nullptr;
     unsigned generation = 0;
     int nextOfOwner = -1;
     int prevOfOwner = -1;
-  };
-
-  struct Waiter {
-    int slot;
-    unsigned serial;
+    bool used = false;
   };
 
   int AllocateSlot();
-  void Resume(int slot);
+  void Resume(int slot, coro::coroutine_handle<> leaf);
   void Finish(int slot);
   void Cancel(int slot);
-  bool Due(const Slot& slot) const;
+  bool Due(WaitKind kind, const WaitEntry& entry) const;
   void Unlink(int slot);
-  void ResumeList(std::vector<Waiter>& list);
 
   const Clock& clock_;
+  std::vector<State> states_;
   std::vector<Slot> slots_;
-  std::vector<Links> links_;
   std::vector<int> free_;
-  std::vector<Waiter> physicsWaiters_;
-  std::vector<Waiter> frameWaiters_;
-  std::vector<Waiter> resuming_;
+  WaitList physicsWaiters_;
+  WaitList frameWaiters_;
+  WaitList resuming_;
   int running_ = 0;
 };
 
-inline void RoutineScheduler::Suspend(int index, coro::coroutine_handle<> leaf, WaitKind kind, double amount,
-                                      bool (*check)(void*), void* context) {
-  Slot& slot = slots_[index];
+inline void RoutineScheduler::Suspend(int index, coro::coroutine_handle<> leaf, WaitKind kind,
+                                      double amount) {
+  State& state = states_[index];
+  const uint32_t serial = ++state.serial;
+  state.kind = kind;
+  if (state.stop & kCancelled) return;
   const Clock& clock = clock_;
-  slot.leaf = leaf;
-  ++slot.waitSerial;
-  slot.kind = kind;
-  slot.check = check;
-  slot.context = context;
-  slot.waiting = true;
   switch (kind) {
     case WaitKind::ScaledSeconds:
-      slot.until = clock.time + amount;
+      frameWaiters_.Push({leaf, index, serial, clock.frameCount + 1, clock.time + amount});
       break;
     case WaitKind::RealSeconds:
-      slot.until = clock.realTime + amount;
+      frameWaiters_.Push({leaf, index, serial, clock.frameCount + 1, clock.realTime + amount});
       break;
     case WaitKind::Frames:
-      slot.until = static_cast<double>(clock.frameCount) + amount;
+      frameWaiters_.Push({leaf, index, serial, clock.frameCount + static_cast<int64_t>(amount), 0});
       break;
-    default:
-      slot.until = 0;
+    case WaitKind::PhysicsStep:
+      physicsWaiters_.Push({leaf, index, serial, clock.physicsStepCount + 1, 0});
+      break;
+    case WaitKind::Condition:
       break;
   }
-  if (slot.cancelled) return;
-  if (kind == WaitKind::PhysicsStep) {
-    slot.frame = clock.physicsStepCount;
-    physicsWaiters_.push_back({index, slot.waitSerial});
-  } else {
-    slot.frame = clock.frameCount;
-    frameWaiters_.push_back({index, slot.waitSerial});
-  }
+}
+
+inline void RoutineScheduler::SuspendUntil(int index, coro::coroutine_handle<> leaf, bool (*check)(void*),
+                                           void* context) {
+  State& state = states_[index];
+  const uint32_t serial = ++state.serial;
+  state.kind = WaitKind::Condition;
+  if (state.stop & kCancelled) return;
+  slots_[index].check = check;
+  slots_[index].context = context;
+  frameWaiters_.Push({leaf, index, serial, clock_.frameCount + 1, 0});
 }
 
 }  // namespace engine

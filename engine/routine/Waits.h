@@ -7,15 +7,14 @@
 
 namespace engine {
 
+// Small, since it lives in the awaiting routine's frame while it waits.
 struct WaitAwaiter {
   WaitKind kind;
   double amount = 0;
-  bool (*check)(void*) = nullptr;
-  void* context = nullptr;
 
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().scheduler->Suspend(h.promise().slot, h, kind, amount, check, context);
+    h.promise().scheduler->Suspend(h.promise().slot, h, kind, amount);
   }
   void await_resume() const noexcept {}
 };
@@ -32,12 +31,23 @@ inline WaitAwaiter WaitRealSeconds(float seconds) {
 inline WaitAwaiter WaitFrames(int frames) {
   return {WaitKind::Frames, static_cast<double>(frames)};
 }
-inline WaitAwaiter NextFrame() {
-  return WaitFrames(1);
+
+// A wait of one frame or one physics step keeps nothing in the frame.
+template <WaitKind kind>
+struct NextAwaiter {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().scheduler->Suspend(h.promise().slot, h, kind, 1);
+  }
+  void await_resume() const noexcept {}
+};
+
+inline NextAwaiter<WaitKind::Frames> NextFrame() {
+  return {};
 }
 // Waits until the end of the next physics step.
-inline WaitAwaiter NextPhysicsStep() {
-  return {WaitKind::PhysicsStep};
+inline NextAwaiter<WaitKind::PhysicsStep> NextPhysicsStep() {
+  return {};
 }
 
 // Waits until `condition()` is true, tested once per frame from the next frame on.
@@ -46,9 +56,8 @@ struct ConditionAwaiter {
   F condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept {
-    h.promise().scheduler->Suspend(
-        h.promise().slot, h, WaitKind::Condition, 0,
-        [](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }, &condition);
+    h.promise().scheduler->SuspendUntil(
+        h.promise().slot, h, [](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }, &condition);
   }
   void await_resume() const noexcept {}
 };

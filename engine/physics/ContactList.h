@@ -20,6 +20,7 @@ struct Contact {
   int collider[2] = {-1, -1};  // slots; the first was created earlier
   int next[2] = {-1, -1};      // next contact in the list of collider[k]
   int prev[2] = {-1, -1};
+  std::uint32_t checkedStep = 0;  // the last step that looked at it
   PairKind kind = PairKind::None;
   bool touching = false;
   bool alive = false;

@@ -92,12 +92,16 @@ void PhysicsSystem::IndexBodies() {
   ++bodyEpoch_;
 }
 
+bool PhysicsSystem::KnowsBodyOf(const Collider& collider) const {
+  return !bodyIndexStale_ && collider.bodyEpoch_ == bodyEpoch_ &&
+         collider.bodyParents_ == Transform::ParentChanges();
+}
+
 Rigidbody* PhysicsSystem::BodyOf(Collider& collider) {
   if (bodies_.empty()) return nullptr;
   // Between steps bodies come and go in bursts (a clone, a level build): ask the objects instead.
   if (bodyIndexStale_) return collider.AttachedRigidbody();
-  if (collider.bodyEpoch_ == bodyEpoch_ && collider.bodyParents_ == Transform::ParentChanges())
-    return collider.body_;
+  if (KnowsBodyOf(collider)) return collider.body_;
   Rigidbody* found = nullptr;
   for (const Transform* t = &collider.transform(); t && !found; t = t->Parent()) {
     const auto it =
@@ -113,6 +117,19 @@ Rigidbody* PhysicsSystem::BodyOf(Collider& collider) {
 void PhysicsSystem::SyncCollider(Collider& collider) {
   Rigidbody* body = BodyOf(collider);
   world_.Attach(collider.handle_, body ? body->handle_ : BodyId{});
+  PlaceInWorld(collider);
+}
+
+// A collider whose body is known was attached to it when that was found, and nothing has moved it since.
+void PhysicsSystem::Follow(Collider& collider) {
+  if (!KnowsBodyOf(collider)) {
+    SyncCollider(collider);
+    return;
+  }
+  PlaceInWorld(collider);
+}
+
+void PhysicsSystem::PlaceInWorld(Collider& collider) {
   const Transform& t = collider.transform();
   world_.SetPose(collider.handle_, t.WorldMatrix());
   collider.placedStamp_ = t.ChangeStamp();
@@ -157,8 +174,11 @@ void PhysicsSystem::PhysicsStep(float step) {
   if (bodyIndexStale_) IndexBodies();
   SyncBodies(step);
   for (Collider* collider : colliders_) {
-    if (bodiesChanged || collider->placedStamp_ != collider->transform().ChangeStamp())
+    if (bodiesChanged) {
       SyncCollider(*collider);
+    } else if (collider->placedStamp_ != collider->transform().ChangeStamp()) {
+      Follow(*collider);
+    }
   }
   world_.Step(step);
   WriteBack();

@@ -48,11 +48,15 @@ class PhysicsSystem final : public FrameSystem {
  private:
   void SyncBodies(float step);
   void SyncCollider(Collider& collider);
+  // Places a collider that moved, finding its body again only when bodies or parents changed.
+  void Follow(Collider& collider);
+  void PlaceInWorld(Collider& collider);
   void WriteBack();
   void Deliver();
   void Notify(ColliderId receiver, ColliderId other);
   // The nearest enabled Rigidbody on or above the collider's object.
   Rigidbody* BodyOf(Collider& collider);
+  bool KnowsBodyOf(const Collider& collider) const;
   void IndexBodies();
   // Colliders and bodies know their place in their list, so that leaving it swaps the last one in.
   template <class T>

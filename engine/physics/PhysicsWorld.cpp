@@ -66,9 +66,10 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   p.placed = Place(shape, pose);
   p.bounds = p.placed.Bounds();
   Filter& f = filters_[slot];
-  const bool queued = f.queued;
+  const Filter kept = f;
   f = Filter{};
-  f.queued = queued;
+  f.queued = kept.queued;
+  f.changed = kept.changed;
   f.serial = nextSerial_++;
   f.trigger = isTrigger;
   f.proxy = tree_.Create(p.bounds, slot);
@@ -88,10 +89,18 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   freeColliders_.push_back(slot);
 }
 
+// A queued collider left its fattened box or changed how it pairs: its contacts need a look too.
 void PhysicsWorld::Queue(int slot) {
+  MarkChanged(slot);
   if (filters_[slot].queued) return;
   filters_[slot].queued = true;
   moved_.push_back(slot);
+}
+
+void PhysicsWorld::MarkChanged(int slot) {
+  if (filters_[slot].changed) return;
+  filters_[slot].changed = true;
+  changed_.push_back(slot);
 }
 
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
@@ -101,6 +110,7 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   c.pose = pose;
   p.placed = Place(c.shape, pose);
   p.bounds = p.placed.Bounds();
+  MarkChanged(slot);
   if (tree_.Move(filters_[slot].proxy, p.bounds, p.bounds.Centre() - before)) Queue(slot);
 }
 
@@ -135,6 +145,7 @@ void PhysicsWorld::Detach(int slot) {
   c.body = {};
   filters_[slot].body = -1;
   filters_[slot].dynamic = false;
+  MarkChanged(slot);
   Wake(b);
 }
 
@@ -227,13 +238,17 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool car
   BodySlot& b = body(id);
   rotation = glm::normalize(rotation);
   if (b.position == position && b.rotation == rotation) return;
-  const Mat4 undo = RigidInverse(BodyMatrix(b));
+  if (carryColliders) {
+    const Mat4 undo = RigidInverse(BodyMatrix(b));
+    b.position = position;
+    b.rotation = rotation;
+    const Mat4 move = BodyMatrix(b) * undo;
+    for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+      Replace(slot, move * colliders_[slot].pose);
+    }
+  }
   b.position = position;
   b.rotation = rotation;
-  const Mat4 move = BodyMatrix(b) * undo;
-  for (int slot = b.firstCollider; carryColliders && slot != -1; slot = colliders_[slot].nextInBody) {
-    Replace(slot, move * colliders_[slot].pose);
-  }
   Wake(b);
 }
 
@@ -343,32 +358,46 @@ void PhysicsWorld::FindNewPairs() {
   moved_.clear();
 }
 
+// A pair neither of whose colliders moved or changed since the last step keeps its fattened boxes, kind and
+// shapes, so its state stands; only the contacts of changed colliders are looked at, each once.
 void PhysicsWorld::UpdateContacts() {
-  for (int i = 0; i < contacts_.Capacity(); ++i) {
-    Contact& c = contacts_[i];
-    if (!c.alive) continue;
-    const PairKind kind = Classify(c.collider[0], c.collider[1]);
-    if (kind == PairKind::None ||
-        !tree_.FatBox(filters_[c.collider[0]].proxy).Overlaps(tree_.FatBox(filters_[c.collider[1]].proxy))) {
-      contacts_.Destroy(i);
-      continue;
+  if (++stepCount_ == 0) stepCount_ = 1;  // new contacts hold 0
+  for (const int slot : changed_) {
+    filters_[slot].changed = false;
+    if (!colliders_[slot].alive) continue;
+    for (int contact = contacts_.First(slot); contact != -1;) {
+      const int next = contacts_.Next(contact, slot);
+      if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);
+      contact = next;
     }
-    if (kind != c.kind) {
-      c.kind = kind;
-      c.touching = false;
-    }
-    if (kind != PairKind::Trigger) continue;
-    ++stats_.pairsTested;
-    const Placement& a = placements_[c.collider[0]];
-    const Placement& b = placements_[c.collider[1]];
-    bool touching = false;
-    if (a.bounds.Overlaps(b.bounds)) {
-      ++stats_.shapeTests;
-      touching = Overlaps(a.placed, b.placed);
-    }
-    if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
-    c.touching = touching;
   }
+  changed_.clear();
+}
+
+void PhysicsWorld::UpdateContact(int contact) {
+  Contact& c = contacts_[contact];
+  c.checkedStep = stepCount_;
+  const PairKind kind = Classify(c.collider[0], c.collider[1]);
+  if (kind == PairKind::None ||
+      !tree_.FatBox(filters_[c.collider[0]].proxy).Overlaps(tree_.FatBox(filters_[c.collider[1]].proxy))) {
+    contacts_.Destroy(contact);
+    return;
+  }
+  if (kind != c.kind) {
+    c.kind = kind;
+    c.touching = false;
+  }
+  if (kind != PairKind::Trigger) return;
+  ++stats_.pairsTested;
+  const Placement& a = placements_[c.collider[0]];
+  const Placement& b = placements_[c.collider[1]];
+  bool touching = false;
+  if (a.bounds.Overlaps(b.bounds)) {
+    ++stats_.shapeTests;
+    touching = Overlaps(a.placed, b.placed);
+  }
+  if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
+  c.touching = touching;
 }
 
 void PhysicsWorld::SortEvents() {

@@ -5,9 +5,11 @@
 //   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
 //      it touches, is moved (semi-implicit Euler) and carries its colliders along.
 //   3. New pairs again, for the colliders the bodies moved.
-//   4. Contacts: pairs whose fattened boxes parted are dropped; trigger pairs get the exact overlap test,
-//      and a pair that starts to overlap records an enter event. Events are sorted by the two colliders'
-//      creation order, so the same scene always reports in the same order.
+//   4. Contacts: only the pairs of colliders that moved or changed since the last step are looked at (the
+//      others stand as they were, and so does their result). Pairs whose fattened boxes parted are dropped;
+//      trigger pairs get the exact overlap test, and a pair that starts to overlap records an enter event.
+//      Events are sorted by the two colliders' creation order, so the same scene always reports in the same
+//      order.
 //
 // Who pairs with whom: a trigger pair needs a trigger on either side and a body (kinematic or not) on either
 // side; a solid pair is a non-trigger of a dynamic body against a non-trigger without a body (the track).
@@ -118,6 +120,7 @@ class PhysicsWorld {
     bool trigger = false;
     bool dynamic = false;  // on a body that is not kinematic
     bool queued = false;   // in the list of colliders to pair anew
+    bool changed = false;  // in the list of colliders whose contacts need a look
   };
   struct Placement {
     PlacedShape placed;
@@ -145,6 +148,7 @@ class PhysicsWorld {
   Mat4 BodyMatrix(const BodySlot& b) const;
 
   void Queue(int slot);
+  void MarkChanged(int slot);
   void Replace(int slot, const Mat4& pose);
   void RefilterBodyColliders(const BodySlot& b);
   void Detach(int slot);
@@ -153,6 +157,7 @@ class PhysicsWorld {
 
   void FindNewPairs();
   void UpdateContacts();
+  void UpdateContact(int contact);
   void SortEvents();
   void StepBody(BodySlot& b, float dt);
   void UpdateMass(BodySlot& b);
@@ -166,6 +171,7 @@ class PhysicsWorld {
   std::vector<BodySlot> bodies_;
   std::vector<int> freeBodies_;
   std::vector<int> moved_;
+  std::vector<int> changed_;
   std::vector<TriggerEvent> events_;
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
@@ -174,6 +180,7 @@ class PhysicsWorld {
   ContactMaterial material_;
   StepStats stats_;
   std::uint32_t nextSerial_ = 1;
+  std::uint32_t stepCount_ = 0;
 };
 
 }  // namespace engine

@@ -45,6 +45,12 @@ bool IsFloat(const json& j) {
   return j.is_number() && std::abs(j.get<double>()) <= std::numeric_limits<float>::max();
 }
 
+// The field names asked of the readers alive, the innermost last (see askedFrom_).
+std::vector<std::string_view>& AskedStack() {
+  thread_local std::vector<std::string_view> asked;
+  return asked;
+}
+
 std::string NameList(const char* const* names, int count) {
   std::string list;
   for (int i = 0; i < count; ++i) list += (i ? ", " : "") + Quoted(names[i]);
@@ -55,39 +61,56 @@ std::string NameList(const char* const* names, int count) {
 
 JsonFieldReader::JsonFieldReader(const json& value, std::string pointer, DataErrors& errors, Pass pass,
                                  ReferenceResolver* resolver)
-    : value_(value), pointer_(std::move(pointer)), errors_(errors), pass_(pass), resolver_(resolver) {}
+    : value_(value),
+      pointer_(std::move(pointer)),
+      errors_(errors),
+      pass_(pass),
+      resolver_(resolver),
+      askedFrom_(AskedStack().size()) {}
 
-JsonFieldReader::JsonFieldReader(Element, const json& value, std::string pointer, DataErrors& errors,
-                                 Pass pass, ReferenceResolver* resolver)
-    : JsonFieldReader(value, std::move(pointer), errors, pass, resolver) {
-  element_ = true;
+JsonFieldReader::JsonFieldReader(const json& value, const JsonFieldReader& parent, const char* key,
+                                 size_t index, bool element)
+    : value_(value),
+      parent_(&parent),
+      key_(key),
+      index_(index),
+      errors_(parent.errors_),
+      pass_(parent.pass_),
+      resolver_(parent.resolver_),
+      element_(element),
+      askedFrom_(AskedStack().size()) {}
+
+JsonFieldReader::~JsonFieldReader() {
+  AskedStack().resize(askedFrom_);
 }
 
 bool JsonFieldReader::Begin() {
   if (value_.is_object()) return true;
-  if (pass_ == Pass::Values) errors_.Add(pointer_, "expected an object, found " + Describe(value_));
+  if (pass_ == Pass::Values) errors_.Add(Pointer(), "expected an object, found " + Describe(value_));
   return false;
 }
 
 void JsonFieldReader::ReportUnknownKeys(std::span<const std::string_view> reserved) {
-  if (pass_ != Pass::Values || element_) return;
+  if (!KeepsAsked()) return;
+  const std::vector<std::string_view>& stack = AskedStack();
+  const auto asked = std::span(stack).subspan(askedFrom_);
   for (const auto& [key, item] : value_.items()) {
     if (key.starts_with("//")) continue;
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
-    if (std::find(asked_.begin(), asked_.end(), key) != asked_.end()) continue;
+    if (std::find(asked.begin(), asked.end(), key) != asked.end()) continue;
     std::string known;
     for (std::string_view name : reserved) known += (known.empty() ? "" : ", ") + std::string(name);
-    for (std::string_view name : asked_) known += (known.empty() ? "" : ", ") + std::string(name);
-    errors_.Add(ChildPointer(pointer_, key), known.empty() ? "unknown field (nothing here takes fields)"
-                                                           : "unknown field; fields here: " + known);
+    for (std::string_view name : asked) known += (known.empty() ? "" : ", ") + std::string(name);
+    errors_.Add(ChildPointer(Pointer(), key), known.empty() ? "unknown field (nothing here takes fields)"
+                                                            : "unknown field; fields here: " + known);
   }
 }
 
 const json* JsonFieldReader::Find(const char* name) {
   if (element_) return &value_;
-  asked_.emplace_back(name);
+  if (KeepsAsked()) AskedStack().emplace_back(name);
   if (!value_.is_object()) return nullptr;
-  auto it = value_.find(name);
+  auto it = value_.find(std::string_view(name));
   return it != value_.end() ? &*it : nullptr;
 }
 
@@ -96,8 +119,14 @@ const json* JsonFieldReader::ValueOf(const char* name) {
   return Find(name);
 }
 
+std::string JsonFieldReader::Pointer() const {
+  if (!parent_) return pointer_;
+  std::string place = parent_->PointerOf(key_);
+  return element_ ? ChildPointer(place, index_) : place;
+}
+
 std::string JsonFieldReader::PointerOf(const char* name) const {
-  return element_ ? pointer_ : ChildPointer(pointer_, name);
+  return element_ ? Pointer() : ChildPointer(Pointer(), name);
 }
 
 void JsonFieldReader::Expected(const char* name, std::string_view what, const json& found) {
@@ -239,9 +268,8 @@ void JsonFieldReader::List(const char* name, ListAccess& list) {
     list.Resize(j->size());
   else if (list.Size() != j->size())
     return;
-  std::string pointer = PointerOf(name);
   for (size_t i = 0; i < j->size(); ++i) {
-    JsonFieldReader element(Element{}, (*j)[i], ChildPointer(pointer, i), errors_, pass_, resolver_);
+    JsonFieldReader element((*j)[i], *this, name, i, true);
     list.VisitElement(i, element);
   }
 }
@@ -249,7 +277,7 @@ void JsonFieldReader::List(const char* name, ListAccess& list) {
 void JsonFieldReader::Record(const char* name, RecordAccess& record) {
   const json* j = Find(name);
   if (!j) return;
-  JsonFieldReader inner(*j, PointerOf(name), errors_, pass_, resolver_);
+  JsonFieldReader inner(*j, *this, name, 0, false);
   if (!inner.Begin()) return;
   record.Visit(inner);
   inner.ReportUnknownKeys({});

@@ -32,6 +32,9 @@ class JsonFieldReader final : public FieldVisitor {
   // Reads the object `value`, found at `pointer` of its file.
   JsonFieldReader(const nlohmann::json& value, std::string pointer, DataErrors& errors,
                   Pass pass = Pass::Values, ReferenceResolver* resolver = nullptr);
+  ~JsonFieldReader();
+  JsonFieldReader(const JsonFieldReader&) = delete;
+  JsonFieldReader& operator=(const JsonFieldReader&) = delete;
 
   // Reads the fields of anything with VisitFields. Keys in `reserved` belong to the caller, not to a field.
   template <class T>
@@ -56,10 +59,10 @@ class JsonFieldReader final : public FieldVisitor {
   void Record(const char* name, RecordAccess& record) override;
 
  private:
-  struct Element {};
-  // Reads one list element: every field name refers to the element itself.
-  JsonFieldReader(Element, const nlohmann::json& value, std::string pointer, DataErrors& errors, Pass pass,
-                  ReferenceResolver* resolver);
+  // Reads one list element (every field name refers to the element itself), or the record in field `key`
+  // of `parent`. The JSON pointer of such a reader is spelt out only when an error needs it.
+  JsonFieldReader(const nlohmann::json& value, const JsonFieldReader& parent, const char* key, size_t index,
+                  bool element);
 
   bool Begin();
   void ReportUnknownKeys(std::span<const std::string_view> reserved);
@@ -67,17 +70,24 @@ class JsonFieldReader final : public FieldVisitor {
   const nlohmann::json* Find(const char* name);
   // The JSON of a plain value field in the values pass, or none.
   const nlohmann::json* ValueOf(const char* name);
+  std::string Pointer() const;
   std::string PointerOf(const char* name) const;
   void Expected(const char* name, std::string_view what, const nlohmann::json& found);
   bool Numbers(const nlohmann::json& value, size_t count, float* out) const;
+  bool KeepsAsked() const { return pass_ == Pass::Values && !element_; }
 
   const nlohmann::json& value_;
-  std::string pointer_;
+  std::string pointer_;                      // a reader made by the caller: its place in the file
+  const JsonFieldReader* parent_ = nullptr;  // a reader made by another: that reader, with
+  const char* key_ = nullptr;                // the field it read this from,
+  size_t index_ = 0;                         // and for a list element its index
   DataErrors& errors_;
   Pass pass_;
   ReferenceResolver* resolver_;
   bool element_ = false;
-  std::vector<std::string_view> asked_;
+  // The field names asked of this reader sit at the end of one stack that nested readers share; it keeps
+  // its capacity, so reading fields allocates nothing once the first files are read.
+  size_t askedFrom_;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ constexpr std::string_view kComponentKeys[] = {"type", "enabled"};
 template <class Fits>
 const json* Member(const json& value, const char* key, const std::string& pointer, Fits fits,
                    const char* what, DataErrors& errors) {
-  auto it = value.find(key);
+  auto it = value.find(std::string_view(key));
   if (it == value.end()) return nullptr;
   if (fits(*it)) return &*it;
   errors.Add(ChildPointer(pointer, key), std::string("expected ") + what + ", found " + Describe(*it));
@@ -73,7 +73,7 @@ GameObject* ObjectBuilder::BuildChild(const json& value, const std::string& poin
 }
 
 GameObject* ObjectBuilder::TemplateOf(const json& value, const std::string& pointer) {
-  auto it = value.find("template");
+  auto it = value.find(std::string_view("template"));
   if (it == value.end()) return nullptr;
   std::string at = ChildPointer(pointer, "template");
   if (!it->is_string() || !it->get_ref<const std::string&>().starts_with('@')) {
@@ -122,7 +122,7 @@ void ObjectBuilder::ReadComponents(GameObject& object, const json& list, const s
 void ObjectBuilder::ReadComponent(GameObject& object, const json& value, const std::string& pointer,
                                   std::vector<Component*>& overridden, bool templated) {
   if (!value.is_object()) return errors_.Add(pointer, "expected a component, found " + Describe(value));
-  auto type = value.find("type");
+  auto type = value.find(std::string_view("type"));
   if (type == value.end() || !type->is_string())
     return errors_.Add(pointer, "expected the component's type name in \"type\"");
   const std::string& typeName = type->get_ref<const std::string&>();

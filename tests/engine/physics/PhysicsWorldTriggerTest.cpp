@@ -159,5 +159,45 @@ TEST_F(TriggerWorld, ACapsuleMovedAlongItsDepthReachesAGate) {
   EXPECT_EQ(StepAndCollect(), (std::vector<Entry>{{gate, capsule}}));
 }
 
+// Neither collider moves: a change made in place must still be seen by the next step (the pair is only
+// looked at again when one of its colliders changed). The ball stands 0.9 from the gate's centre.
+struct InPlaceChange {
+  const char* name;
+  bool gateTrigger;
+  bool ballBody;
+  float ballRadius;
+  void (*change)(PhysicsWorld& world, ColliderId gate, ColliderId ball);
+};
+
+const InPlaceChange kInPlaceChanges[] = {
+    {"the ball grows within its fattened box", true, true, 0.3f,
+     [](PhysicsWorld& w, ColliderId, ColliderId ball) { w.SetShape(ball, Shape::Sphere(Vec3(0), 0.45f)); }},
+    {"the gate becomes a trigger", false, true, 0.45f,
+     [](PhysicsWorld& w, ColliderId gate, ColliderId) { w.SetTrigger(gate, true); }},
+    {"the ball gets a body", true, false, 0.45f,
+     [](PhysicsWorld& w, ColliderId, ColliderId ball) {
+       w.Attach(ball, w.CreateBody(Vec3(0.9f, 0, 0), Quat(1, 0, 0, 0), {.isKinematic = true}));
+     }},
+};
+
+TEST(TriggerWorldInPlace, AChangeWithoutMotionIsSeenByTheNextStep) {
+  for (const InPlaceChange& c : kInPlaceChanges) {
+    PhysicsWorld world;
+    const ColliderId gate =
+        world.CreateCollider(Shape::Box(Vec3(0), Vec3(1)), Pose({0, 0, 0}), c.gateTrigger);
+    const ColliderId ball = world.CreateCollider(Shape::Sphere(Vec3(0), c.ballRadius), Pose({0.9f, 0, 0}));
+    if (c.ballBody)
+      world.Attach(ball, world.CreateBody(Vec3(0.9f, 0, 0), Quat(1, 0, 0, 0), {.isKinematic = true}));
+    for (int i = 0; i < 3; ++i) world.Step(PhysicsWorld::kDefaultStep);
+    ASSERT_TRUE(world.TriggerEvents().empty()) << c.name;
+    c.change(world, gate, ball);
+    world.Step(PhysicsWorld::kDefaultStep);
+    ASSERT_EQ(world.TriggerEvents().size(), 1u) << c.name;
+    EXPECT_EQ(world.TriggerEvents()[0].b, ball) << c.name;
+    world.Step(PhysicsWorld::kDefaultStep);
+    EXPECT_TRUE(world.TriggerEvents().empty()) << c.name << ": reported again";
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -21,6 +21,7 @@ constexpr float kSideReach = 12;              // how far from its centre an obje
 constexpr float kBiasFollow = 0.1f;           // per frame, towards the measured steering offset
 constexpr engine::Vec2 kMargin{0.2f, 0.15f};  // room kept between the body and a hazard
 constexpr float kTouchInset = 0.05f;          // an item must be touched, not grazed
+constexpr float kWarmUp = 6;                  // seconds an entry is watched before it is planned against
 
 }  // namespace
 
@@ -49,6 +50,13 @@ void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
     survey_.Clear();
 }
 
+// Behind the player only what may still reach the body; ahead the planned stretch and enough more that the
+// survey has seen every entry move for a while (its rings and envelope full) before it is planned against.
+void AutoplayDriver::Observe() {
+  const float ahead = speed_ * (kLookAhead + kWarmUp) + 2 * kSideReach;
+  survey_.Observe(distance_ - 2 * kSideReach, distance_ + ahead);
+}
+
 float AutoplayDriver::Steer(float steering) {
   PlayerBase* player = player_.Get();
   const engine::SplinePath* path = path_.Get();
@@ -60,14 +68,14 @@ float AutoplayDriver::Steer(float steering) {
   speed_ = follower->FollowSpeed();
   if (speed_ <= 0) return steering;
   // On curves the smoothed follow puts the player off the line the steering points at: learn that offset.
-  const float offset = TrackFrame::At(*path, distance_).Local(position).y;
+  const float offset = cursor_.Frame().Local(position).y;
   bias_ += kBiasFollow * ((offset - steering * halfWidth_) - bias_);
   if (sincePlan_++ % replanEvery_ == 0) Replan(position);
   return std::clamp((wanted_ - bias_) / halfWidth_, -1.0f, 1.0f);
 }
 
 void AutoplayDriver::Replan(engine::Vec3 position) {
-  const TrackFrame frame = TrackFrame::At(*path_.Get(), distance_);
+  const TrackFrame& frame = cursor_.Frame();
   const engine::Vec3 local = frame.Local(position);
   body_.Measure(frame, local);
   const int samples =
@@ -145,18 +153,28 @@ void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
   TrackBox envelope;
   const bool risky = survey_.Envelope(entry, envelope);
   const Footprint envelopePlan = risky ? Footprint::Of(envelope) : Footprint{};
+  const Footprint::Axes envelopeAxes = envelopePlan.SeparatingAxes();
   for (int sample = 1; sample < samples; ++sample) {
     const TrackBox box = SampleBox(body, sample);
     const TrackBox bounds = predicted_[sample].Bounds();
     const bool near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
     const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
-    if (!near && !nearEnvelope) continue;
-    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+    const Lanes hit = near ? LanesReaching(bounds, box) : Lanes{};
+    const Lanes risk = nearEnvelope ? LanesReaching(envelope, box) : Lanes{};
+    const Footprint::Axes axes = near ? predicted_[sample].SeparatingAxes() : Footprint::Axes{};
+    for (int lane = std::min(hit.first, risk.first); lane <= std::max(hit.last, risk.last); ++lane) {
       const TrackBox at = box.Moved({0, planner_.LaneOffset(lane)});
-      if (near && predicted_[sample].Overlaps(at))
+      if (hit.Holds(lane) && predicted_[sample].Overlaps(at, axes))
         planner_.Add(sample, lane, cost);
-      else if (nearEnvelope && envelopePlan.Overlaps(at))
+      else if (risk.Holds(lane) && envelopePlan.Overlaps(at, envelopeAxes))
         planner_.Add(sample, lane, costs_.risk);
     }
   }
+}
+
+// Across the track the overlap test agrees with the bounds; a lane to spare on either side keeps rounding
+// from ever dropping a lane the test would have hit.
+AutoplayDriver::Lanes AutoplayDriver::LanesReaching(const TrackBox& target, const TrackBox& box) const {
+  return {std::max(planner_.NearestLane(target.min.y - box.max.y) - 1, 0),
+          std::min(planner_.NearestLane(target.max.y - box.min.y) + 1, LanePlanner::kLanes - 1)};
 }

@@ -41,15 +41,24 @@ class AutoplayDriver {
   float Progress() const { return cursor_.Percent(); }
   const TrackSurvey& Survey() const { return survey_; }
   // Records the poses of this frame; call after every frame of the attempt.
-  void Observe() { survey_.Observe(); }
+  void Observe();
 
  private:
+  // A range of lanes, empty by default.
+  struct Lanes {
+    int first = LanePlanner::kLanes;
+    int last = -1;
+    bool Holds(int lane) const { return lane >= first && lane <= last; }
+  };
+
   void Replan(engine::Vec3 player);
   // A reward in the lanes where one of the boxes touches the entry as the body passes it.
   void CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts, int count,
                 float reward);
   void CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost);
   void CostEdges();
+  // The lanes in which `box` may reach `target`; the body is surely clear of it in every other lane.
+  Lanes LanesReaching(const TrackBox& target, const TrackBox& box) const;
   TrackBox SampleBox(const TrackBox& body, int sample) const;
 
   engine::Ref<PlayerBase> player_;

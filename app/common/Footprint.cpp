@@ -59,18 +59,27 @@ float Footprint::HalfExtent(engine::Vec2 axis) const {
 }
 
 // Separating axes: the box's two sides and the normal of every edge of the plan.
-bool Footprint::Overlaps(const TrackBox& box) const {
-  if (box.high < low || high < box.low) return false;
-  const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
-  auto separates = [&](engine::Vec2 axis) {
-    return std::abs(glm::dot(apart, axis)) > HalfExtent(axis) + BoxHalfExtent(box, axis);
+Footprint::Axes Footprint::SeparatingAxes() const {
+  Axes axes;
+  auto add = [&](engine::Vec2 axis) {
+    axes.axis[axes.count] = axis;
+    axes.reach[axes.count++] = HalfExtent(axis);
   };
-  if (separates({1, 0}) || separates({0, 1})) return false;
+  add({1, 0});
+  add({0, 1});
   for (int i = 0; i < edgeCount; ++i) {
     const float length = glm::length(edges[i]);
-    if (length < kTiny) continue;
-    if (separates(engine::Vec2(-edges[i].y, edges[i].x) / length)) return false;
+    if (length >= kTiny) add(engine::Vec2(-edges[i].y, edges[i].x) / length);
   }
+  return axes;
+}
+
+bool Footprint::Overlaps(const TrackBox& box, const Axes& axes) const {
+  if (box.high < low || high < box.low) return false;
+  const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
+  for (int i = 0; i < axes.count; ++i)
+    if (std::abs(glm::dot(apart, axes.axis[i])) > axes.reach[i] + BoxHalfExtent(box, axes.axis[i]))
+      return false;
   return true;
 }
 

@@ -21,6 +21,14 @@ struct TrackBox {
 };
 
 struct Footprint {
+  // The axes that may separate the plan from a box, with the plan's half extent along each: worked out once
+  // for a plan that is tested against many boxes.
+  struct Axes {
+    std::array<engine::Vec2, 5> axis{};
+    std::array<float, 5> reach{};
+    int count = 0;
+  };
+
   engine::Vec2 centre{0, 0};
   std::array<engine::Vec2, 3> edges{};
   int edgeCount = 0;
@@ -32,6 +40,8 @@ struct Footprint {
   static Footprint Of(const TrackBox& box);
   // Half the length of the plan's shadow on a unit axis.
   float HalfExtent(engine::Vec2 axis) const;
-  bool Overlaps(const TrackBox& box) const;
+  Axes SeparatingAxes() const;
+  bool Overlaps(const TrackBox& box) const { return Overlaps(box, SeparatingAxes()); }
+  bool Overlaps(const TrackBox& box, const Axes& axes) const;
   TrackBox Bounds() const;
 };

@@ -8,11 +8,9 @@ void LanePlanner::Reset(int samples, float halfWidth, int maxStep) {
   samples_ = std::clamp(samples, 1, kMaxSamples);
   halfWidth_ = halfWidth;
   maxStep_ = std::clamp(maxStep, 1, kLanes - 1);
+  for (int lane = 0; lane < kLanes; ++lane)
+    offsets_[lane] = -halfWidth_ + 2 * halfWidth_ * static_cast<float>(lane) / static_cast<float>(kLanes - 1);
   std::fill(cost_.begin(), cost_.begin() + samples_ * kLanes, 0.0f);
-}
-
-float LanePlanner::LaneOffset(int lane) const {
-  return -halfWidth_ + 2 * halfWidth_ * static_cast<float>(lane) / static_cast<float>(kLanes - 1);
 }
 
 int LanePlanner::NearestLane(float offset) const {
@@ -20,30 +18,53 @@ int LanePlanner::NearestLane(float offset) const {
   return std::clamp(static_cast<int>(std::lround(t * (kLanes - 1))), 0, kLanes - 1);
 }
 
+namespace {
+
+constexpr float kNone = std::numeric_limits<float>::infinity();
+
+// Takes `total` (the way from lane `source`) where it is cheaper than the best so far. A bit mask rather than
+// a branch, so that the compiler does all lanes at once.
+void Take(float total, int source, float& best, int& from) {
+  const int cheaper = -static_cast<int>(total < best);
+  from = (source & cheaper) | (from & ~cheaper);
+  best = std::min(best, total);
+}
+
+}  // namespace
+
+// Every lane looks at the lanes of the sample before nearest first, left before right, and only a cheaper way
+// replaces the best so far: ties keep the lane, then prefer the nearer one (a straight line unless something
+// is gained). The border of unreachable lanes around the row before spares the range checks; the row is a
+// little wider than the lanes so that it splits evenly into vector registers.
+void LanePlanner::StepInto(int sample) {
+  // Later moves cost more, so that a needed move is made early rather than at the last moment.
+  const float moveCost = kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));
+  const float* before = &before_[kBorder];
+  std::array<float, kRow> best;
+  std::array<int, kRow> from;
+  for (int lane = 0; lane < kRow; ++lane) best[lane] = before[lane], from[lane] = lane;
+  for (int step = 1; step <= maxStep_; ++step) {
+    const float move = moveCost * static_cast<float>(step);
+    for (int lane = 0; lane < kRow; ++lane) {
+      Take(before[lane - step] + move, lane - step, best[lane], from[lane]);
+      Take(before[lane + step] + move, lane + step, best[lane], from[lane]);
+    }
+  }
+  for (int lane = 0; lane < kLanes; ++lane) {
+    best_[Index(sample, lane)] = best[lane] + cost_[Index(sample, lane)];
+    from_[Index(sample, lane)] = static_cast<int8_t>(from[lane]);
+  }
+  std::copy(best_.begin() + Index(sample, 0), best_.begin() + Index(sample + 1, 0),
+            before_.begin() + kBorder);
+}
+
 float LanePlanner::Plan(float currentOffset, int lead) {
-  constexpr float kNone = std::numeric_limits<float>::infinity();
   const int start = NearestLane(currentOffset);
   for (int lane = 0; lane < kLanes; ++lane)
     best_[Index(0, lane)] = lane == start ? cost_[Index(0, lane)] : kNone;
-  for (int sample = 1; sample < samples_; ++sample) {
-    // Later moves cost more, so that a needed move is made early rather than at the last moment.
-    const float moveCost = kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));
-    for (int lane = 0; lane < kLanes; ++lane) {
-      // Ties keep the lane, then prefer the nearer one: a straight line unless something is gained.
-      float best = kNone;
-      int from = lane;
-      for (int step = 0; step <= maxStep_; ++step) {
-        for (int side : {-1, 1}) {
-          const int previous = lane + side * step;
-          if (previous < 0 || previous >= kLanes || (step == 0 && side > 0)) continue;
-          const float total = best_[Index(sample - 1, previous)] + moveCost * static_cast<float>(step);
-          if (total < best) best = total, from = previous;
-        }
-      }
-      best_[Index(sample, lane)] = best + cost_[Index(sample, lane)];
-      from_[Index(sample, lane)] = static_cast<int8_t>(from);
-    }
-  }
+  std::fill(before_.begin(), before_.end(), kNone);
+  std::copy(best_.begin(), best_.begin() + kLanes, before_.begin() + kBorder);
+  for (int sample = 1; sample < samples_; ++sample) StepInto(sample);
   int lane = 0;
   const int last = samples_ - 1;
   for (int candidate = 1; candidate < kLanes; ++candidate) {

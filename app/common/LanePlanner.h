@@ -20,7 +20,7 @@ class LanePlanner {
   // sample.
   void Reset(int samples, float halfWidth, int maxStep);
   int Samples() const { return samples_; }
-  float LaneOffset(int lane) const;
+  float LaneOffset(int lane) const { return offsets_[lane]; }
   int NearestLane(float offset) const;
   void Add(int sample, int lane, float cost) { cost_[Index(sample, lane)] += cost; }
   float Cost(int sample, int lane) const { return cost_[Index(sample, lane)]; }
@@ -33,14 +33,19 @@ class LanePlanner {
   float PathCost() const { return pathCost_; }
 
  private:
+  static constexpr int kRow = (kLanes + 3) / 4 * 4;
+  static constexpr int kBorder = kLanes - 1;  // the largest move
   static int Index(int sample, int lane) { return sample * kLanes + lane; }
+  void StepInto(int sample);
 
   int samples_ = 0;
   float halfWidth_ = 1;
   int maxStep_ = 1;
+  std::array<float, kLanes> offsets_{};
   std::array<float, kLanes * kMaxSamples> cost_{};
   std::array<float, kLanes * kMaxSamples> best_{};
   std::array<int8_t, kLanes * kMaxSamples> from_{};
+  std::array<float, kBorder + kRow + kBorder> before_{};  // the sample before, between unreachable lanes
   std::array<int8_t, kMaxSamples> path_{};
   float pathCost_ = 0;
 };

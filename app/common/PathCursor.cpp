@@ -13,6 +13,7 @@ void PathCursor::Reset(engine::SplinePath* path) {
   path_ = path;
   found_ = false;
   distance_ = 0;
+  frame_ = {};
 }
 
 float PathCursor::Update(engine::Vec3 point) {
@@ -21,10 +22,13 @@ float PathCursor::Update(engine::Vec3 point) {
   if (!found_) {
     distance_ = path->NearestDistance(point);
     found_ = true;
-    return distance_;
+  } else {
+    for (int i = 0; i < kSteps; ++i) {
+      if (i > 0) frame_ = TrackFrame::At(*path, distance_);
+      distance_ = std::clamp(frame_.Local(point).x, 0.0f, path->Length());
+    }
   }
-  for (int i = 0; i < kSteps; ++i)
-    distance_ = std::clamp(TrackFrame::At(*path, distance_).Local(point).x, 0.0f, path->Length());
+  frame_ = TrackFrame::At(*path, distance_);
   return distance_;
 }
 

@@ -1,8 +1,11 @@
 // Follows how far along a spline path a moving point is. The first look is a search of the whole path; after
 // that each update only slides the last answer along the local tangent (two projection steps), which is
-// exact on straights and close on curves, and costs a few evaluations instead of a walk over the path.
+// exact on straights and close on curves, and costs a few evaluations instead of a walk over the path. It
+// keeps the track frame at its answer, which is where the next update starts (the track stands still while
+// it is followed).
 #pragma once
 
+#include "app/common/TrackFrame.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -16,6 +19,8 @@ class PathCursor {
   // The distance along the path of the point nearest to `point`.
   float Update(engine::Vec3 point);
   float Distance() const { return distance_; }
+  // The track frame at Distance(), once there is a path and a first update.
+  const TrackFrame& Frame() const { return frame_; }
   // Percent of the path's length, 0 without a path.
   float Percent() const;
   const engine::SplinePath* Path() const;
@@ -24,4 +29,5 @@ class PathCursor {
   engine::Ref<engine::SplinePath> path_;
   bool found_ = false;
   float distance_ = 0;
+  TrackFrame frame_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +63,9 @@ void TrackSurvey::Survey(engine::GameObject& level, const engine::SplinePath& pa
   for (JumpPlate* plate : plates) addAll(TrackThing::JumpPlate, *plate, nullptr);
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const Entry& a, const Entry& b) { return a.frame.distance < b.frame.distance; });
-  Observe();
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].motion >= 0) barriers_.push_back(i);
+  Observe(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }
 
 void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
@@ -85,6 +88,7 @@ void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
 void TrackSurvey::Clear() {
   entries_.clear();
   motions_.clear();
+  barriers_.clear();
   frames_ = 0;
 }
 
@@ -94,29 +98,36 @@ const engine::Mat4& TrackSurvey::Recorded(const Entry& entry, int framesAgo) con
   return entry.history[index % kHistory];
 }
 
-void TrackSurvey::Observe() {
+void TrackSurvey::Observe(float from, float to) {
+  const size_t first = FirstFrom(from), end = FirstFrom(to);
+  for (size_t index : barriers_) {
+    if (index >= first && index < end) continue;
+    if (const engine::Collider* collider = entries_[index].collider.Get())
+      motions_[static_cast<size_t>(entries_[index].motion)].Add(collider->transform().WorldMatrix());
+  }
   const int bucket = static_cast<int>((frames_ / bucketFrames_) % kEnvelopeBuckets);
   const bool freshBucket = frames_ % bucketFrames_ == 0;
-  for (Entry& entry : entries_) {
-    if (freshBucket) entry.bucketUsed[bucket] = false;
-    const engine::Collider* collider = entry.collider.Get();
-    if (!collider) continue;
-    const engine::Mat4& world = collider->transform().WorldMatrix();
-    entry.history[entry.recorded % kHistory] = world;
-    ++entry.recorded;
-    entry.moving = entry.recorded > window_ && !Same(world, Recorded(entry, window_));
-    if (entry.motion >= 0) {
-      MotionRecord& motion = motions_[static_cast<size_t>(entry.motion)];
-      motion.Add(world);
-      if (entry.moving && frames_ % kEstimateEvery == 0) motion.Estimate();
-    }
-    if (!entry.moving) continue;
-    const TrackBox bounds = PlanAt(*collider, world, entry.frame).Bounds();
-    entry.buckets[bucket] =
-        entry.bucketUsed[bucket] ? TrackBox::Union(entry.buckets[bucket], bounds) : bounds;
-    entry.bucketUsed[bucket] = true;
-  }
+  for (size_t i = first; i < end; ++i) Observe(entries_[i], bucket, freshBucket);
   ++frames_;
+}
+
+void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
+  if (freshBucket) entry.bucketUsed[bucket] = false;
+  const engine::Collider* collider = entry.collider.Get();
+  if (!collider) return;
+  const engine::Mat4& world = collider->transform().WorldMatrix();
+  entry.history[entry.recorded % kHistory] = world;
+  ++entry.recorded;
+  entry.moving = entry.recorded > window_ && !Same(world, Recorded(entry, window_));
+  if (entry.motion >= 0) {
+    MotionRecord& motion = motions_[static_cast<size_t>(entry.motion)];
+    motion.Add(world);
+    if (entry.moving && frames_ % kEstimateEvery == 0) motion.Estimate();
+  }
+  if (!entry.moving) return;
+  const TrackBox bounds = PlanAt(*collider, world, entry.frame).Bounds();
+  entry.buckets[bucket] = entry.bucketUsed[bucket] ? TrackBox::Union(entry.buckets[bucket], bounds) : bounds;
+  entry.bucketUsed[bucket] = true;
 }
 
 size_t TrackSurvey::FirstFrom(float distance) const {

@@ -2,12 +2,14 @@
 // jump plate with its trigger colliders, placed along the spline, and how each collider has been moving.
 //
 // The survey is taken once per attempt (it allocates then, never per frame). Every frame, Observe records the
-// world matrix of each collider in a short ring, and that of each barrier collider in a long one
-// (MotionRecord). Prediction of a barrier whose cycle has been seen whole repeats the cycle. Otherwise it
-// assumes that a moving collider keeps the motion of the last window (a tenth of a second): the window's
-// rigid change is applied again once per window ahead, which is exact for a spin and good for a slide or a
-// swing until it turns. Because such turns are not foreseen, each moving collider also keeps an envelope: the
-// ground it covered over the last few seconds, which the driver treats as risky ground rather than as a hit.
+// world matrix of each collider near the player in a short ring, and that of each barrier collider in a long
+// one (MotionRecord); the driver's window reaches far enough ahead that an entry's rings are full by the
+// time it is planned against. Prediction of a barrier whose cycle has been seen whole repeats the cycle.
+// Otherwise it assumes that a moving collider keeps the motion of the last window (a tenth of a second): the
+// window's rigid change is applied again once per window ahead, which is exact for a spin and good for a
+// slide or a swing until it turns. Because such turns are not foreseen, each moving collider also keeps an
+// envelope: the ground it covered over the last few seconds, which the driver treats as risky ground rather
+// than as a hit.
 #pragma once
 
 #include <array>
@@ -51,8 +53,9 @@ class TrackSurvey {
   // `window` frames make one prediction step; `bucketFrames` frames one part of the envelope.
   void Survey(engine::GameObject& level, const engine::SplinePath& path, int window, int bucketFrames);
   void Clear();
-  // Records this frame's poses; call once per frame after the frame ran.
-  void Observe();
+  // Records this frame's poses of the entries from `from` to `to` along the track, and the long records of
+  // all barriers; call once per frame after the frame ran.
+  void Observe(float from, float to);
 
   // Entries in order of distance along the track.
   const std::vector<Entry>& Entries() const { return entries_; }
@@ -69,9 +72,11 @@ class TrackSurvey {
  private:
   void Add(TrackThing kind, engine::Collider& collider, Part* item, const engine::SplinePath& path);
   const engine::Mat4& Recorded(const Entry& entry, int framesAgo) const;
+  void Observe(Entry& entry, int bucket, bool freshBucket);
 
   std::vector<Entry> entries_;
   std::vector<MotionRecord> motions_;
+  std::vector<size_t> barriers_;  // the entries with a long record
   int window_ = 6;
   int bucketFrames_ = 60;
   int64_t frames_ = 0;

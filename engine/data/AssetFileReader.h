@@ -3,9 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+#include "engine/data/JsonValue.h"
 
 #include "engine/data/DataErrors.h"
 #include "engine/scene/Asset.h"
@@ -16,10 +16,10 @@ namespace engine {
 class AssetFileReader {
  public:
   // Every asset of the file, or none (with errors) if any of them is at fault.
-  static std::vector<std::unique_ptr<Asset>> Read(const nlohmann::json& document, const std::string& fileName,
+  static std::vector<std::unique_ptr<Asset>> Read(const JsonValue& document, const std::string& fileName,
                                                   Resources& resources, DataErrors& errors);
   // The names of the assets a file holds, without making them.
-  static std::vector<std::string> Names(const nlohmann::json& document, const std::string& fileName);
+  static std::vector<std::string> Names(const JsonValue& document, const std::string& fileName);
 };
 
 }  // namespace engine

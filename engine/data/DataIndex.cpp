@@ -1,7 +1,6 @@
 #include "engine/data/DataIndex.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/data/AssetFileReader.h"
 #include "engine/data/JsonFile.h"
@@ -50,11 +49,11 @@ void DataIndex::Scan() {
     }
     // A damaged asset file answers to its own name, so that asking for it reports the damage.
     DataErrors ignored(file.path);
-    std::optional<nlohmann::json> document = ReadJsonFile(root_ / file.path, ignored);
+    std::unique_ptr<JsonDocument> document = ReadJsonFile(root_ / file.path, ignored);
     std::vector<std::string> names =
-        document ? AssetFileReader::Names(*document, file.stem) : std::vector<std::string>{file.stem};
+        document ? AssetFileReader::Names(document->Root(), file.stem) : std::vector<std::string>{file.stem};
     for (std::string& name : names) AddName(std::move(name), file.kind, i);
-    if (document) documents_[i] = std::make_unique<nlohmann::json>(std::move(*document));
+    documents_[i] = std::move(document);
   }
 }
 
@@ -84,7 +83,7 @@ const DataFile* DataIndex::AtPath(std::string_view path) const {
   return it != files_.end() && it->path == path ? &*it : nullptr;
 }
 
-std::unique_ptr<nlohmann::json> DataIndex::TakeDocument(const DataFile& file) {
+std::unique_ptr<JsonDocument> DataIndex::TakeDocument(const DataFile& file) {
   const auto i = static_cast<size_t>(&file - files_.data());
   if (i >= documents_.size()) return nullptr;
   return std::move(documents_[i]);

@@ -11,11 +11,11 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/JsonDocument.h"
 #include "engine/services/NameMap.h"
 
 namespace engine {
@@ -47,15 +47,15 @@ class DataIndex {
   const std::vector<std::string>& Problems() const { return problems_; }
   // The document the scan parsed for `file` (one of Files()), handed over once; none when the scan did not
   // parse it (not an asset file, or damaged) or it was taken already.
-  std::unique_ptr<nlohmann::json> TakeDocument(const DataFile& file);
+  std::unique_ptr<JsonDocument> TakeDocument(const DataFile& file);
 
  private:
   void AddName(std::string name, DataKind kind, size_t file);
 
   std::filesystem::path root_;
   std::vector<DataFile> files_;
-  std::vector<std::unique_ptr<nlohmann::json>> documents_;  // by file
-  std::array<NameMap<std::vector<size_t>>, 3> names_;       // by kind, the files giving each name
+  std::vector<std::unique_ptr<JsonDocument>> documents_;  // by file
+  std::array<NameMap<std::vector<size_t>>, 3> names_;     // by kind, the files giving each name
   std::vector<std::string> problems_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/data/DataLoader.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/data/AssetFileReader.h"
@@ -111,28 +110,26 @@ bool DataLoader::LoadFile(const DataFile& file) {
 }
 
 bool DataLoader::Build(const DataFile& file, DataErrors& errors, Scene* scene) {
-  std::unique_ptr<nlohmann::json> document = index_.TakeDocument(file);
-  if (!document) {
-    std::optional<nlohmann::json> read = ReadJsonFile(index_.Root() / file.path, errors);
-    if (!read) return false;
-    document = std::make_unique<nlohmann::json>(std::move(*read));
-  }
+  std::unique_ptr<JsonDocument> document = index_.TakeDocument(file);
+  if (!document) document = ReadJsonFile(index_.Root() / file.path, errors);
+  if (!document) return false;
   switch (file.kind) {
     case DataKind::Template: {
-      std::unique_ptr<GameObject> root = TemplateFileReader::Read(*document, file.stem, resources_, errors);
+      std::unique_ptr<GameObject> root =
+          TemplateFileReader::Read(document->Root(), file.stem, resources_, errors);
       if (!root) return false;
       resources_.AddTemplate(std::move(root));
       return true;
     }
     case DataKind::Asset: {
       std::vector<std::unique_ptr<Asset>> assets =
-          AssetFileReader::Read(*document, file.stem, resources_, errors);
+          AssetFileReader::Read(document->Root(), file.stem, resources_, errors);
       if (errors.Any()) return false;
       for (auto& asset : assets) resources_.Add(std::move(asset));
       return true;
     }
     case DataKind::Scene: {
-      std::unique_ptr<GameObject> holder = SceneFileReader::Read(*document, resources_, errors);
+      std::unique_ptr<GameObject> holder = SceneFileReader::Read(document->Root(), resources_, errors);
       if (!holder) return false;
       if (scene) SceneFileReader::Place(*holder, *scene);
       return true;

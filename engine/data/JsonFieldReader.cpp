@@ -6,11 +6,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonDocument.h"
+
 #include "engine/data/JsonText.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 namespace {
 
@@ -41,8 +41,8 @@ bool HexColor(std::string_view text, Color& out) {
 }
 
 // A number that fits a float (a larger one would not convert safely).
-bool IsFloat(const json& j) {
-  return j.is_number() && std::abs(j.get<double>()) <= std::numeric_limits<float>::max();
+bool IsFloat(const JsonValue& j) {
+  return j.IsNumber() && std::abs(j.AsDouble()) <= std::numeric_limits<float>::max();
 }
 
 // The field names asked of the readers alive, the innermost last (see askedFrom_).
@@ -59,7 +59,17 @@ std::string NameList(const char* const* names, int count) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const json& value, std::string pointer, DataErrors& errors, Pass pass,
+JsonFieldReader::JsonFieldReader(const nlohmann::json& value, std::string pointer, DataErrors& errors,
+                                 Pass pass, ReferenceResolver* resolver)
+    : owned_(JsonDocument::From(value)),
+      value_(owned_->Root()),
+      pointer_(std::move(pointer)),
+      errors_(errors),
+      pass_(pass),
+      resolver_(resolver),
+      askedFrom_(AskedStack().size()) {}
+
+JsonFieldReader::JsonFieldReader(const JsonValue& value, std::string pointer, DataErrors& errors, Pass pass,
                                  ReferenceResolver* resolver)
     : value_(value),
       pointer_(std::move(pointer)),
@@ -68,7 +78,7 @@ JsonFieldReader::JsonFieldReader(const json& value, std::string pointer, DataErr
       resolver_(resolver),
       askedFrom_(AskedStack().size()) {}
 
-JsonFieldReader::JsonFieldReader(const json& value, const JsonFieldReader& parent, const char* key,
+JsonFieldReader::JsonFieldReader(const JsonValue& value, const JsonFieldReader& parent, const char* key,
                                  size_t index, bool element)
     : value_(value),
       parent_(&parent),
@@ -85,7 +95,7 @@ JsonFieldReader::~JsonFieldReader() {
 }
 
 bool JsonFieldReader::Begin() {
-  if (value_.is_object()) return true;
+  if (value_.IsObject()) return true;
   if (pass_ == Pass::Values) errors_.Add(Pointer(), "expected an object, found " + Describe(value_));
   return false;
 }
@@ -94,7 +104,8 @@ void JsonFieldReader::ReportUnknownKeys(std::span<const std::string_view> reserv
   if (!KeepsAsked()) return;
   const std::vector<std::string_view>& stack = AskedStack();
   const auto asked = std::span(stack).subspan(askedFrom_);
-  for (const auto& [key, item] : value_.items()) {
+  for (const JsonMember& member : value_.Members()) {
+    const std::string_view key = member.key;
     if (key.starts_with("//")) continue;
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
     if (std::find(asked.begin(), asked.end(), key) != asked.end()) continue;
@@ -106,15 +117,13 @@ void JsonFieldReader::ReportUnknownKeys(std::span<const std::string_view> reserv
   }
 }
 
-const json* JsonFieldReader::Find(const char* name) {
+const JsonValue* JsonFieldReader::Find(const char* name) {
   if (element_) return &value_;
   if (KeepsAsked()) AskedStack().emplace_back(name);
-  if (!value_.is_object()) return nullptr;
-  auto it = value_.find(std::string_view(name));
-  return it != value_.end() ? &*it : nullptr;
+  return value_.Find(name);
 }
 
-const json* JsonFieldReader::ValueOf(const char* name) {
+const JsonValue* JsonFieldReader::ValueOf(const char* name) {
   if (pass_ != Pass::Values) return nullptr;
   return Find(name);
 }
@@ -129,30 +138,30 @@ std::string JsonFieldReader::PointerOf(const char* name) const {
   return element_ ? Pointer() : ChildPointer(Pointer(), name);
 }
 
-void JsonFieldReader::Expected(const char* name, std::string_view what, const json& found) {
+void JsonFieldReader::Expected(const char* name, std::string_view what, const JsonValue& found) {
   errors_.Add(PointerOf(name), "expected " + std::string(what) + ", found " + Describe(found));
 }
 
-bool JsonFieldReader::Numbers(const json& value, size_t count, float* out) const {
-  if (!value.is_array() || value.size() != count) return false;
-  for (const json& item : value)
+bool JsonFieldReader::Numbers(const JsonValue& value, size_t count, float* out) const {
+  if (!value.IsList() || value.Size() != count) return false;
+  for (const JsonValue& item : value.Items())
     if (!IsFloat(item)) return false;
-  for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(value[i].get<double>());
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(value[i].AsDouble());
   return true;
 }
 
 void JsonFieldReader::Bool(const char* name, bool& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
-  if (!j->is_boolean()) return Expected(name, "true or false", *j);
-  v = j->get<bool>();
+  if (!j->IsBool()) return Expected(name, "true or false", *j);
+  v = j->AsBool();
 }
 
 void JsonFieldReader::Int(const char* name, int32_t& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
-  if (!j->is_number()) return Expected(name, "a whole number", *j);
-  double number = j->get<double>();
+  if (!j->IsNumber()) return Expected(name, "a whole number", *j);
+  double number = j->AsDouble();
   if (std::floor(number) != number || number < std::numeric_limits<int32_t>::min() ||
       number > std::numeric_limits<int32_t>::max())
     return Expected(name, "a whole number", *j);
@@ -160,21 +169,21 @@ void JsonFieldReader::Int(const char* name, int32_t& v) {
 }
 
 void JsonFieldReader::Float(const char* name, float& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
   if (!IsFloat(*j)) return Expected(name, "a number", *j);
-  v = static_cast<float>(j->get<double>());
+  v = static_cast<float>(j->AsDouble());
 }
 
 void JsonFieldReader::String(const char* name, std::string& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
-  if (!j->is_string()) return Expected(name, "a text", *j);
-  v = j->get<std::string>();
+  if (!j->IsText()) return Expected(name, "a text", *j);
+  v = j->AsText();
 }
 
 void JsonFieldReader::Vector2(const char* name, Vec2& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
   float n[2];
   if (!Numbers(*j, 2, n)) return Expected(name, "[x, y]", *j);
@@ -182,7 +191,7 @@ void JsonFieldReader::Vector2(const char* name, Vec2& v) {
 }
 
 void JsonFieldReader::Vector3(const char* name, Vec3& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
   float n[3];
   if (!Numbers(*j, 3, n)) return Expected(name, "[x, y, z]", *j);
@@ -190,10 +199,10 @@ void JsonFieldReader::Vector3(const char* name, Vec3& v) {
 }
 
 void JsonFieldReader::Colour(const char* name, Color& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
   float n[4] = {1, 1, 1, 1};
-  if (j->is_string() && HexColor(j->get_ref<const std::string&>(), v)) return;
+  if (j->IsText() && HexColor(j->AsText(), v)) return;
   if (Numbers(*j, 3, n) || Numbers(*j, 4, n)) {
     v = {n[0], n[1], n[2], n[3]};
     return;
@@ -202,7 +211,7 @@ void JsonFieldReader::Colour(const char* name, Color& v) {
 }
 
 void JsonFieldReader::Rotation(const char* name, Quat& v) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
   float n[4];
   if (Numbers(*j, 3, n)) {
@@ -220,15 +229,15 @@ void JsonFieldReader::Rotation(const char* name, Quat& v) {
 }
 
 void JsonFieldReader::Enum(const char* name, int32_t& v, const char* const* names, int count) {
-  const json* j = ValueOf(name);
+  const JsonValue* j = ValueOf(name);
   if (!j) return;
-  if (j->is_number_integer() && (!names || (j->get<int64_t>() >= 0 && j->get<int64_t>() < count))) {
-    v = j->get<int32_t>();
+  if (j->IsWhole() && (!names || (j->AsInt64() >= 0 && j->AsInt64() < count))) {
+    v = static_cast<int32_t>(j->AsInt64());
     return;
   }
   if (!names) return Expected(name, "a whole number", *j);
-  if (j->is_string()) {
-    const std::string& text = j->get_ref<const std::string&>();
+  if (j->IsText()) {
+    const std::string_view text = j->AsText();
     for (int pass = 0; pass < 2; ++pass)
       for (int i = 0; i < count; ++i)
         if (pass == 0 ? text == names[i] : SameLetters(text, names[i])) {
@@ -242,40 +251,39 @@ void JsonFieldReader::Enum(const char* name, int32_t& v, const char* const* name
 }
 
 void JsonFieldReader::Reference(const char* name, RefBase& ref, const RefTarget& target) {
-  const json* j = Find(name);
+  const JsonValue* j = Find(name);
   if (!j) return;
   if (pass_ == Pass::Values) {
-    if (!j->is_string() && !j->is_null())
-      Expected(name, "a reference text such as \"@name\" or \"./Child\"", *j);
+    if (!j->IsText() && !j->IsNull()) Expected(name, "a reference text such as \"@name\" or \"./Child\"", *j);
     return;
   }
-  if (j->is_null()) return ref.Reset();
-  if (!j->is_string() || !resolver_) return;
+  if (j->IsNull()) return ref.Reset();
+  if (!j->IsText() || !resolver_) return;
   std::string error;
-  Object* found = resolver_->Resolve(j->get_ref<const std::string&>(), target, error);
+  Object* found = resolver_->Resolve(j->AsText(), target, error);
   if (!error.empty()) return errors_.Add(PointerOf(name), error);
   ref.Reset(found);
 }
 
 void JsonFieldReader::List(const char* name, ListAccess& list) {
-  const json* j = Find(name);
+  const JsonValue* j = Find(name);
   if (!j) return;
-  if (!j->is_array()) {
+  if (!j->IsList()) {
     if (pass_ == Pass::Values) Expected(name, "a list", *j);
     return;
   }
   if (pass_ == Pass::Values)
-    list.Resize(j->size());
-  else if (list.Size() != j->size())
+    list.Resize(j->Size());
+  else if (list.Size() != j->Size())
     return;
-  for (size_t i = 0; i < j->size(); ++i) {
+  for (size_t i = 0; i < j->Size(); ++i) {
     JsonFieldReader element((*j)[i], *this, name, i, true);
     list.VisitElement(i, element);
   }
 }
 
 void JsonFieldReader::Record(const char* name, RecordAccess& record) {
-  const json* j = Find(name);
+  const JsonValue* j = Find(name);
   if (!j) return;
   JsonFieldReader inner(*j, *this, name, 0, false);
   if (!inner.Begin()) return;

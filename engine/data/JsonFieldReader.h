@@ -13,6 +13,7 @@
 //   reference a text the resolver understands ("@name", "/Root/Child", "./Child"), or null for none.
 #pragma once
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/data/DataErrors.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/data/ReferenceResolver.h"
 #include "engine/scene/FieldVisitor.h"
 
@@ -30,6 +32,9 @@ class JsonFieldReader final : public FieldVisitor {
   enum class Pass { Values, References };
 
   // Reads the object `value`, found at `pointer` of its file.
+  JsonFieldReader(const JsonValue& value, std::string pointer, DataErrors& errors, Pass pass = Pass::Values,
+                  ReferenceResolver* resolver = nullptr);
+  // The same for an nlohmann value (it reads a copy).
   JsonFieldReader(const nlohmann::json& value, std::string pointer, DataErrors& errors,
                   Pass pass = Pass::Values, ReferenceResolver* resolver = nullptr);
   ~JsonFieldReader();
@@ -61,22 +66,23 @@ class JsonFieldReader final : public FieldVisitor {
  private:
   // Reads one list element (every field name refers to the element itself), or the record in field `key`
   // of `parent`. The JSON pointer of such a reader is spelt out only when an error needs it.
-  JsonFieldReader(const nlohmann::json& value, const JsonFieldReader& parent, const char* key, size_t index,
+  JsonFieldReader(const JsonValue& value, const JsonFieldReader& parent, const char* key, size_t index,
                   bool element);
 
   bool Begin();
   void ReportUnknownKeys(std::span<const std::string_view> reserved);
   // The JSON of field `name`, or none when absent.
-  const nlohmann::json* Find(const char* name);
+  const JsonValue* Find(const char* name);
   // The JSON of a plain value field in the values pass, or none.
-  const nlohmann::json* ValueOf(const char* name);
+  const JsonValue* ValueOf(const char* name);
   std::string Pointer() const;
   std::string PointerOf(const char* name) const;
-  void Expected(const char* name, std::string_view what, const nlohmann::json& found);
-  bool Numbers(const nlohmann::json& value, size_t count, float* out) const;
+  void Expected(const char* name, std::string_view what, const JsonValue& found);
+  bool Numbers(const JsonValue& value, size_t count, float* out) const;
   bool KeepsAsked() const { return pass_ == Pass::Values && !element_; }
 
-  const nlohmann::json& value_;
+  std::unique_ptr<JsonDocument> owned_;  // the copy of an nlohmann value
+  const JsonValue& value_;
   std::string pointer_;                      // a reader made by the caller: its place in the file
   const JsonFieldReader* parent_ = nullptr;  // a reader made by another: that reader, with
   const char* key_ = nullptr;                // the field it read this from,

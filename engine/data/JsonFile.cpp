@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/data/JsonParser.h"
 
@@ -26,27 +28,26 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, DataErrors& errors) {
+std::unique_ptr<JsonDocument> ReadJsonFile(const std::filesystem::path& path, DataErrors& errors) {
   std::optional<std::string> text = ReadText(path);
   if (!text) {
     errors.Add("", "cannot open the file");
-    return std::nullopt;
+    return nullptr;
   }
-  return ParseJson(*text, errors);
+  return ParseJson(std::move(*text), errors);
 }
 
-std::optional<nlohmann::json> ParseJson(const std::string& text, DataErrors& errors) {
-  nlohmann::json value;
-  if (JsonParser::Parse(text, value)) return value;
+std::unique_ptr<JsonDocument> ParseJson(std::string text, DataErrors& errors) {
+  if (auto document = JsonParser::Parse(text)) return document;
   // The forms the quick reader leaves out, and every damaged file, for its wording of the fault.
   try {
-    return nlohmann::json::parse(text);
+    return JsonDocument::From(nlohmann::json::parse(text));
   } catch (const nlohmann::json::exception& e) {
     // what() starts with the library's own tag, "[json.exception.parse_error.101] ".
     std::string_view message = e.what();
     if (size_t end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
     errors.Add("", "not valid JSON: " + std::string(message));
-    return std::nullopt;
+    return nullptr;
   }
 }
 

@@ -2,15 +2,16 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <memory>
+#include <string>
 
 #include "engine/data/DataErrors.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, DataErrors& errors);
+std::unique_ptr<JsonDocument> ReadJsonFile(const std::filesystem::path& path, DataErrors& errors);
 // The same for text already in memory.
-std::optional<nlohmann::json> ParseJson(const std::string& text, DataErrors& errors);
+std::unique_ptr<JsonDocument> ParseJson(std::string text, DataErrors& errors);
 
 }  // namespace engine

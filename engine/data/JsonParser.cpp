@@ -3,11 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <limits>
 
 namespace engine {
-
-using nlohmann::json;
 
 namespace {
 
@@ -24,19 +22,32 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-bool JsonParser::Parse(std::string_view text, json& out) {
-  JsonParser parser(text);
+std::unique_ptr<JsonDocument> JsonParser::Parse(std::string& text) {
+  if (text.size() > std::numeric_limits<uint32_t>::max()) return nullptr;
+  auto document = std::make_unique<JsonDocument>(std::move(text));
+  JsonParser parser(*document);
+  JsonValue root;
   parser.SkipSpace();
-  if (!parser.Value(out, 0)) return false;
+  const bool read = parser.Value(root, 0);
   parser.SkipSpace();
-  return parser.at_ == parser.end_;
+  if (!read || parser.at_ != parser.end_) {
+    text = document->ReleaseSource();
+    return nullptr;
+  }
+  document->SetRoot(root);
+  return document;
 }
+
+JsonParser::JsonParser(JsonDocument& document)
+    : document_(document),
+      at_(document.Source().data()),
+      end_(document.Source().data() + document.Source().size()) {}
 
 void JsonParser::SkipSpace() {
   while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
 }
 
-bool JsonParser::Value(json& out, int depth) {
+bool JsonParser::Value(JsonValue& out, int depth) {
   if (at_ == end_) return false;
   switch (*at_) {
     case '{':
@@ -44,72 +55,71 @@ bool JsonParser::Value(json& out, int depth) {
     case '[':
       return List(out, depth + 1);
     case '"': {
-      std::string text;
+      std::string_view text;
       if (!Text(text)) return false;
-      out = std::move(text);
+      out = JsonValue::Text(text);
       return true;
     }
     case 't':
-      out = true;
+      out = JsonValue::Bool(true);
       return Word("true");
     case 'f':
-      out = false;
+      out = JsonValue::Bool(false);
       return Word("false");
     case 'n':
-      out = nullptr;
+      out = JsonValue();
       return Word("null");
     default:
       return Number(out);
   }
 }
 
-bool JsonParser::Object(json& out, int depth) {
+bool JsonParser::Object(JsonValue& out, int depth) {
   if (depth > kMaxDepth) return false;
   ++at_;
-  out = json::object();
-  json::object_t& members = out.get_ref<json::object_t&>();
+  const size_t first = pendingMembers_.size();
   SkipSpace();
   if (at_ < end_ && *at_ == '}') {
     ++at_;
+    out = JsonValue::Object({});
     return true;
   }
-  std::string key;
   while (true) {
-    if (at_ == end_ || *at_ != '"' || !Text(key)) return false;
+    JsonMember member;
+    if (at_ == end_ || *at_ != '"' || !Text(member.key)) return false;
     SkipSpace();
     if (at_ == end_ || *at_ != ':') return false;
     ++at_;
     SkipSpace();
-    json value;
-    if (!Value(value, depth)) return false;
-    // A repeated key keeps its last value, as nlohmann's parser does.
-    members.insert_or_assign(key, std::move(value));
+    if (!Value(member.value, depth)) return false;
+    pendingMembers_.push_back(member);
     SkipSpace();
     if (at_ == end_) return false;
-    if (*at_ == '}') {
-      ++at_;
-      return true;
-    }
+    if (*at_ == '}') break;
     if (*at_ != ',') return false;
     ++at_;
     SkipSpace();
   }
+  ++at_;
+  out = document_.KeepObject(std::span(pendingMembers_).subspan(first));
+  pendingMembers_.resize(first);
+  return true;
 }
 
-bool JsonParser::List(json& out, int depth) {
+bool JsonParser::List(JsonValue& out, int depth) {
   if (depth > kMaxDepth) return false;
   ++at_;
-  const size_t first = pending_.size();
+  const size_t first = pendingItems_.size();
   SkipSpace();
   if (at_ < end_ && *at_ == ']') {
     ++at_;
-    out = json::array();
+    out = JsonValue::List({});
     return true;
   }
   while (true) {
-    json element;
-    if (!Value(element, depth)) return false;
-    pending_.push_back(std::move(element));
+    JsonValue item;
+    if (!Value(item, depth)) return false;
+    pendingItems_.push_back(item);
     SkipSpace();
     if (at_ == end_) return false;
     if (*at_ == ']') break;
@@ -118,15 +128,12 @@ bool JsonParser::List(json& out, int depth) {
     SkipSpace();
   }
   ++at_;
-  out = json::array();
-  json::array_t& elements = out.get_ref<json::array_t&>();
-  elements.reserve(pending_.size() - first);
-  for (size_t i = first; i < pending_.size(); ++i) elements.push_back(std::move(pending_[i]));
-  pending_.resize(first);
+  out = document_.KeepList(std::span(pendingItems_).subspan(first));
+  pendingItems_.resize(first);
   return true;
 }
 
-bool JsonParser::Text(std::string& out) {
+bool JsonParser::Text(std::string_view& out) {
   ++at_;
   const char* start = at_;
   while (at_ < end_ && *at_ != '"' && *at_ != '\\') {
@@ -134,39 +141,44 @@ bool JsonParser::Text(std::string& out) {
     if (c < 0x20 || c > 0x7f) return false;
     ++at_;
   }
-  out.assign(start, at_);
+  if (at_ < end_ && *at_ == '"') {
+    out = std::string_view(start, static_cast<size_t>(at_ - start));
+    ++at_;
+    return true;
+  }
+  escaped_.assign(start, at_);
   while (at_ < end_ && *at_ != '"') {
     const auto c = static_cast<unsigned char>(*at_);
     if (c < 0x20 || c > 0x7f) return false;
     if (c != '\\') {
-      out += *at_++;
+      escaped_ += *at_++;
       continue;
     }
     if (++at_ == end_) return false;
     switch (*at_++) {
       case '"':
-        out += '"';
+        escaped_ += '"';
         break;
       case '\\':
-        out += '\\';
+        escaped_ += '\\';
         break;
       case '/':
-        out += '/';
+        escaped_ += '/';
         break;
       case 'b':
-        out += '\b';
+        escaped_ += '\b';
         break;
       case 'f':
-        out += '\f';
+        escaped_ += '\f';
         break;
       case 'n':
-        out += '\n';
+        escaped_ += '\n';
         break;
       case 'r':
-        out += '\r';
+        escaped_ += '\r';
         break;
       case 't':
-        out += '\t';
+        escaped_ += '\t';
         break;
       default:
         return false;  // "\u" among them
@@ -174,6 +186,7 @@ bool JsonParser::Text(std::string& out) {
   }
   if (at_ == end_) return false;
   ++at_;
+  out = document_.KeepText(escaped_).AsText();
   return true;
 }
 
@@ -184,7 +197,7 @@ bool JsonParser::Word(std::string_view word) {
   return true;
 }
 
-bool JsonParser::Number(json& out) {
+bool JsonParser::Number(JsonValue& out) {
   const char* start = at_;
   const bool negative = at_ < end_ && *at_ == '-';
   if (negative) ++at_;
@@ -227,10 +240,7 @@ bool JsonParser::Number(json& out) {
   }
   if (whole) {
     if (significant > kMaxWholeDigits) return false;
-    if (negative)
-      out = -static_cast<json::number_integer_t>(digits);
-    else
-      out = static_cast<json::number_unsigned_t>(digits);
+    out = negative ? JsonValue::Integer(-static_cast<int64_t>(digits)) : JsonValue::Unsigned(digits);
     return true;
   }
   const int power = exponent - fraction;
@@ -238,12 +248,12 @@ bool JsonParser::Number(json& out) {
       power <= kMaxExactPower) {
     double value = static_cast<double>(digits);
     value = power < 0 ? value / kPowersOfTen[-power] : value * kPowersOfTen[power];
-    out = negative ? -value : value;
+    out = JsonValue::Float(negative ? -value : value);
     return true;
   }
   const std::string token(start, at_);
   const double value = std::strtod(token.c_str(), nullptr);
-  out = value;
+  out = JsonValue::Float(value);
   return std::isfinite(value);  // nlohmann refuses numbers past the range of a double
 }
 

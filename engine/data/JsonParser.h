@@ -1,5 +1,6 @@
-// A quick reader for the data files' JSON, building the same nlohmann::json values as nlohmann's own parser
-// at a fraction of its cost (that parser copies every character through two buffers).
+// A quick reader for the data files' JSON into a JsonDocument, reading values as nlohmann's parser reads them
+// at a fraction of its cost (that parser copies every character through two buffers, and its tree allocates
+// for nearly every value). Texts without escapes point into the document's copy of the source.
 //
 // It takes plain ASCII JSON: objects, lists, texts with the short escapes, numbers, true, false and null.
 // Anything else, damaged text (a number past a double's range among it) or the rare forms it leaves out (a
@@ -13,9 +14,12 @@
 // go to strtod.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 
@@ -23,24 +27,27 @@ class JsonParser {
  public:
   static constexpr int kMaxDepth = 200;
 
-  // The value of the whole text, or false (and `out` unspecified) when the text is not read here.
-  static bool Parse(std::string_view text, nlohmann::json& out);
+  // The document of the whole text, which it takes; or none, leaving the text, when it is not read here.
+  static std::unique_ptr<JsonDocument> Parse(std::string& text);
 
  private:
-  explicit JsonParser(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+  explicit JsonParser(JsonDocument& document);
 
-  bool Value(nlohmann::json& out, int depth);
-  bool Object(nlohmann::json& out, int depth);
-  bool List(nlohmann::json& out, int depth);
-  bool Text(std::string& out);
-  bool Number(nlohmann::json& out);
+  bool Value(JsonValue& out, int depth);
+  bool Object(JsonValue& out, int depth);
+  bool List(JsonValue& out, int depth);
+  bool Text(std::string_view& out);
+  bool Number(JsonValue& out);
   bool Word(std::string_view word);
   void SkipSpace();
 
+  JsonDocument& document_;
   const char* at_;
   const char* end_;
-  // List elements waiting for their list to end, so that each list is allocated once at its final size.
-  std::vector<nlohmann::json> pending_;
+  // Elements and members waiting for their list or object to end, so that each is stored once, whole.
+  std::vector<JsonValue> pendingItems_;
+  std::vector<JsonMember> pendingMembers_;
+  std::string escaped_;
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@ namespace {
 constexpr size_t kLongest = 40;
 }  // namespace
 
-std::string Describe(const nlohmann::json& value) {
-  if (value.is_array()) return value.empty() ? "an empty list" : "a list of " + std::to_string(value.size());
-  if (value.is_object()) return "an object";
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string Describe(const JsonValue& value) {
+  if (value.IsList())
+    return value.Size() == 0 ? "an empty list" : "a list of " + std::to_string(value.Size());
+  if (value.IsObject()) return "an object";
+  // A number or text reads as nlohmann writes it.
+  std::string text = value.ToNlohmann().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
   return text;
 }

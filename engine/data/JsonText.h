@@ -2,14 +2,15 @@
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 
 // A short description of a value for "found ...": a number or text as written, "a list of 3", "an object".
-std::string Describe(const nlohmann::json& value);
+std::string Describe(const JsonValue& value);
 // The pointer of a key or an element below `pointer`.
 std::string ChildPointer(std::string_view pointer, std::string_view key);
 std::string ChildPointer(std::string_view pointer, size_t index);

@@ -1,7 +1,6 @@
 #include "engine/data/ObjectBuilder.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonText.h"
@@ -10,8 +9,6 @@
 
 namespace engine {
 
-using nlohmann::json;
-
 namespace {
 
 constexpr std::string_view kObjectKeys[] = {"name", "tag", "active", "template", "components", "children"};
@@ -19,29 +16,29 @@ constexpr std::string_view kComponentKeys[] = {"type", "enabled"};
 
 // Member `key` of `value` when present and of the kind `fits` accepts; reported when of another kind.
 template <class Fits>
-const json* Member(const json& value, const char* key, const std::string& pointer, Fits fits,
-                   const char* what, DataErrors& errors) {
-  auto it = value.find(std::string_view(key));
-  if (it == value.end()) return nullptr;
-  if (fits(*it)) return &*it;
+const JsonValue* Member(const JsonValue& value, const char* key, const std::string& pointer, Fits fits,
+                        const char* what, DataErrors& errors) {
+  const JsonValue* it = value.Find(key);
+  if (!it) return nullptr;
+  if (fits(*it)) return it;
   errors.Add(ChildPointer(pointer, key), std::string("expected ") + what + ", found " + Describe(*it));
   return nullptr;
 }
 
-bool IsText(const json& j) {
-  return j.is_string();
+bool IsText(const JsonValue& j) {
+  return j.IsText();
 }
-bool IsBool(const json& j) {
-  return j.is_boolean();
+bool IsBool(const JsonValue& j) {
+  return j.IsBool();
 }
-bool IsList(const json& j) {
-  return j.is_array();
+bool IsList(const JsonValue& j) {
+  return j.IsList();
 }
 
 }  // namespace
 
-std::unique_ptr<GameObject> ObjectBuilder::BuildRoot(const json& value, const std::string& name) {
-  if (!value.is_object()) {
+std::unique_ptr<GameObject> ObjectBuilder::BuildRoot(const JsonValue& value, const std::string& name) {
+  if (!value.IsObject()) {
     errors_.Add("", "expected an object, found " + Describe(value));
     return nullptr;
   }
@@ -61,8 +58,9 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildRoot(const json& value, const st
   return root;
 }
 
-GameObject* ObjectBuilder::BuildChild(const json& value, const std::string& pointer, GameObject& parent) {
-  if (!value.is_object()) {
+GameObject* ObjectBuilder::BuildChild(const JsonValue& value, const std::string& pointer,
+                                      GameObject& parent) {
+  if (!value.IsObject()) {
     errors_.Add(pointer, "expected an object, found " + Describe(value));
     return nullptr;
   }
@@ -72,60 +70,60 @@ GameObject* ObjectBuilder::BuildChild(const json& value, const std::string& poin
   return object;
 }
 
-GameObject* ObjectBuilder::TemplateOf(const json& value, const std::string& pointer) {
-  auto it = value.find(std::string_view("template"));
-  if (it == value.end()) return nullptr;
+GameObject* ObjectBuilder::TemplateOf(const JsonValue& value, const std::string& pointer) {
+  const JsonValue* it = value.Find("template");
+  if (!it) return nullptr;
   std::string at = ChildPointer(pointer, "template");
-  if (!it->is_string() || !it->get_ref<const std::string&>().starts_with('@')) {
+  if (!it->IsText() || !it->AsText().starts_with('@')) {
     errors_.Add(at, "expected \"@name\" of a template, found " + Describe(*it));
     return nullptr;
   }
-  std::string_view name = std::string_view(it->get_ref<const std::string&>()).substr(1);
+  std::string_view name = it->AsText().substr(1);
   GameObject* templ = resources_.Template(name);
   if (!templ) errors_.Add(at, "no template named " + Quoted(name));
   return templ;
 }
 
-void ObjectBuilder::Fill(GameObject& object, const json& value, const std::string& pointer, bool templated,
-                         bool root) {
+void ObjectBuilder::Fill(GameObject& object, const JsonValue& value, const std::string& pointer,
+                         bool templated, bool root) {
   ReadName(object, value, pointer, root);
-  if (const json* tag = Member(value, "tag", pointer, IsText, "a text", errors_))
-    object.SetTag(tag->get<std::string>());
-  if (const json* active = Member(value, "active", pointer, IsBool, "true or false", errors_))
-    object.SetActive(active->get<bool>());
+  if (const JsonValue* tag = Member(value, "tag", pointer, IsText, "a text", errors_))
+    object.SetTag(std::string(tag->AsText()));
+  if (const JsonValue* active = Member(value, "active", pointer, IsBool, "true or false", errors_))
+    object.SetActive(active->AsBool());
   JsonFieldReader(value, pointer, errors_).Read(object.transform(), kObjectKeys);
-  if (const json* list = Member(value, "components", pointer, IsList, "a list of components", errors_))
+  if (const JsonValue* list = Member(value, "components", pointer, IsList, "a list of components", errors_))
     ReadComponents(object, *list, ChildPointer(pointer, "components"), templated);
-  if (const json* list = Member(value, "children", pointer, IsList, "a list of objects", errors_))
+  if (const JsonValue* list = Member(value, "children", pointer, IsList, "a list of objects", errors_))
     ReadChildren(object, *list, ChildPointer(pointer, "children"));
 }
 
-void ObjectBuilder::ReadName(GameObject& object, const json& value, const std::string& pointer, bool root) {
-  const json* name = Member(value, "name", pointer, IsText, "a text", errors_);
+void ObjectBuilder::ReadName(GameObject& object, const JsonValue& value, const std::string& pointer,
+                             bool root) {
+  const JsonValue* name = Member(value, "name", pointer, IsText, "a text", errors_);
   if (!name) return;
-  const std::string& text = name->get_ref<const std::string&>();
+  const std::string_view text = name->AsText();
   if (!root)
-    object.SetName(text);
+    object.SetName(std::string(text));
   else if (text != object.Name())
     errors_.Add(ChildPointer(pointer, "name"), "expected the file's own name " + Quoted(object.Name()) +
                                                    " (templates are found by file name), found " +
                                                    Quoted(text));
 }
 
-void ObjectBuilder::ReadComponents(GameObject& object, const json& list, const std::string& pointer,
+void ObjectBuilder::ReadComponents(GameObject& object, const JsonValue& list, const std::string& pointer,
                                    bool templated) {
   std::vector<Component*> overridden;
-  for (size_t i = 0; i < list.size(); ++i)
+  for (size_t i = 0; i < list.Size(); ++i)
     ReadComponent(object, list[i], ChildPointer(pointer, i), overridden, templated);
 }
 
-void ObjectBuilder::ReadComponent(GameObject& object, const json& value, const std::string& pointer,
+void ObjectBuilder::ReadComponent(GameObject& object, const JsonValue& value, const std::string& pointer,
                                   std::vector<Component*>& overridden, bool templated) {
-  if (!value.is_object()) return errors_.Add(pointer, "expected a component, found " + Describe(value));
-  auto type = value.find(std::string_view("type"));
-  if (type == value.end() || !type->is_string())
-    return errors_.Add(pointer, "expected the component's type name in \"type\"");
-  const std::string& typeName = type->get_ref<const std::string&>();
+  if (!value.IsObject()) return errors_.Add(pointer, "expected a component, found " + Describe(value));
+  const JsonValue* type = value.Find("type");
+  if (!type || !type->IsText()) return errors_.Add(pointer, "expected the component's type name in \"type\"");
+  const std::string_view typeName = type->AsText();
   const ComponentType* kind = ComponentRegistry::Find(typeName);
   if (!kind) return errors_.Add(ChildPointer(pointer, "type"), "unknown component type " + Quoted(typeName));
   if (kind == &Transform::StaticType())
@@ -141,14 +139,14 @@ void ObjectBuilder::ReadComponent(GameObject& object, const json& value, const s
       }
   if (!component) component = object.AddComponent(*kind);
   overridden.push_back(component);
-  if (const json* enabled = Member(value, "enabled", pointer, IsBool, "true or false", errors_))
-    component->SetEnabled(enabled->get<bool>());
+  if (const JsonValue* enabled = Member(value, "enabled", pointer, IsBool, "true or false", errors_))
+    component->SetEnabled(enabled->AsBool());
   JsonFieldReader(value, pointer, errors_).Read(*component, kComponentKeys);
   pending_.push_back({component, &object, &value, pointer});
 }
 
-void ObjectBuilder::ReadChildren(GameObject& object, const json& list, const std::string& pointer) {
-  for (size_t i = 0; i < list.size(); ++i) BuildChild(list[i], ChildPointer(pointer, i), object);
+void ObjectBuilder::ReadChildren(GameObject& object, const JsonValue& list, const std::string& pointer) {
+  for (size_t i = 0; i < list.Size(); ++i) BuildChild(list[i], ChildPointer(pointer, i), object);
 }
 
 void ObjectBuilder::ResolveReferences(FileResolver& resolver) {

@@ -10,12 +10,12 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/data/DataErrors.h"
 #include "engine/data/FileResolver.h"
+#include "engine/data/JsonValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Resources.h"
 
@@ -26,9 +26,9 @@ class ObjectBuilder {
   ObjectBuilder(Resources& resources, DataErrors& errors) : resources_(resources), errors_(errors) {}
 
   // A file's root object, named after the file; none if the value is not an object.
-  std::unique_ptr<GameObject> BuildRoot(const nlohmann::json& value, const std::string& name);
+  std::unique_ptr<GameObject> BuildRoot(const JsonValue& value, const std::string& name);
   // An object at `pointer` under a detached parent; none if the value is not an object.
-  GameObject* BuildChild(const nlohmann::json& value, const std::string& pointer, GameObject& parent);
+  GameObject* BuildChild(const JsonValue& value, const std::string& pointer, GameObject& parent);
   // Pass two, through a resolver that knows the file's roots.
   void ResolveReferences(FileResolver& resolver);
 
@@ -36,20 +36,19 @@ class ObjectBuilder {
   struct Pending {
     Component* component;
     GameObject* object;
-    const nlohmann::json* value;
+    const JsonValue* value;
     std::string pointer;
   };
 
   // The template an object names with "template", or none (with an error if it names one that is missing).
-  GameObject* TemplateOf(const nlohmann::json& value, const std::string& pointer);
-  void Fill(GameObject& object, const nlohmann::json& value, const std::string& pointer, bool templated,
+  GameObject* TemplateOf(const JsonValue& value, const std::string& pointer);
+  void Fill(GameObject& object, const JsonValue& value, const std::string& pointer, bool templated,
             bool root);
-  void ReadName(GameObject& object, const nlohmann::json& value, const std::string& pointer, bool root);
-  void ReadComponents(GameObject& object, const nlohmann::json& list, const std::string& pointer,
-                      bool templated);
-  void ReadComponent(GameObject& object, const nlohmann::json& value, const std::string& pointer,
+  void ReadName(GameObject& object, const JsonValue& value, const std::string& pointer, bool root);
+  void ReadComponents(GameObject& object, const JsonValue& list, const std::string& pointer, bool templated);
+  void ReadComponent(GameObject& object, const JsonValue& value, const std::string& pointer,
                      std::vector<Component*>& overridden, bool templated);
-  void ReadChildren(GameObject& object, const nlohmann::json& list, const std::string& pointer);
+  void ReadChildren(GameObject& object, const JsonValue& list, const std::string& pointer);
 
   Resources& resources_;
   DataErrors& errors_;

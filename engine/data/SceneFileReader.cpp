@@ -1,6 +1,5 @@
 #include "engine/data/SceneFileReader.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
@@ -10,15 +9,15 @@
 
 namespace engine {
 
-std::unique_ptr<GameObject> SceneFileReader::Read(const nlohmann::json& document, Resources& resources,
+std::unique_ptr<GameObject> SceneFileReader::Read(const JsonValue& document, Resources& resources,
                                                   DataErrors& errors) {
-  if (!document.is_array()) {
+  if (!document.IsList()) {
     errors.Add("", "expected a list of root objects, found " + Describe(document));
     return nullptr;
   }
   auto holder = GameObject::CreateDetached("scene");
   ObjectBuilder builder(resources, errors);
-  for (size_t i = 0; i < document.size(); ++i) builder.BuildChild(document[i], ChildPointer("", i), *holder);
+  for (size_t i = 0; i < document.Size(); ++i) builder.BuildChild(document[i], ChildPointer("", i), *holder);
   std::vector<GameObject*> roots;
   for (Transform* child : holder->transform().Children()) roots.push_back(&child->gameObject());
   FileResolver resolver(resources, roots);

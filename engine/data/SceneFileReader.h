@@ -3,7 +3,7 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+#include "engine/data/JsonValue.h"
 
 #include "engine/data/DataErrors.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +15,7 @@ namespace engine {
 class SceneFileReader {
  public:
   // The root objects, built detached under one holder object; none (with errors) if any part is at fault.
-  static std::unique_ptr<GameObject> Read(const nlohmann::json& document, Resources& resources,
+  static std::unique_ptr<GameObject> Read(const JsonValue& document, Resources& resources,
                                           DataErrors& errors);
   // Puts copies of the holder's objects into `scene` as roots, in file order. Their creation callbacks run
   // only once every root is in place, so that each may find the others.

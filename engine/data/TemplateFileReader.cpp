@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::unique_ptr<GameObject> TemplateFileReader::Read(const nlohmann::json& document, const std::string& name,
+std::unique_ptr<GameObject> TemplateFileReader::Read(const JsonValue& document, const std::string& name,
                                                      Resources& resources, DataErrors& errors) {
   ObjectBuilder builder(resources, errors);
   std::unique_ptr<GameObject> root = builder.BuildRoot(document, name);

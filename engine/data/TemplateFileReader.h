@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include "engine/data/JsonValue.h"
 
 #include "engine/data/DataErrors.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +15,7 @@ namespace engine {
 class TemplateFileReader {
  public:
   // The whole detached hierarchy, or none (with errors) if any part of the file is at fault.
-  static std::unique_ptr<GameObject> Read(const nlohmann::json& document, const std::string& name,
+  static std::unique_ptr<GameObject> Read(const JsonValue& document, const std::string& name,
                                           Resources& resources, DataErrors& errors);
 };
 

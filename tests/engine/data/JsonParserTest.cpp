@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,33 +15,65 @@ namespace {
 
 using nlohmann::json;
 
-// The same value with the same kinds all through: nlohmann's == takes 1 and 1.0 (and 1u) as equal.
-::testing::AssertionResult SameValue(const json& a, const json& b, const std::string& at = "") {
-  if (a.type() != b.type())
+using engine::JsonValue;
+
+JsonValue::Kind KindOf(const json& value) {
+  switch (value.type()) {
+    case json::value_t::boolean:
+      return JsonValue::Kind::Bool;
+    case json::value_t::number_unsigned:
+      return JsonValue::Kind::Unsigned;
+    case json::value_t::number_integer:
+      return JsonValue::Kind::Integer;
+    case json::value_t::number_float:
+      return JsonValue::Kind::Float;
+    case json::value_t::string:
+      return JsonValue::Kind::Text;
+    case json::value_t::array:
+      return JsonValue::Kind::List;
+    case json::value_t::object:
+      return JsonValue::Kind::Object;
+    default:
+      return JsonValue::Kind::Null;
+  }
+}
+
+// The same value with the same kinds all through, members in the same order (nlohmann's == would take 1 and
+// 1.0 as equal).
+::testing::AssertionResult SameValue(const JsonValue& a, const json& b, const std::string& at = "") {
+  if (a.GetKind() != KindOf(b))
     return ::testing::AssertionFailure()
-           << at << ": " << a.type_name() << " " << a << " against " << b.type_name() << " " << b;
-  if (a.is_array() || a.is_object()) {
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": sizes differ";
-    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
-      if (a.is_object() && i.key() != j.key()) return ::testing::AssertionFailure() << at << ": keys differ";
-      auto inner = SameValue(*i, *j, at + "/" + (a.is_object() ? i.key() : "#"));
+           << at << ": " << a.ToNlohmann() << " against " << b.type_name() << " " << b;
+  if (a.IsList() || a.IsObject()) {
+    if (a.Size() != b.size()) return ::testing::AssertionFailure() << at << ": sizes differ";
+    size_t i = 0;
+    for (auto j = b.begin(); j != b.end(); ++j, ++i) {
+      const JsonValue& item = a.IsObject() ? a.Members()[i].value : a[i];
+      if (a.IsObject() && a.Members()[i].key != j.key())
+        return ::testing::AssertionFailure()
+               << at << ": key " << a.Members()[i].key << " against " << j.key();
+      auto inner = SameValue(item, *j, at + "/" + (a.IsObject() ? j.key() : std::to_string(i)));
       if (!inner) return inner;
     }
     return ::testing::AssertionSuccess();
   }
-  if (a.is_number_float() && std::signbit(a.get<double>()) != std::signbit(b.get<double>()))
+  const json mine = a.ToNlohmann();
+  if (a.GetKind() == JsonValue::Kind::Float && std::signbit(a.AsDouble()) != std::signbit(b.get<double>()))
     return ::testing::AssertionFailure() << at << ": signs differ";
-  return a == b ? ::testing::AssertionSuccess()
-                : ::testing::AssertionFailure() << at << ": " << a << " vs " << b;
+  return mine == b ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << at << ": " << mine << " vs " << b;
 }
 
 // Reads the text as the loader does and checks the outcome against nlohmann's own parser.
 void ExpectLikeNlohmann(const std::string& text, bool quick) {
-  json fast;
-  const bool read = engine::JsonParser::Parse(text, fast);
-  EXPECT_EQ(read, quick) << text;
-  if (!read) return;
-  EXPECT_TRUE(SameValue(fast, json::parse(text))) << text;
+  std::string kept = text;
+  std::unique_ptr<engine::JsonDocument> document = engine::JsonParser::Parse(kept);
+  EXPECT_EQ(document != nullptr, quick) << text;
+  if (!document) {
+    EXPECT_EQ(kept, text) << "a declined text is left as it was";
+    return;
+  }
+  EXPECT_TRUE(SameValue(document->Root(), json::parse(text))) << text;
 }
 
 TEST(JsonParserTest, ReadsWhatNlohmannReadsWithTheSameKinds) {
@@ -51,7 +86,9 @@ TEST(JsonParserTest, ReadsWhatNlohmannReadsWithTheSameKinds) {
       "true",
       "false",
       "\"\"",
-      R"({"b": 1, "a": 2, "b": 3})",  // a repeated key keeps its last value
+      R"({"b": 1, "a": 2, "b": 3})",  // members in key order, a repeated key keeps its last value
+      R"({"q": 1, "e": 2, "w": 3, "r": 4, "t": 5, "y": 6, "u": 7, "i": 8, "o": 9, "p": 10, "a": 11, "s": 12,
+          "d": 13, "f": 14, "g": 15, "h": 16, "j": 17, "k": 18, "e": 19, "ab": 20, "a b": 21, "A": 22})",
       R"(["tab\there", "quote\"", "back\\slash", "a\/b", "\b\f\n\r"])",
       R"({"// note": "x", "list": [[1, [2, []]], {"deep": {"er": null}}]})",
       "[0, -0, 7, -7, 123456789012345678, -123456789012345678]",
@@ -94,8 +131,8 @@ TEST(JsonParserTest, DeclinesDamagedTextSoThatNlohmannWordsTheFault) {
       "[-1e400]",
   };
   for (const char* text : cases) {
-    json ignored;
-    EXPECT_FALSE(engine::JsonParser::Parse(text, ignored)) << text;
+    std::string kept = text;
+    EXPECT_EQ(engine::JsonParser::Parse(kept), nullptr) << text;
     EXPECT_FALSE(json::accept(text)) << text;
   }
 }

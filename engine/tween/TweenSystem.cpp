@@ -17,6 +17,8 @@ namespace {
 constexpr double kTolerance = 1e-5;
 // Completions in a row within one update before the next link waits for the next update.
 constexpr uint16_t kMaxChain = 32;
+// How many tweens ahead a pass asks for a record's cache line: about a memory latency of updates.
+constexpr size_t kPrefetchAhead = 12;
 
 float NonNegative(float seconds) {
   return seconds > 0.0f ? seconds : 0.0f;
@@ -182,19 +184,26 @@ void TweenSystem::Update(TweenClock clock, float step) {
 
 [[gnu::noinline]] void TweenSystem::Walk(const std::vector<uint32_t>& list, uint32_t tick, float step,
                                          double now) {
-  for (; passPosition_ < list.size(); ++passPosition_) {
-    const uint32_t index = list[passPosition_];
-    const TweenRecord& r = records_[index];
-    if (r.state != TweenState::Running) continue;
-    const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
-    if (r.begun && due) {  // the common case first: it has begun, so it was born before this pass
-      Progress(index, now);
-    } else if (!r.advanced && extras_[index].bornPass == pass_) {
-      // Born in this pass, from a completion callback: it goes on with the time the last one left over.
-      if (!extras_[index].deferred) Advance(index, extras_[index].carry, now);
-    } else if (due) {
-      Advance(index, step, now);
-    }
+  // Records are read in list order, which is not their order in memory once slots are reused: ask for the
+  // record some tweens ahead while there is one.
+  for (; passPosition_ + kPrefetchAhead < list.size(); ++passPosition_) {
+    __builtin_prefetch(&records_[list[passPosition_ + kPrefetchAhead]]);
+    Visit(list[passPosition_], tick, step, now);
+  }
+  for (; passPosition_ < list.size(); ++passPosition_) Visit(list[passPosition_], tick, step, now);
+}
+
+[[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {
+  const TweenRecord& r = records_[index];
+  if (r.state != TweenState::Running) return;
+  const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
+  if (r.begun && due) [[likely]] {  // it has begun, so it was born before this pass
+    Progress(index, now);
+  } else if (!r.advanced && extras_[index].bornPass == pass_) {
+    // Born in this pass, from a completion callback: it goes on with the time the last one left over.
+    if (!extras_[index].deferred) Advance(index, extras_[index].carry, now);
+  } else if (due) {
+    Advance(index, step, now);
   }
 }
 

@@ -59,6 +59,7 @@ class TweenSystem final : public FrameSystem {
   void Update(TweenClock clock, float step);
   // The tweens of `list` from passPosition_ on.
   void Walk(const std::vector<uint32_t>& list, uint32_t tick, float step, double now);
+  void Visit(uint32_t index, uint32_t tick, float step, double now);
   // The first update by `step`, or one still in the delay; `now` is the clock's time after this pass.
   void Advance(uint32_t index, double step, double now);
   bool Begin(uint32_t index, Object* target);

@@ -22,6 +22,8 @@ constexpr float kBiasFollow = 0.1f;           // per frame, towards the measured
 constexpr engine::Vec2 kMargin{0.2f, 0.15f};  // room kept between the body and a hazard
 constexpr float kTouchInset = 0.05f;          // an item must be touched, not grazed
 constexpr float kWarmUp = 6;                  // seconds an entry is watched before it is planned against
+constexpr int kForeseenWindows = 2;           // prediction windows a plan holds for
+constexpr int kUnforeseenWindows = 1;         // ... when a motion it planned against has no known cycle
 
 }  // namespace
 
@@ -32,14 +34,13 @@ void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
   path_ = follower ? follower->Path() : nullptr;
   const int window = std::max(1, static_cast<int>(std::lround(kPredictionWindow / frameTime)));
   sampleTime_ = static_cast<float>(window) * frameTime;
-  replanEvery_ = std::max(1, window / 2);
-  sincePlan_ = 0;
+  window_ = window;
+  planned_ = false;
   cursor_.Reset(path_.Get());
   halfWidth_ = MainData::Default() ? MainData::Default()->SplineWidth() : 2.5f;
   bias_ = 0;
   distance_ = 0;
   speed_ = 0;
-  wanted_ = 0;
   body_.Attach(player);
   engine::GameObject* level = LevelManager::Default() ? &LevelManager::Default()->gameObject()
                                                       : &player.transform().Root().gameObject();
@@ -70,8 +71,33 @@ float AutoplayDriver::Steer(float steering) {
   // On curves the smoothed follow puts the player off the line the steering points at: learn that offset.
   const float offset = cursor_.Frame().Local(position).y;
   bias_ += kBiasFollow * ((offset - steering * halfWidth_) - bias_);
-  if (sincePlan_++ % replanEvery_ == 0) Replan(position);
-  return std::clamp((wanted_ - bias_) / halfWidth_, -1.0f, 1.0f);
+  if (Stale()) Replan(position);
+  const float wanted = PlannedOffset();
+  ++sincePlan_;
+  return std::clamp((wanted - bias_) / halfWidth_, -1.0f, 1.0f);
+}
+
+// A plan holds while the world it was made for stands: no more time passed than its motions can be trusted
+// for, the body kept its pieces, it neither took off nor landed and nothing new came into reach.
+bool AutoplayDriver::Stale() const {
+  if (!planned_) return true;
+  const int trusted = unforeseen_ ? kUnforeseenWindows : kForeseenWindows;
+  return sincePlan_ >= trusted * window_ || body_.SeatedCount() != plannedPieces_ ||
+         Airborne() != plannedAirborne_ || survey_.FirstFrom(distance_ + Reach() + kSideReach) != plannedEnd_;
+}
+
+// The plan's lane a tenth of a second or less from now: as the plan ages, its next sample comes nearer.
+float AutoplayDriver::PlannedOffset() const {
+  const int sample = std::min(1 + sincePlan_ / window_, planner_.Samples() - 1);
+  return planner_.LaneOffset(planner_.PathLane(sample));
+}
+
+bool AutoplayDriver::Airborne() const {
+  return !player_->Movement()->MoveY();
+}
+
+float AutoplayDriver::Reach() const {
+  return speed_ * sampleTime_ * static_cast<float>(planner_.Samples());
 }
 
 void AutoplayDriver::Replan(engine::Vec3 position) {
@@ -83,13 +109,16 @@ void AutoplayDriver::Replan(engine::Vec3 position) {
   const float laneWidth = 2 * halfWidth_ / (LanePlanner::kLanes - 1);
   planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(kLateralSpeed * sampleTime_ / laneWidth)));
   CostEdges();
-  const bool airborne = !player_->Movement()->MoveY();
-  const float reach = speed_ * sampleTime_ * static_cast<float>(samples);
+  const bool airborne = Airborne();
+  plannedAirborne_ = airborne;
   const std::vector<TrackSurvey::Entry>& entries = survey_.Entries();
-  for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < entries.size(); ++i) {
+  plannedEnd_ = survey_.FirstFrom(distance_ + Reach() + kSideReach);
+  plannedPieces_ = body_.SeatedCount();
+  unforeseen_ = false;
+  for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < plannedEnd_; ++i) {
     const TrackSurvey::Entry& entry = entries[i];
-    if (entry.frame.distance > distance_ + reach + kSideReach) break;
     if (!survey_.Live(entry)) continue;
+    unforeseen_ = unforeseen_ || !survey_.Foreseen(entry);
     switch (entry.kind) {
       case TrackThing::Obstacle:
         if (body_.HasPieces()) CostHazard(entry, body_.Pieces(), costs_.hit);
@@ -105,7 +134,9 @@ void AutoplayDriver::Replan(engine::Vec3 position) {
         break;
     }
   }
-  wanted_ = planner_.Plan(local.y, 1);
+  planner_.Plan(local.y);
+  planned_ = true;
+  sincePlan_ = 0;
 }
 
 TrackBox AutoplayDriver::SampleBox(const TrackBox& body, int sample) const {

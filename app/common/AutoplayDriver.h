@@ -4,9 +4,11 @@
 //
 // Every frame it measures the body (BodyGauge), lays the next seconds out as a grid of lanes by time samples
 // (one sample per prediction window of TrackSurvey), costs every cell from the track objects there at that
-// time, and lets LanePlanner find the cheapest line. It plans anew twice per time sample, not every frame.
-// The answer is the steering value in [-1, 1] that a drag should reach; it accounts for the gap between where
-// the steering points and where the smoothed follow actually puts the player on curves.
+// time, and lets LanePlanner find the cheapest line. Between plans it steers along the line found; it plans
+// anew when the line is two samples old (one, near a motion without a known cycle), when the body gains or
+// loses a piece, takes off or lands, and when a new track object comes into reach. The answer is the steering
+// value in [-1, 1] that a drag should reach; it accounts for the gap between where the steering points and
+// where the smoothed follow actually puts the player on curves.
 #pragma once
 
 #include <array>
@@ -51,6 +53,11 @@ class AutoplayDriver {
     bool Holds(int lane) const { return lane >= first && lane <= last; }
   };
 
+  bool Stale() const;
+  float PlannedOffset() const;
+  bool Airborne() const;
+  // How far ahead of the player a plan reaches.
+  float Reach() const;
   void Replan(engine::Vec3 player);
   // A reward in the lanes where one of the boxes touches the entry as the body passes it.
   void CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts, int count,
@@ -74,7 +81,12 @@ class AutoplayDriver {
   float distance_ = 0;
   float speed_ = 0;
   float bias_ = 0;
-  float wanted_ = 0;  // the offset the last plan steers for
-  int replanEvery_ = 1;
-  int sincePlan_ = 0;
+  int window_ = 6;  // frames per time sample
+  bool planned_ = false;
+  int sincePlan_ = 0;  // frames since the last plan
+  // What the last plan depended on.
+  size_t plannedEnd_ = 0;  // the first entry out of its reach
+  int plannedPieces_ = 0;
+  bool plannedAirborne_ = false;
+  bool unforeseen_ = false;
 };

@@ -36,6 +36,16 @@ bool BodyGauge::Bounds(const engine::Collider* collider, const TrackFrame& frame
   return true;
 }
 
+int BodyGauge::SeatedCount() const {
+  int count = 0;
+  for (const Slot& slot : slots_) {
+    const PieceController* controller = slot.controller.Get();
+    const PieceOfBodyPart* piece = controller ? controller->PieceOfBodyPart() : nullptr;
+    count += piece && piece->Activated();
+  }
+  return count;
+}
+
 void BodyGauge::Measure(const TrackFrame& frame, engine::Vec3 player) {
   const engine::Vec2 origin{player.x, player.y};
   hasPieces_ = false;

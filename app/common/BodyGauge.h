@@ -25,6 +25,8 @@ class BodyGauge {
   // Measures the boxes in the track frame at the player's distance; `player` is the player's (s, u, h).
   void Measure(const TrackFrame& frame, engine::Vec3 player);
 
+  // The seated pieces now, without measuring them.
+  int SeatedCount() const;
   bool HasPieces() const { return hasPieces_; }
   // The bounds of all seated pieces together.
   const TrackBox& Pieces() const { return pieces_; }

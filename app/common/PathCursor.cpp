@@ -5,10 +5,6 @@
 #include "app/common/TrackFrame.h"
 #include "engine/spline/SplinePath.h"
 
-namespace {
-constexpr int kSteps = 2;
-}  // namespace
-
 void PathCursor::Reset(engine::SplinePath* path) {
   path_ = path;
   found_ = false;
@@ -23,10 +19,7 @@ float PathCursor::Update(engine::Vec3 point) {
     distance_ = path->NearestDistance(point);
     found_ = true;
   } else {
-    for (int i = 0; i < kSteps; ++i) {
-      if (i > 0) frame_ = TrackFrame::At(*path, distance_);
-      distance_ = std::clamp(frame_.Local(point).x, 0.0f, path->Length());
-    }
+    distance_ = std::clamp(frame_.Local(point).x, 0.0f, path->Length());
   }
   frame_ = TrackFrame::At(*path, distance_);
   return distance_;

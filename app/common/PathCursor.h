@@ -1,8 +1,8 @@
 // Follows how far along a spline path a moving point is. The first look is a search of the whole path; after
-// that each update only slides the last answer along the local tangent (two projection steps), which is
-// exact on straights and close on curves, and costs a few evaluations instead of a walk over the path. It
-// keeps the track frame at its answer, which is where the next update starts (the track stands still while
-// it is followed).
+// that each update only slides the last answer along the local tangent (one projection step from the frame
+// at the last answer), which is exact on straights and close on curves, and a point that moves a little per
+// update is tracked ever closer. It keeps the track frame at its answer, where the next update starts (the
+// track stands still while it is followed).
 #pragma once
 
 #include "app/common/TrackFrame.h"

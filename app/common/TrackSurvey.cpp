@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/spline/SplinePath.h"
 #include "game/body/Part.h"
 #include "game/track/BarrierTransition.h"
@@ -16,8 +17,9 @@
 namespace {
 
 constexpr float kStill = 1e-5f;
-constexpr int kRecordWindows = 90;  // prediction windows a barrier's long record holds (nine seconds)
-constexpr int kEstimateEvery = 30;  // frames between two looks for a barrier's period
+constexpr int kRecordWindows = 90;   // prediction windows a barrier's long record holds (nine seconds)
+constexpr int kEstimateEvery = 30;   // frames between two looks for a barrier's period
+constexpr float kSampleSpacing = 1;  // units between the path samples that place the entries
 
 bool Same(const engine::Mat4& a, const engine::Mat4& b) {
   for (int column = 0; column < 4; ++column)
@@ -42,6 +44,7 @@ void TrackSurvey::Survey(engine::GameObject& level, const engine::SplinePath& pa
                          int bucketFrames) {
   Clear();
   window_ = std::clamp(window, 1, kHistory - 1);
+  samples_.Take(path, kSampleSpacing);
   bucketFrames_ = std::max(bucketFrames, 1);
   std::vector<engine::Collider*> colliders;
   auto addAll = [&](TrackThing kind, engine::Component& component, Part* item) {
@@ -77,7 +80,7 @@ void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
   entry.value = item ? static_cast<float>(item->addedCount) : 0;
   const engine::Vec3 centre =
       engine::Place(collider.LocalShape(), collider.transform().WorldMatrix()).Bounds().Centre();
-  entry.frame = TrackFrame::At(path, path.NearestDistance(centre));
+  entry.frame = TrackFrame::At(path, samples_.NearestDistance(centre));
   if (collider.GetComponentInParent<Wrenfold::BarrierTransitions::BarrierTransition>()) {
     entry.motion = static_cast<int>(motions_.size());
     motions_.emplace_back(kRecordWindows * window_);
@@ -115,10 +118,15 @@ void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
   if (freshBucket) entry.bucketUsed[bucket] = false;
   const engine::Collider* collider = entry.collider.Get();
   if (!collider) return;
-  const engine::Mat4& world = collider->transform().WorldMatrix();
-  entry.history[entry.recorded % kHistory] = world;
+  const engine::Transform& transform = collider->transform();
+  const engine::Mat4& world = transform.WorldMatrix();
+  // A pose unchanged for a whole ring already fills it: nothing to write, nothing moving.
+  entry.settled = transform.ChangeStamp() == entry.stamp ? entry.settled + 1 : 0;
+  entry.stamp = transform.ChangeStamp();
+  const bool filled = entry.settled >= kHistory;
+  if (!filled) entry.history[entry.recorded % kHistory] = world;
   ++entry.recorded;
-  entry.moving = entry.recorded > window_ && !Same(world, Recorded(entry, window_));
+  entry.moving = !filled && entry.recorded > window_ && !Same(world, Recorded(entry, window_));
   if (entry.motion >= 0) {
     MotionRecord& motion = motions_[static_cast<size_t>(entry.motion)];
     motion.Add(world);
@@ -142,6 +150,10 @@ bool TrackSurvey::Live(const Entry& entry) const {
   if (entry.kind != TrackThing::Item) return true;
   const Part* item = entry.item.Get();
   return item && !item->Activated();
+}
+
+bool TrackSurvey::Foreseen(const Entry& entry) const {
+  return !entry.moving || (entry.motion >= 0 && motions_[static_cast<size_t>(entry.motion)].Period() > 0);
 }
 
 void TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {

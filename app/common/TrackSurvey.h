@@ -18,6 +18,7 @@
 
 #include "app/common/Footprint.h"
 #include "app/common/MotionRecord.h"
+#include "app/common/PathSamples.h"
 #include "app/common/TrackFrame.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -46,6 +47,8 @@ class TrackSurvey {
     int motion = -1;  // its long record, for a barrier's collider
     std::array<engine::Mat4, kHistory> history{};
     int recorded = 0;
+    uint64_t stamp = ~uint64_t{0};  // the collider's transform change stamp when last recorded
+    int settled = 0;                // frames since the stamp last changed
     std::array<TrackBox, kEnvelopeBuckets> buckets{};
     std::array<bool, kEnvelopeBuckets> bucketUsed{};
   };
@@ -62,6 +65,8 @@ class TrackSurvey {
   // The first entry whose distance is at least `distance`.
   size_t FirstFrom(float distance) const;
   bool Live(const Entry& entry) const;
+  // Whether the entry's motion is known ahead: it stands still or repeats a cycle that has been seen.
+  bool Foreseen(const Entry& entry) const;
   int Window() const { return window_; }
 
   // The entry's ground plan now (steps 0) or `steps` windows ahead; fills `out` with steps 0..count-1.
@@ -77,6 +82,7 @@ class TrackSurvey {
   std::vector<Entry> entries_;
   std::vector<MotionRecord> motions_;
   std::vector<size_t> barriers_;  // the entries with a long record
+  PathSamples samples_;
   int window_ = 6;
   int bucketFrames_ = 60;
   int64_t frames_ = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/common/TouchSteering.h"
 #include "game/track/BarrierMoveTransition.h"
 #include "game/track/BarrierRotateTransition.h"
@@ -33,12 +35,14 @@ class AutoplayDriverTest : public ::testing::Test {
     return *object;
   }
 
-  // Runs from the start button until the player has passed `z` (or stopped running).
-  void RunPast(float z) {
+  // Runs from the start button until the player has passed `z` (or stopped running); `before` sees the
+  // player's z before every frame.
+  void RunPast(float z, const std::function<void(float)>& before = {}) {
     f.PressStart();
     driver.Begin(f.Player(), kFrame);
     for (int frame = 0; frame < 60 * 60 && f.Player().transform().Position().z < z; ++frame) {
       if (!LevelManager::Default()->Playing()) break;
+      if (before) before(f.Player().transform().Position().z);
       const float wanted = driver.Steer(f.Touch().deltaX);
       steering.Steer(f.Touch(), wanted, MainData::Default()->SlideRatio(), kFrame);
       f.Frame();
@@ -72,6 +76,17 @@ TEST_F(AutoplayDriverTest, SteersAroundAWallByDraggingTheTouchArea) {
   EXPECT_EQ(lowestPieces, pieces);
   EXPECT_GT(widest, 0.5f);
   EXPECT_TRUE(LevelManager::Default()->Playing());
+}
+
+// The wall stands still long enough to be taken for a fixture, then jumps across the line chosen past it.
+TEST_F(AutoplayDriverTest, DodgesAWallThatJumpsAcrossItsLineAfterStandingStill) {
+  engine::GameObject& wall = Place<Obstacle>({-1.2f, 1, 60}, {2.6f, 2, 0.5f});
+  const int pieces = Pieces();
+  RunPast(70, [&](float z) {
+    if (z > 40) wall.transform().SetPosition({1.2f, 1, 60});
+  });
+  EXPECT_EQ(lowestPieces, pieces);
+  EXPECT_EQ(wall.transform().Position().x, 1.2f);
 }
 
 TEST_F(AutoplayDriverTest, WeavesBetweenWallsOnAlternateSides) {

@@ -37,6 +37,7 @@ coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   child.continuation = parent;
   child.scheduler = parent.promise().scheduler;
   child.slot = parent.promise().slot;
+  child.serial = parent.promise().serial;
   return handle_;
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "engine/routine/Coroutine.h"
@@ -41,6 +42,7 @@ class Routine {
     coro::coroutine_handle<> continuation;
     RoutineScheduler* scheduler = nullptr;
     int slot = -1;
+    uint32_t serial = 0;  // the slot's serial when it started: its waits carry it
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }

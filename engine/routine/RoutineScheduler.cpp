@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+namespace {
+// About a memory latency of resumes.
+constexpr std::ptrdiff_t kPrefetchAhead = 8;
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (Slot& slot : slots_) slot.routine = Routine();
@@ -30,6 +34,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle top = routine.GetHandle();
   top.promise().scheduler = this;
   top.promise().slot = index;
+  top.promise().serial = state.serial;
   slot.routine = std::move(routine);
   slot.owner = &owner;
   ++slot.generation;
@@ -66,7 +71,6 @@ void RoutineScheduler::Cancel(int index) {
   State& state = states_[index];
   if (!slots_[index].used || (state.stop & kCancelled)) return;
   state.stop |= kCancelled;
-  ++state.serial;  // its waiting entry, if any, is stale now
   // A routine that stops itself goes on to its next wait and ends there.
   if (!state.running) Finish(index);
 }
@@ -87,7 +91,7 @@ void RoutineScheduler::Finish(int index) {
   Slot& slot = slots_[index];
   Routine routine = std::move(slot.routine);
   slot.used = false;
-  ++states_[index].serial;
+  ++states_[index].serial;  // whatever entry it left in a list is stale now
   --running_;
   free_.push_back(index);
   // Destroying the frame last: its locals may start or stop other routines as they go.
@@ -125,6 +129,15 @@ inline bool RoutineScheduler::Due(WaitKind kind, const WaitEntry& entry) const {
   return true;
 }
 
+[[gnu::always_inline]] inline void RoutineScheduler::ResumeIfDue(const WaitEntry& entry) {
+  const State& state = states_[entry.slot];
+  if (state.serial != entry.serial) return;
+  if (Due(entry.kind, entry))
+    Resume(entry.slot, entry.leaf);
+  else
+    frameWaiters_.Push(entry);
+}
+
 void RoutineScheduler::ResumePhysicsWaiters() {
   resuming_.Swap(physicsWaiters_);
   const int64_t step = clock_.physicsStepCount;
@@ -140,14 +153,14 @@ void RoutineScheduler::ResumePhysicsWaiters() {
 
 void RoutineScheduler::ResumeFrameWaiters() {
   resuming_.Swap(frameWaiters_);
-  for (const WaitEntry& entry : resuming_) {
-    const State& state = states_[entry.slot];
-    if (state.serial != entry.serial) continue;
-    if (Due(state.kind, entry))
-      Resume(entry.slot, entry.leaf);
-    else
-      frameWaiters_.Push(entry);
+  const WaitEntry* entry = resuming_.begin();
+  const WaitEntry* const end = resuming_.end();
+  // Frames lie wherever their routines started: ask for a frame some entries ahead while there is one.
+  for (; end - entry > kPrefetchAhead; ++entry) {
+    __builtin_prefetch(entry[kPrefetchAhead].leaf.address());
+    ResumeIfDue(*entry);
   }
+  for (; entry != end; ++entry) ResumeIfDue(*entry);
   resuming_.Clear();
 }
 

@@ -2,9 +2,9 @@
 // physics step and those resumed by the frame's routine pass. Each component links its own slots, so stopping
 // a component's routines does not scan the others. Nothing is allocated once the slots and lists are warm.
 //
-// A pass reads a list entry and its routine's eight-byte state, not the slot: a wait begun, a stop and an end
-// each move the slot's wait serial on, so an entry left behind by a stopped routine (or by the slot's earlier
-// routine) no longer matches and is dropped.
+// A pass reads a list entry and its routine's eight-byte state, not the slot, and a wait writes only its
+// entry: the entry carries the routine's serial, which a stop and an end move on, so an entry left behind by
+// a stopped routine (or by the slot's earlier routine) no longer matches and is dropped.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,6 @@
 namespace engine {
 
 class Component;
-
-// What a waiting routine waits for (Waits.h has the waits themselves).
-enum class WaitKind : unsigned char { ScaledSeconds, RealSeconds, Frames, PhysicsStep, Condition };
 
 class RoutineScheduler {
  public:
@@ -38,10 +35,12 @@ class RoutineScheduler {
   void ResumePhysicsWaiters();
   void ResumeFrameWaiters();
 
-  // Called by the waits; inline (below), so that a wait of a kind known where it is awaited compiles to a few
-  // stores. `amount`: seconds, or frames.
-  void Suspend(int slot, coro::coroutine_handle<> leaf, WaitKind kind, double amount);
-  void SuspendUntil(int slot, coro::coroutine_handle<> leaf, bool (*check)(void*), void* context);
+  // Called by the waits with the awaiting routine's promise; inline (below), so that a wait of a kind known
+  // where it is awaited compiles to a few stores. `amount`: seconds, or frames.
+  void Suspend(const Routine::promise_type& routine, coro::coroutine_handle<> leaf, WaitKind kind,
+               double amount);
+  void SuspendUntil(const Routine::promise_type& routine, coro::coroutine_handle<> leaf, bool (*check)(void*),
+                    void* context);
   // Called when the routine started in `slot` returns.
   void Ended(int slot) { states_[slot].stop |= kEnded; }
 
@@ -51,8 +50,7 @@ class RoutineScheduler {
 
   // What the passes read of a routine besides its entry.
   struct State {
-    uint32_t serial = 0;  // moves on with every wait begun, stop and end
-    WaitKind kind{};
+    uint32_t serial = 0;  // moves on when the routine ends or is stopped
     bool running = false;
     uint8_t stop = 0;  // kCancelled, kEnded: to be finished once it suspends
   };
@@ -74,6 +72,7 @@ class RoutineScheduler {
   void Finish(int slot);
   void Cancel(int slot);
   bool Due(WaitKind kind, const WaitEntry& entry) const;
+  void ResumeIfDue(const WaitEntry& entry);
   void Unlink(int slot);
 
   const Clock& clock_;
@@ -86,40 +85,35 @@ class RoutineScheduler {
   int running_ = 0;
 };
 
-inline void RoutineScheduler::Suspend(int index, coro::coroutine_handle<> leaf, WaitKind kind,
-                                      double amount) {
-  State& state = states_[index];
-  const uint32_t serial = ++state.serial;
-  state.kind = kind;
-  if (state.stop & kCancelled) return;
+inline void RoutineScheduler::Suspend(const Routine::promise_type& routine, coro::coroutine_handle<> leaf,
+                                      WaitKind kind, double amount) {
   const Clock& clock = clock_;
+  const int slot = routine.slot;
+  const uint32_t serial = routine.serial;
   switch (kind) {
     case WaitKind::ScaledSeconds:
-      frameWaiters_.Push({leaf, index, serial, clock.frameCount + 1, clock.time + amount});
+      frameWaiters_.Push({leaf, slot, serial, clock.frameCount + 1, clock.time + amount, kind});
       break;
     case WaitKind::RealSeconds:
-      frameWaiters_.Push({leaf, index, serial, clock.frameCount + 1, clock.realTime + amount});
+      frameWaiters_.Push({leaf, slot, serial, clock.frameCount + 1, clock.realTime + amount, kind});
       break;
     case WaitKind::Frames:
-      frameWaiters_.Push({leaf, index, serial, clock.frameCount + static_cast<int64_t>(amount), 0});
+      frameWaiters_.Push({leaf, slot, serial, clock.frameCount + static_cast<int64_t>(amount), 0, kind});
       break;
     case WaitKind::PhysicsStep:
-      physicsWaiters_.Push({leaf, index, serial, clock.physicsStepCount + 1, 0});
+      physicsWaiters_.Push({leaf, slot, serial, clock.physicsStepCount + 1, 0, kind});
       break;
     case WaitKind::Condition:
       break;
   }
 }
 
-inline void RoutineScheduler::SuspendUntil(int index, coro::coroutine_handle<> leaf, bool (*check)(void*),
+inline void RoutineScheduler::SuspendUntil(const Routine::promise_type& routine,
+                                           coro::coroutine_handle<> leaf, bool (*check)(void*),
                                            void* context) {
-  State& state = states_[index];
-  const uint32_t serial = ++state.serial;
-  state.kind = WaitKind::Condition;
-  if (state.stop & kCancelled) return;
-  slots_[index].check = check;
-  slots_[index].context = context;
-  frameWaiters_.Push({leaf, index, serial, clock_.frameCount + 1, 0});
+  slots_[routine.slot].check = check;
+  slots_[routine.slot].context = context;
+  frameWaiters_.Push({leaf, routine.slot, routine.serial, clock_.frameCount + 1, 0, WaitKind::Condition});
 }
 
 }  // namespace engine

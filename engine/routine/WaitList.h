@@ -13,12 +13,16 @@
 
 namespace engine {
 
+// What a waiting routine waits for (Waits.h has the waits themselves).
+enum class WaitKind : unsigned char { ScaledSeconds, RealSeconds, Frames, PhysicsStep, Condition };
+
 struct WaitEntry {
   coro::coroutine_handle<> leaf;  // the innermost awaiting routine, the one to resume
   int slot;
-  uint32_t serial;  // the slot's wait serial when the wait began; any other: the entry is stale
+  uint32_t serial;  // the routine's serial when the wait began; any other: the entry is stale
   int64_t frame;    // the first frame (or physics step) at which it may end
   double until;     // scaled or real seconds: the time at which it ends
+  WaitKind kind;
 };
 
 class WaitList {

@@ -14,7 +14,7 @@ struct WaitAwaiter {
 
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().scheduler->Suspend(h.promise().slot, h, kind, amount);
+    h.promise().scheduler->Suspend(h.promise(), h, kind, amount);
   }
   void await_resume() const noexcept {}
 };
@@ -37,7 +37,7 @@ template <WaitKind kind>
 struct NextAwaiter {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().scheduler->Suspend(h.promise().slot, h, kind, 1);
+    h.promise().scheduler->Suspend(h.promise(), h, kind, 1);
   }
   void await_resume() const noexcept {}
 };
@@ -57,7 +57,7 @@ struct ConditionAwaiter {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept {
     h.promise().scheduler->SuspendUntil(
-        h.promise().slot, h, [](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }, &condition);
+        h.promise(), h, [](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); }, &condition);
   }
   void await_resume() const noexcept {}
 };

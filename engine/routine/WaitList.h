@@ -44,7 +44,7 @@ class WaitList {
  private:
   [[gnu::noinline]] void GrowAndPush(WaitEntry entry) {
     const size_t capacity = capacity_ ? capacity_ * 2 : 64;
-    auto data = std::make_unique_for_overwrite<WaitEntry[]>(capacity);
+    auto data = std::make_unique<WaitEntry[]>(capacity);
     std::copy(data_.get(), data_.get() + size_, data.get());
     data_ = std::move(data);
     capacity_ = capacity;

@@ -23,8 +23,12 @@ void DynamicTree::Free(int node) {
 }
 
 int DynamicTree::Create(const Aabb& box, int user) {
+  return Adopt(box.Grown(kMargin), user);
+}
+
+int DynamicTree::Adopt(const Aabb& fatBox, int user) {
   const int leaf = Allocate();
-  nodes_[leaf].box = box.Grown(kMargin);
+  nodes_[leaf].box = fatBox;
   nodes_[leaf].user = user;
   nodes_[leaf].height = 0;
   InsertLeaf(leaf);

@@ -24,6 +24,8 @@ class DynamicTree {
 
   // Returns the leaf (proxy) for a box; `user` comes back from queries.
   int Create(const Aabb& box, int user);
+  // A proxy that starts with the given fattened box, as another tree holds it for the same collider.
+  int Adopt(const Aabb& fatBox, int user);
   void Destroy(int proxy);
   // Moves a proxy; when `box` left its fattened box, grows that box or re-inserts the proxy, and returns
   // true.

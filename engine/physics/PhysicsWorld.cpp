@@ -71,8 +71,8 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   f.queued = kept.queued;
   f.changed = kept.changed;
   f.serial = nextSerial_++;
-  f.trigger = isTrigger;
   f.proxy = tree_.Create(p.bounds, slot);
+  SetTriggerProxy(slot, isTrigger);
   Queue(slot);
   return IdOf(slot);
 }
@@ -82,6 +82,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   const int slot = static_cast<int>(id.slot);
   contacts_.DestroyAllOf(slot);
   Detach(slot);
+  SetTriggerProxy(slot, false);
   tree_.Destroy(filters_[slot].proxy);
   filters_[slot].proxy = -1;
   colliders_[slot].alive = false;
@@ -111,7 +112,12 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   p.placed = Place(c.shape, pose);
   p.bounds = p.placed.Bounds();
   MarkChanged(slot);
-  if (tree_.Move(filters_[slot].proxy, p.bounds, p.bounds.Centre() - before)) Queue(slot);
+  const Vec3 displacement = p.bounds.Centre() - before;
+  if (!tree_.Move(filters_[slot].proxy, p.bounds, displacement)) return;
+  // Both trees decide on a leaf's box alone, so its copy among the triggers takes the same box.
+  if (filters_[slot].triggerProxy != -1)
+    triggerTree_.Move(filters_[slot].triggerProxy, p.bounds, displacement);
+  Queue(slot);
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
@@ -127,8 +133,18 @@ void PhysicsWorld::SetPose(ColliderId id, const Mat4& pose) {
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {
   if (!Exists(id) || filters_[id.slot].trigger == isTrigger) return;
-  filters_[id.slot].trigger = isTrigger;
+  SetTriggerProxy(static_cast<int>(id.slot), isTrigger);
   Queue(static_cast<int>(id.slot));
+}
+
+void PhysicsWorld::SetTriggerProxy(int slot, bool isTrigger) {
+  Filter& f = filters_[slot];
+  f.trigger = isTrigger;
+  if (isTrigger && f.triggerProxy == -1) f.triggerProxy = triggerTree_.Adopt(tree_.FatBox(f.proxy), slot);
+  if (!isTrigger && f.triggerProxy != -1) {
+    triggerTree_.Destroy(f.triggerProxy);
+    f.triggerProxy = -1;
+  }
 }
 
 void PhysicsWorld::Detach(int slot) {
@@ -342,20 +358,28 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::FindNewPairs() {
   stats_.proxiesMoved += static_cast<int>(moved_.size());
   for (const int slot : moved_) {
-    if (!colliders_[slot].alive) continue;
-    tree_.Query(tree_.FatBox(filters_[slot].proxy), [&](int proxy) {
-      const int other = tree_.User(proxy);
-      // When both moved, the pair is made from the side of the lower slot.
-      if (other == slot || (filters_[other].queued && other < slot)) return true;
-      const PairKind kind = Classify(slot, other);
-      if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
-      const bool slotFirst = filters_[slot].serial < filters_[other].serial;
-      contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
-      return true;
-    });
+    if (colliders_[slot].alive) PairAnew(slot);
   }
   for (const int slot : moved_) filters_[slot].queued = false;
   moved_.clear();
+}
+
+// The order of the new pairs matters only among solid ones (the order of a body's contact points), and a
+// collider that asks the tree of triggers makes none.
+void PhysicsWorld::PairAnew(int slot) {
+  const Filter& f = filters_[slot];
+  const bool triggersOnly = !f.trigger && f.body != -1 && !f.dynamic;
+  const DynamicTree& tree = triggersOnly ? triggerTree_ : tree_;
+  tree.Query(tree_.FatBox(f.proxy), [&](int proxy) {
+    const int other = tree.User(proxy);
+    // When both moved, the pair is made from the side of the lower slot.
+    if (other == slot || (filters_[other].queued && other < slot)) return true;
+    const PairKind kind = Classify(slot, other);
+    if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
+    const bool slotFirst = f.serial < filters_[other].serial;
+    contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
+    return true;
+  });
 }
 
 // A pair neither of whose colliders moved or changed since the last step keeps its fattened boxes, kind and

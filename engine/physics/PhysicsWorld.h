@@ -1,7 +1,9 @@
 // The physics simulation of a scene: colliders, trigger contacts and rigid bodies, stepped with a fixed step.
 //
 // A step, in order:
-//   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree.
+//   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. A
+//      second tree holds only the triggers, with the same fattened boxes, for the colliders that can pair
+//      with nothing else (the solid pieces of a kinematic body, such as a running player's limbs).
 //   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
 //      it touches, is moved (semi-implicit Euler) and carries its colliders along.
 //   3. New pairs again, for the colliders the bodies moved.
@@ -116,7 +118,8 @@ class PhysicsWorld {
   struct Filter {
     std::uint32_t serial = 0;
     int proxy = -1;
-    int body = -1;  // slot of the body, -1 for none
+    int triggerProxy = -1;  // in the tree of triggers, while it is one
+    int body = -1;          // slot of the body, -1 for none
     bool trigger = false;
     bool dynamic = false;  // on a body that is not kinematic
     bool queued = false;   // in the list of colliders to pair anew
@@ -156,6 +159,8 @@ class PhysicsWorld {
   PairKind Classify(int a, int b) const;
 
   void FindNewPairs();
+  void PairAnew(int slot);
+  void SetTriggerProxy(int slot, bool isTrigger);
   void UpdateContacts();
   void UpdateContact(int contact);
   void SortEvents();
@@ -175,6 +180,7 @@ class PhysicsWorld {
   std::vector<TriggerEvent> events_;
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
+  DynamicTree triggerTree_;
   ContactList contacts_;
   ContactSolver solver_;
   ContactMaterial material_;

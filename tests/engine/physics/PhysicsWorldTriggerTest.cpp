@@ -199,5 +199,41 @@ TEST(TriggerWorldInPlace, AChangeWithoutMotionIsSeenByTheNextStep) {
   }
 }
 
+// A kinematic ball looks for new pairs among the triggers only; a gate that became a trigger, or that was
+// moved far away, must be found there, and one that stopped being a trigger must not.
+struct GateHistory {
+  const char* name;
+  bool startsTrigger;
+  bool endsTrigger;
+  Vec3 movedTo;
+};
+
+const GateHistory kGateHistories[] = {
+    {"turned into a trigger", false, true, {0, 0, 0}},
+    {"moved far along the track", true, true, {40, 0, 0}},
+    {"turned into a trigger and moved", false, true, {-25, 3, 0}},
+    {"no longer a trigger", true, false, {0, 0, 0}},
+};
+
+TEST_F(TriggerWorld, AMovingBallMeetsGatesAsTheyAreNow) {
+  for (const GateHistory& h : kGateHistories) {
+    PhysicsWorld fresh;
+    const ColliderId gate =
+        fresh.CreateCollider(Shape::Box(Vec3(0), Vec3(1)), Pose({0, 0, 0}), h.startsTrigger);
+    // High above where the gate ends up, so that the ball's fattened box never reaches where it was.
+    const Vec3 above = h.movedTo + Vec3(0, 10, 0);
+    const BodyId body = fresh.CreateBody(above, Quat(1, 0, 0, 0), {.isKinematic = true});
+    const ColliderId ball = fresh.CreateCollider(Shape::Sphere(Vec3(0), 0.5f), Pose(above));
+    fresh.Attach(ball, body);
+    fresh.Step(PhysicsWorld::kDefaultStep);
+    fresh.SetTrigger(gate, h.endsTrigger);
+    fresh.SetPose(gate, Pose(h.movedTo));
+    fresh.Step(PhysicsWorld::kDefaultStep);
+    fresh.SetBodyPose(body, h.movedTo, Quat(1, 0, 0, 0));
+    fresh.Step(PhysicsWorld::kDefaultStep);
+    EXPECT_EQ(fresh.TriggerEvents().size(), h.endsTrigger ? 1u : 0u) << h.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine

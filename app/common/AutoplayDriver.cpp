@@ -21,9 +21,10 @@ constexpr float kSideReach = 12;              // how far from its centre an obje
 constexpr float kBiasFollow = 0.1f;           // per frame, towards the measured steering offset
 constexpr engine::Vec2 kMargin{0.2f, 0.15f};  // room kept between the body and a hazard
 constexpr float kTouchInset = 0.05f;          // an item must be touched, not grazed
-constexpr float kWarmUp = 6;                  // seconds an entry is watched before it is planned against
-constexpr int kForeseenWindows = 2;           // prediction windows a plan holds for
+constexpr float kWarmUp = 4;                  // seconds an entry is watched before it is planned against
+constexpr int kForeseenWindows = 5;           // prediction windows a plan holds for
 constexpr int kUnforeseenWindows = 1;         // ... when a motion it planned against has no known cycle
+constexpr int kBodyCheckFrames = 3;           // frames between two counts of the seated pieces
 
 }  // namespace
 
@@ -78,12 +79,13 @@ float AutoplayDriver::Steer(float steering) {
 }
 
 // A plan holds while the world it was made for stands: no more time passed than its motions can be trusted
-// for, the body kept its pieces, it neither took off nor landed and nothing new came into reach.
+// for, the body kept its pieces and it neither took off nor landed. What comes into reach meanwhile is at
+// the far end of the plan and waits for the next one.
 bool AutoplayDriver::Stale() const {
   if (!planned_) return true;
   const int trusted = unforeseen_ ? kUnforeseenWindows : kForeseenWindows;
-  return sincePlan_ >= trusted * window_ || body_.SeatedCount() != plannedPieces_ ||
-         Airborne() != plannedAirborne_ || survey_.FirstFrom(distance_ + Reach() + kSideReach) != plannedEnd_;
+  if (sincePlan_ >= trusted * window_ || Airborne() != plannedAirborne_) return true;
+  return sincePlan_ % kBodyCheckFrames == 0 && body_.SeatedCount() != plannedPieces_;
 }
 
 // The plan's lane a tenth of a second or less from now: as the plan ages, its next sample comes nearer.
@@ -112,10 +114,10 @@ void AutoplayDriver::Replan(engine::Vec3 position) {
   const bool airborne = Airborne();
   plannedAirborne_ = airborne;
   const std::vector<TrackSurvey::Entry>& entries = survey_.Entries();
-  plannedEnd_ = survey_.FirstFrom(distance_ + Reach() + kSideReach);
+  const size_t end = survey_.FirstFrom(distance_ + Reach() + kSideReach);
   plannedPieces_ = body_.SeatedCount();
   unforeseen_ = false;
-  for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < plannedEnd_; ++i) {
+  for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < end; ++i) {
     const TrackSurvey::Entry& entry = entries[i];
     if (!survey_.Live(entry)) continue;
     unforeseen_ = unforeseen_ || !survey_.Foreseen(entry);
@@ -144,6 +146,14 @@ TrackBox AutoplayDriver::SampleBox(const TrackBox& body, int sample) const {
   // Each sample stands for a window of time: the body sweeps half a step to either side of it.
   return body.Moved({distance_ + step * static_cast<float>(sample), 0})
       .Grown({step * 0.5f + kMargin.x, kMargin.y});
+}
+
+// How many samples, from now on, start before `distance` along the track: the body of a later one is past
+// everything that lies before it.
+int AutoplayDriver::SamplesUntil(float distance, const TrackBox& body) const {
+  const float step = speed_ * sampleTime_;
+  const float first = SampleBox(body, 0).min.x;
+  return std::max(1, static_cast<int>(std::floor((distance - first) / step)) + 2);
 }
 
 void AutoplayDriver::CostEdges() {
@@ -179,7 +189,7 @@ void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
 }
 
 void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {
-  const int samples = planner_.Samples();
+  const int samples = std::min(planner_.Samples(), SamplesUntil(entry.frame.distance + kSideReach, body));
   survey_.Predict(entry, samples, predicted_.data());
   TrackBox envelope;
   const bool risky = survey_.Envelope(entry, envelope);

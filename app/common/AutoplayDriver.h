@@ -2,13 +2,13 @@
 // be steered to, going for items and jump plates and keeping the body clear of obstacles, moving barriers and
 // gaps.
 //
-// Every frame it measures the body (BodyGauge), lays the next seconds out as a grid of lanes by time samples
-// (one sample per prediction window of TrackSurvey), costs every cell from the track objects there at that
-// time, and lets LanePlanner find the cheapest line. Between plans it steers along the line found; it plans
-// anew when the line is two samples old (one, near a motion without a known cycle), when the body gains or
-// loses a piece, takes off or lands, and when a new track object comes into reach. The answer is the steering
-// value in [-1, 1] that a drag should reach; it accounts for the gap between where the steering points and
-// where the smoothed follow actually puts the player on curves.
+// Each plan measures the body (BodyGauge), lays the next seconds out as a grid of lanes by time samples (one
+// sample per prediction window of TrackSurvey), costs every cell from the track objects there at that time,
+// and lets LanePlanner find the cheapest line. Between plans it steers along the line found; it plans anew
+// when the line is five samples old (one, near a motion without a known cycle) and when the body gains or
+// loses a piece, takes off or lands. The answer is the steering value in [-1, 1] that a drag should reach;
+// it accounts for the gap between where the steering points and where the smoothed follow actually puts the
+// player on curves.
 #pragma once
 
 #include <array>
@@ -67,6 +67,7 @@ class AutoplayDriver {
   // The lanes in which `box` may reach `target`; the body is surely clear of it in every other lane.
   Lanes LanesReaching(const TrackBox& target, const TrackBox& box) const;
   TrackBox SampleBox(const TrackBox& body, int sample) const;
+  int SamplesUntil(float distance, const TrackBox& body) const;
 
   engine::Ref<PlayerBase> player_;
   engine::Ref<engine::SplinePath> path_;
@@ -85,7 +86,6 @@ class AutoplayDriver {
   bool planned_ = false;
   int sincePlan_ = 0;  // frames since the last plan
   // What the last plan depended on.
-  size_t plannedEnd_ = 0;  // the first entry out of its reach
   int plannedPieces_ = 0;
   bool plannedAirborne_ = false;
   bool unforeseen_ = false;

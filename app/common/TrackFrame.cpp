@@ -1,5 +1,6 @@
 #include "app/common/TrackFrame.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/spline/SplinePath.h"
 
 TrackFrame TrackFrame::At(const engine::SplinePath& path, float distance) {
@@ -7,7 +8,10 @@ TrackFrame TrackFrame::At(const engine::SplinePath& path, float distance) {
   frame.distance = distance;
   frame.origin = path.PointAt(distance);
   frame.tangent = path.TangentAt(distance);
-  frame.right = path.RightAt(distance);
+  // The path's right at that distance, worked out from the tangent already found.
+  const engine::Vec3 right = glm::cross(engine::axis::kUp, frame.tangent);
+  const float length = glm::length(right);
+  frame.right = length > 1e-6f ? right / length : path.transform().Right();
   frame.up = glm::normalize(glm::cross(frame.tangent, frame.right));
   return frame;
 }

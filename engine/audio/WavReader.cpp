@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/DeltaPcm.h"
+
 namespace engine {
 
 // The file is a list of chunks after a 12-byte "RIFF" <size> "WAVE" header; each chunk is a four-letter id,
@@ -29,6 +31,7 @@ struct Format {
   int channels = 0;
   int sampleRate = 0;
   int bits = 0;
+  bool deltas = false;  // DeltaPcm's samples
 };
 
 // Checks the "fmt " chunk; an empty string means it describes something we can play.
@@ -39,7 +42,8 @@ std::string ReadFormat(std::span<const uint8_t> chunk, Format& format) {
     if (chunk.size() < 40) return "the extensible 'fmt ' chunk is too short";
     tag = ReadU16(chunk, 24);  // the first two bytes of the sub-format id carry the plain format tag
   }
-  if (tag != kFormatPcm)
+  format.deltas = tag == DeltaPcm::kFormatTag;
+  if (tag != kFormatPcm && !format.deltas)
     return "compressed or float data (format " + std::to_string(tag) + "); only PCM is read";
   format.channels = ReadU16(chunk, 2);
   uint32_t rate = ReadU32(chunk, 4);
@@ -47,7 +51,7 @@ std::string ReadFormat(std::span<const uint8_t> chunk, Format& format) {
   format.bits = ReadU16(chunk, 14);
   if (format.channels != 1 && format.channels != 2)
     return std::to_string(format.channels) + " channels; only mono or stereo is read";
-  if (format.bits != 8 && format.bits != 16)
+  if ((format.bits != 8 && format.bits != 16) || (format.deltas && format.bits != 16))
     return std::to_string(format.bits) + "-bit samples; only 8- or 16-bit is read";
   if (rate == 0 || rate > kMaxSampleRate) return "a sample rate of " + std::to_string(rate) + " Hz";
   if (blockAlign != format.channels * format.bits / 8)
@@ -102,8 +106,9 @@ std::unique_ptr<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, cons
         return fail("the 'data' chunk holds " + std::to_string(size) +
                     " bytes, not a whole number of frames");
       error.clear();
-      return std::make_unique<AudioClip>(name, DecodeSamples(chunk, format->bits), format->sampleRate,
-                                         format->channels);
+      std::vector<int16_t> samples =
+          format->deltas ? DeltaPcm::Decode(chunk, format->channels) : DecodeSamples(chunk, format->bits);
+      return std::make_unique<AudioClip>(name, std::move(samples), format->sampleRate, format->channels);
     }
     at = start + size + (size & 1);
   }
@@ -118,9 +123,14 @@ std::unique_ptr<AudioClip> WavReader::ReadFile(const std::string& path, std::str
   }
   // One read of the whole file: byte by byte through stream iterators costs more than decoding it.
   std::vector<uint8_t> bytes;
-  char chunk[64 * 1024];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) {
     error = path + ": cannot read the file";
     return nullptr;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/audio/DeltaPcm.h"
+
 namespace engine {
 
 namespace {
@@ -17,15 +19,22 @@ void PutU32(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 void PutId(std::vector<uint8_t>& out, const char* id) {
-  out.insert(out.end(), id, id + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(id[i]));
 }
 
 }  // namespace
 
-std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
+std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip, bool deltas) {
   const uint32_t channels = static_cast<uint32_t>(clip.Channels());
   const uint32_t rate = static_cast<uint32_t>(clip.SampleRate());
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.Samples().size() * 2);
+  std::vector<uint8_t> data;
+  if (deltas) {
+    data = DeltaPcm::Encode(clip.Samples(), clip.Channels());
+  } else {
+    data.reserve(clip.Samples().size() * 2);
+    for (int16_t sample : clip.Samples()) PutU16(data, static_cast<uint16_t>(sample));
+  }
+  const uint32_t dataBytes = static_cast<uint32_t>(data.size());
   std::vector<uint8_t> out;
   out.reserve(44 + dataBytes);
   PutId(out, "RIFF");
@@ -33,7 +42,7 @@ std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
   PutId(out, "WAVE");
   PutId(out, "fmt ");
   PutU32(out, 16);
-  PutU16(out, 1);
+  PutU16(out, deltas ? DeltaPcm::kFormatTag : 1);
   PutU16(out, channels);
   PutU32(out, rate);
   PutU32(out, rate * channels * 2);
@@ -41,12 +50,12 @@ std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
   PutU16(out, 16);
   PutId(out, "data");
   PutU32(out, dataBytes);
-  for (int16_t sample : clip.Samples()) PutU16(out, static_cast<uint16_t>(sample));
+  out.insert(out.end(), data.begin(), data.end());
   return out;
 }
 
-bool WavWriter::WriteFile(const std::string& path, const AudioClip& clip, std::string& error) {
-  std::vector<uint8_t> bytes = Encode(clip);
+bool WavWriter::WriteFile(const std::string& path, const AudioClip& clip, std::string& error, bool deltas) {
+  std::vector<uint8_t> bytes = Encode(clip, deltas);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();

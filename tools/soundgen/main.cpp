@@ -7,7 +7,8 @@
 #include "engine/audio/WavWriter.h"
 #include "tools/soundgen/SoundBank.h"
 
-// soundgen --seed N --out DIR: writes every sound of the game into DIR as <name>.wav.
+// soundgen --seed N --out DIR: writes every sound of the game into DIR as <name>.wav, its samples stored as
+// predicted differences (engine/audio/DeltaPcm.h) so that the browser build downloads less.
 int main(int argc, char** argv) {
   uint64_t seed = 1;
   std::string out = ".";
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   for (const auto& clip : soundgen::MakeSounds(seed)) {
     const std::string path = (std::filesystem::path(out) / (clip->Name() + ".wav")).string();
     std::string error;
-    if (!engine::WavWriter::WriteFile(path, *clip, error)) {
+    if (!engine::WavWriter::WriteFile(path, *clip, error, /*deltas=*/true)) {
       std::cerr << "soundgen: " << error << "\n";
       return 1;
     }

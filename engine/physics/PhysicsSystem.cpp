@@ -35,6 +35,7 @@ void PhysicsSystem::Unlist(std::vector<T*>& list, T& item) {
 
 void PhysicsSystem::Add(Collider& collider) {
   if (collider.handle_) return;
+  collider.placedBy_ = &collider.transform();
   collider.handle_ = world_.CreateCollider(collider.LocalShape(), collider.transform().WorldMatrix(),
                                            collider.IsTrigger(), &collider);
   Enlist(colliders_, collider);
@@ -130,9 +131,8 @@ void PhysicsSystem::Follow(Collider& collider) {
 }
 
 void PhysicsSystem::PlaceInWorld(Collider& collider) {
-  const Transform& t = collider.transform();
-  world_.SetPose(collider.handle_, t.WorldMatrix());
-  collider.placedStamp_ = t.ChangeStamp();
+  world_.SetPose(collider.handle_, collider.placedBy_->WorldMatrix());
+  collider.placedStamp_ = collider.placedBy_->ChangeStamp();
 }
 
 void PhysicsSystem::SyncBodies(float step) {
@@ -176,7 +176,7 @@ void PhysicsSystem::PhysicsStep(float step) {
   for (Collider* collider : colliders_) {
     if (bodiesChanged) {
       SyncCollider(*collider);
-    } else if (collider->placedStamp_ != collider->transform().ChangeStamp()) {
+    } else if (collider->placedStamp_ != collider->placedBy_->ChangeStamp()) {
       Follow(*collider);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr double kTolerance = 1e-5;
 // Completions in a row within one update before the next link waits for the next update.
 constexpr uint16_t kMaxChain = 32;
-// How many tweens ahead a pass asks for a record's cache line: about a memory latency of updates.
+// How many slots ahead a pass asks for a record's cache line: about a memory latency of updates.
 constexpr size_t kPrefetchAhead = 12;
 
 float NonNegative(float seconds) {
@@ -184,13 +185,14 @@ void TweenSystem::Update(TweenClock clock, float step) {
 
 [[gnu::noinline]] void TweenSystem::Walk(const std::vector<uint32_t>& list, uint32_t tick, float step,
                                          double now) {
-  // Records are read in list order, which is not their order in memory once slots are reused: ask for the
-  // record some tweens ahead while there is one.
-  for (; passPosition_ + kPrefetchAhead < list.size(); ++passPosition_) {
-    __builtin_prefetch(&records_[list[passPosition_ + kPrefetchAhead]]);
-    Visit(list[passPosition_], tick, step, now);
+  for (; passPosition_ < list.size(); ++passPosition_) {
+    const uint32_t index = list[passPosition_];
+    // Tweens started one after another sit side by side: ask for the record some slots ahead (a hint that
+    // cannot fault, so it may point past the pool).
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(records_.data()) +
+                                                     (index + kPrefetchAhead) * sizeof(TweenRecord)));
+    Visit(index, tick, step, now);
   }
-  for (; passPosition_ < list.size(); ++passPosition_) Visit(list[passPosition_], tick, step, now);
 }
 
 [[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {

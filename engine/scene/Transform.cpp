@@ -9,16 +9,20 @@
 namespace engine {
 
 void Transform::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quat q) {
-  localRotation_ = glm::normalize(q);
+  q = glm::normalize(q);
+  if (q == localRotation_) return;
+  localRotation_ = q;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   MarkDirty();
 }
@@ -46,8 +50,7 @@ void Transform::MarkDirty() {
   for (Transform* child : children_) child->MarkDirty();
 }
 
-void Transform::UpdateWorld() const {
-  if (!dirty_) return;
+void Transform::Recompute() const {
   // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
   // (the same numbers as multiplying the three matrices, without the multiplications by zero).
   const glm::mat3 r = glm::mat3_cast(localRotation_);
@@ -56,38 +59,34 @@ void Transform::UpdateWorld() const {
   if (parent_) {
     parent_->UpdateWorld();
     world_ = parent_->world_ * local;
-    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
-    worldScale_ = parent_->worldScale_ * localScale_;
   } else {
     world_ = local;
-    worldRotation_ = localRotation_;
-    worldScale_ = localScale_;
   }
   dirty_ = false;
+  inverseStale_ = rotationStale_ = scaleStale_ = true;
 }
 
-const Mat4& Transform::WorldMatrix() const {
-  UpdateWorld();
-  return world_;
+void Transform::RecomputeRotation() const {
+  worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  rotationStale_ = false;
 }
 
-Vec3 Transform::Position() const {
-  UpdateWorld();
-  return Vec3(world_[3]);
+void Transform::RecomputeScale() const {
+  worldScale_ = parent_ ? parent_->WorldScale() * localScale_ : localScale_;
+  scaleStale_ = false;
 }
 
-Quat Transform::Rotation() const {
+const Mat4& Transform::WorldInverse() const {
   UpdateWorld();
-  return worldRotation_;
-}
-
-Vec3 Transform::WorldScale() const {
-  UpdateWorld();
-  return worldScale_;
+  if (inverseStale_) {
+    inverse_ = glm::inverse(world_);
+    inverseStale_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::SetPosition(Vec3 p) {
-  SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->WorldMatrix()) * Vec4(p, 1.0f)) : p);
+  SetLocalPosition(parent_ ? Vec3(parent_->WorldInverse() * Vec4(p, 1.0f)) : p);
 }
 
 void Transform::SetRotation(Quat q) {
@@ -104,7 +103,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(WorldMatrix()) * Vec4(world, 1.0f));
+  return Vec3(WorldInverse() * Vec4(world, 1.0f));
 }
 
 std::vector<Transform*>& Transform::SiblingList() {

@@ -1,5 +1,7 @@
 // Position, rotation and scale of an object, local to its parent, with the world pose cached and recomputed
-// only after a change above it. Children are kept in sibling order, which is also the UI's draw order.
+// only after a change above it (and its inverse, for moving children in world space, only when asked). A set
+// that leaves the local pose as it was changes nothing, so what follows the pose (colliders, children) has
+// nothing to look at again. Children are kept in sibling order, which is also the UI's draw order.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +28,28 @@ class Transform final : public Component {
   void SetLocalScale(Vec3 s);
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-  Vec3 Position() const;
-  Quat Rotation() const;
+  Vec3 Position() const {
+    UpdateWorld();
+    return Vec3(world_[3]);
+  }
+  Quat Rotation() const {
+    UpdateWorld();
+    if (rotationStale_) RecomputeRotation();
+    return worldRotation_;
+  }
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }
   // The scale in world space, ignoring skew from rotated parents.
-  Vec3 WorldScale() const;
-  const Mat4& WorldMatrix() const;
+  Vec3 WorldScale() const {
+    UpdateWorld();
+    if (scaleStale_) RecomputeScale();
+    return worldScale_;
+  }
+  const Mat4& WorldMatrix() const {
+    UpdateWorld();
+    return world_;
+  }
+  // The inverse of WorldMatrix, computed once per world pose.
+  const Mat4& WorldInverse() const;
   // Grows whenever the world pose may have changed (this transform or one above it moved, or it was
   // reparented), so a follower (a collider) that noted it can tell whether to look again.
   uint64_t ChangeStamp() const { return changeStamp_; }
@@ -72,7 +90,13 @@ class Transform final : public Component {
   friend class Scene;
   friend class CloneBuilder;
   void MarkDirty();
-  void UpdateWorld() const;
+  void UpdateWorld() const {
+    if (dirty_) Recompute();
+  }
+  // The world matrix; the world rotation and scale, which colliders do not read, when first asked.
+  void Recompute() const;
+  void RecomputeRotation() const;
+  void RecomputeScale() const;
   std::vector<Transform*>& SiblingList();
 
   Vec3 localPosition_{0, 0, 0};
@@ -82,11 +106,15 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
 
   mutable bool dirty_ = true;
+  mutable bool inverseStale_ = true;
+  mutable bool rotationStale_ = true;
+  mutable bool scaleStale_ = true;
   uint64_t changeStamp_ = 0;
   static inline uint64_t parentChanges_ = 0;
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
+  mutable Mat4 inverse_{1.0f};
 };
 
 }  // namespace engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "support/ExpectNear.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+using testing_support::ExpectNear;
+
+// A child placed in world space under a parent that moves, turns and grows from frame to frame: the parent's
+// inverse is kept between placements, so each new parent pose must be the one the child is placed under.
+TEST(TransformTest, WorldPlacementFollowsAParentThatMovesBetweenFrames) {
+  struct Case {
+    Vec3 position;
+    Vec3 euler;
+    Vec3 scale;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+      {{5, 1, -3}, {0, 90, 0}, {1, 1, 1}},
+      {{5, 1, -3}, {30, 45, 10}, {2, 2, 2}},
+      {{-8, 0, 12}, {0, 180, 0}, {1, 0.5f, 1}},
+  };
+  Scene scene;
+  Transform& parent = scene.CreateObject("parent")->transform();
+  Transform& child = scene.CreateObject("child", &parent)->transform();
+  const Vec3 target{3, 2, 7};
+  for (const Case& c : cases) {
+    parent.SetPosition(c.position);
+    parent.SetEulerAngles(c.euler);
+    parent.SetLocalScale(c.scale);
+    child.SetPosition(target);
+    scene.Frame(kFrame);
+    ExpectNear(child.Position(), target, 1e-4f);
+    ExpectNear(parent.InverseTransformPoint(target), child.LocalPosition(), 1e-4f);
+  }
+}
+
+// The change stamp tells colliders whether to look at a transform again: setting a pose it was given
+// before changes nothing; any real change, here or above, grows it.
+TEST(TransformTest, TheChangeStampGrowsOnlyWhenThePoseChanges) {
+  Scene scene;
+  Transform& parent = scene.CreateObject("parent")->transform();
+  Transform& child = scene.CreateObject("child", &parent)->transform();
+  const Vec3 where{1, 2, 3};
+  const Quat turn = AngleAxis(40.0f, axis::kUp);
+  parent.SetLocalPosition(where);
+  parent.SetLocalRotation(turn);
+  child.SetLocalPosition({0, 0, 1});
+  scene.Frame(kFrame);
+  const Vec3 at = child.Position();
+  const uint64_t parentStamp = parent.ChangeStamp(), childStamp = child.ChangeStamp();
+
+  parent.SetLocalPosition(where);
+  parent.SetLocalRotation(turn);
+  parent.SetLocalScale({1, 1, 1});
+  child.SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(parent.ChangeStamp(), parentStamp);
+  EXPECT_EQ(child.ChangeStamp(), childStamp);
+  ExpectNear(child.Position(), at, 0.0f);
+
+  parent.SetLocalPosition(where + Vec3(0, 0, 1));
+  EXPECT_GT(parent.ChangeStamp(), parentStamp);
+  EXPECT_GT(child.ChangeStamp(), childStamp);
+  ExpectNear(child.Position(), at + Vec3(0, 0, 1), 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine

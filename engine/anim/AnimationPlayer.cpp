@@ -89,7 +89,35 @@ void AnimationPlayer::Step(float deltaTime) {
   ApplyPose();
 }
 
+// Most frames one clip plays at full weight: its pose is mixed with the rest pose bone by bone as it is
+// written, the same numbers as a mix of all states without the passes over every state's pose.
 void AnimationPlayer::ApplyPose() {
+  AnimationState* single = nullptr;
+  int weighted = 0;
+  for (const auto& state : states_) {
+    if (!state->Clip() || !(state->weight_ > 0.0f)) continue;
+    single = state.get();
+    ++weighted;
+  }
+  if (weighted == 1)
+    ApplySingle(*single);
+  else
+    ApplyBlend();
+}
+
+void AnimationPlayer::ApplySingle(AnimationState& state) {
+  state.pose_.Clear();
+  state.Clip()->Sample(state.time_, state.binding_, state.pose_);
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    if (Transform* bone = bones_[i].Get()) {
+      const BonePose mixed = PoseMixer::MixOne(state.pose_[i], state.weight_, rest_[i]);
+      bone->SetLocalPosition(mixed.position);
+      bone->SetLocalRotation(mixed.rotation);
+    }
+  }
+}
+
+void AnimationPlayer::ApplyBlend() {
   mixer_.Begin(rest_);
   for (const auto& state : states_) {
     const AnimationClip* clip = state->Clip();

@@ -40,6 +40,8 @@ class AnimationPlayer final : public Component {
   AnimationState& StateFor(AnimationClip& clip);
   void AddBones(const AnimationClip& clip);
   void ApplyPose();
+  void ApplySingle(AnimationState& state);
+  void ApplyBlend();
 
   std::vector<Ref<AnimationClip>> clips_;
 

@@ -20,6 +20,10 @@ class PoseMixer {
   // Writes the mix into `out`, which gets every bone of the rest pose with both channels set.
   void Finish(Pose& out) const;
 
+  // One bone of the mix of a single pose at `weight` over `rest`: what Begin, Add and Finish give for that
+  // bone, without going through the whole list.
+  static BonePose MixOne(const BonePose& pose, float weight, const BonePose& rest);
+
  private:
   struct Channel {
     Vec3 position{0.0f};
@@ -27,6 +31,9 @@ class PoseMixer {
     Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
     float rotationWeight = 0.0f;
   };
+
+  static void AddTo(Channel& channel, const BonePose& bone, float weight);
+  static BonePose Resolve(const Channel& channel, const BonePose& rest);
 
   const Pose* rest_ = nullptr;
   std::vector<Channel> channels_;

@@ -28,6 +28,7 @@ void Spline::SetPoints(std::vector<Vec3> points) {
   }
   BuildSegments();
   BuildTable();
+  BuildBounds();
 }
 
 // Each segment P1..P2 becomes a cubic Hermite piece whose end tangents come from the centripetal knots of
@@ -62,6 +63,25 @@ void Spline::BuildTable() {
     const Vec3 position = Evaluate(parameter);
     table_.push_back(
         {table_.back().distance + glm::distance(table_.back().position, position), parameter, position});
+  }
+}
+
+void Spline::BuildBounds() {
+  bounds_.clear();
+  if (table_.size() < 2) return;
+  bounds_.reserve(segments_.size());
+  for (size_t first = 0; first + 1 < table_.size(); first += kSamplesPerSegment) {
+    const size_t last = std::min(first + kSamplesPerSegment, table_.size() - 1);
+    Vec3 low = table_[first].position, high = low;
+    for (size_t i = first; i <= last; ++i) {
+      low = glm::min(low, table_[i].position);
+      high = glm::max(high, table_[i].position);
+    }
+    const Vec3 centre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (size_t i = first; i <= last; ++i)
+      radius = std::max(radius, glm::distance(centre, table_[i].position));
+    bounds_.push_back({centre, radius});
   }
 }
 
@@ -103,9 +123,19 @@ Vec3 Spline::PointAt(float distance) const {
 
 Vec3 Spline::TangentAt(float distance) const {
   if (segments_.empty()) return axis::kForward;
-  const Vec3 derivative = Derivative(ParameterAt(distance));
+  return TangentAtParameter(ParameterAt(distance));
+}
+
+Vec3 Spline::TangentAtParameter(float parameter) const {
+  const Vec3 derivative = Derivative(parameter);
   const float length = glm::length(derivative);
   return length > 1e-6f ? derivative / length : axis::kForward;
+}
+
+void Spline::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const {
+  const float parameter = ParameterAt(distance);
+  point = Evaluate(parameter);
+  tangent = segments_.empty() ? axis::kForward : TangentAtParameter(parameter);
 }
 
 Vec3 Spline::RightAt(float distance) const {
@@ -115,12 +145,41 @@ Vec3 Spline::RightAt(float distance) const {
 }
 
 // Projects the point onto every chord of the sample table; the chords are short enough that the best
-// projection lies within millimetres of the curve's own nearest point.
+// projection lies within millimetres of the curve's own nearest point. The answer is the first chord, in
+// table order, at the least distance, so chords that are surely farther than that may be passed over: the
+// segment whose ball comes nearest is searched first for a distance to beat, and then, in order, every
+// segment whose ball comes within it ("surely" leaves a centimetre and more for rounding).
 float Spline::NearestDistance(const Vec3& point) const {
   if (table_.size() < 2) return 0.0f;
+  const float slack = 0.01f + 1e-5f * glm::length(point);
+  size_t closest = 0;
+  float closestReach = std::numeric_limits<float>::max();
+  for (size_t block = 0; block < bounds_.size(); ++block) {
+    const float reach = glm::distance(point, bounds_[block].centre) - bounds_[block].radius;
+    if (reach < closestReach) closestReach = reach, closest = block;
+  }
   float best = 0.0f;
   float bestSquared = std::numeric_limits<float>::max();
-  for (size_t i = 1; i < table_.size(); ++i) {
+  NearestInBlock(point, closest, best, bestSquared);
+  const float within = std::sqrt(bestSquared) + slack;
+  best = 0.0f;
+  bestSquared = std::numeric_limits<float>::max();
+  for (size_t block = 0; block < bounds_.size(); ++block) {
+    const float reach = glm::distance(point, bounds_[block].centre) - bounds_[block].radius;
+    if (reach <= within) NearestInBlock(point, block, best, bestSquared);
+  }
+  return best;
+}
+
+void Spline::NearestInBlock(const Vec3& point, size_t block, float& best, float& bestSquared) const {
+  const size_t first = block * kSamplesPerSegment;
+  const size_t last = std::min(first + kSamplesPerSegment, table_.size() - 1);
+  NearestOnChords(point, first + 1, last + 1, best, bestSquared);
+}
+
+void Spline::NearestOnChords(const Vec3& point, size_t from, size_t to, float& best,
+                             float& bestSquared) const {
+  for (size_t i = from; i < to; ++i) {
     const Sample& a = table_[i - 1];
     const Sample& b = table_[i];
     const Vec3 chord = b.position - a.position;
@@ -135,7 +194,6 @@ float Spline::NearestDistance(const Vec3& point) const {
       best = a.distance + (b.distance - a.distance) * t;
     }
   }
-  return best;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class Spline {
   Vec3 PointAt(float distance) const;
   // Unit direction of travel; (0, 0, 1) when the curve has no direction (fewer than two points).
   Vec3 TangentAt(float distance) const;
+  // PointAt and TangentAt together, the distance looked up once.
+  void PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const;
   // Unit horizontal right of the direction of travel: normalize(cross(up, tangent)).
   Vec3 RightAt(float distance) const;
   // Distance along the curve of its point nearest to `point`.
@@ -43,16 +45,29 @@ class Spline {
     float parameter;  // segment index + u
     Vec3 position;
   };
+  // A ball around the samples of one segment: a point farther from it than from the nearest chord found so
+  // far has no nearer chord inside.
+  struct Bounds {
+    Vec3 centre;
+    float radius;
+  };
 
   void BuildSegments();
   void BuildTable();
+  void BuildBounds();
   float ParameterAt(float distance) const;
   Vec3 Evaluate(float parameter) const;
   Vec3 Derivative(float parameter) const;
+  Vec3 TangentAtParameter(float parameter) const;
+  // The nearest projection onto the chords of one segment's ball, or onto chords [from, to), that beats
+  // `bestSquared`, in table order.
+  void NearestInBlock(const Vec3& point, size_t block, float& best, float& bestSquared) const;
+  void NearestOnChords(const Vec3& point, size_t from, size_t to, float& best, float& bestSquared) const;
 
   std::vector<Vec3> points_;
   std::vector<Segment> segments_;
   std::vector<Sample> table_;
+  std::vector<Bounds> bounds_;  // one per segment's run of kSamplesPerSegment chords
 };
 
 }  // namespace engine

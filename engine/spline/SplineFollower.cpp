@@ -36,8 +36,9 @@ void SplineFollower::SetDistance(float distance) {
 }
 
 void SplineFollower::Place() {
-  const SplinePath& path = *path_;
-  transform().SetPositionAndRotation(path.PointAt(distance_), LookRotation(path.TangentAt(distance_)));
+  Vec3 point, tangent;
+  path_->PointAndTangentAt(distance_, point, tangent);
+  transform().SetPositionAndRotation(point, LookRotation(tangent));
 }
 
 float SplineFollower::Percent() const {

@@ -29,6 +29,13 @@ Vec3 SplinePath::TangentAt(float distance) const {
   return transform().TransformDirection(Curve().TangentAt(distance));
 }
 
+void SplinePath::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const {
+  Vec3 localPoint, localTangent;
+  Curve().PointAndTangentAt(distance, localPoint, localTangent);
+  point = transform().TransformPoint(localPoint);
+  tangent = transform().TransformDirection(localTangent);
+}
+
 Vec3 SplinePath::RightAt(float distance) const {
   const Vec3 right = glm::cross(axis::kUp, TangentAt(distance));
   const float length = glm::length(right);

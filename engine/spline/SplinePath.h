@@ -24,6 +24,8 @@ class SplinePath final : public Component {
   float Length() const { return Curve().Length(); }
   Vec3 PointAt(float distance) const;
   Vec3 TangentAt(float distance) const;
+  // PointAt and TangentAt together, the distance looked up once.
+  void PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const;
   Vec3 RightAt(float distance) const;
   float NearestDistance(Vec3 worldPoint) const;
 

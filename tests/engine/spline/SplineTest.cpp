@@ -78,6 +78,21 @@ TEST(Spline, NearestDistanceProjectsOntoTheCurve) {
   EXPECT_NEAR(arc.NearestDistance({10.0f * 0.70710678f, 0, 10.0f * 0.70710678f}), expected, 0.05f);
 }
 
+// On a long track that winds back near itself, a point beside the curve finds the stretch it stands by,
+// wherever along the track that lies: segments far from the point are passed over, never the right one.
+TEST(Spline, NearestDistanceFindsTheRightStretchOfALongWindingTrack) {
+  std::vector<glm::vec3> points;
+  for (int i = 0; i < 60; ++i) {
+    const float z = 10.0f * static_cast<float>(i);
+    points.push_back({12.0f * std::sin(z * 0.05f), 0.0f, z});
+  }
+  const Spline track(points);
+  for (float d = 0.0f; d <= track.Length(); d += track.Length() / 37.0f) {
+    const glm::vec3 beside = track.PointAt(d) + track.RightAt(d) * 1.5f + glm::vec3(0, 0.5f, 0);
+    EXPECT_NEAR(track.NearestDistance(beside), d, 0.05f) << "at " << d;
+  }
+}
+
 TEST(Spline, TangentIsUnitAndRightIsHorizontalOnAClimbingTurn) {
   const Spline spline({{0, 0, 0}, {0, 2, 10}, {8, 6, 18}, {20, 6, 18}});
   for (float d = 0.0f; d <= spline.Length(); d += 0.5f) {

@@ -8,16 +8,18 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
-namespace {
 
-// The target's heading about world up, ignoring its pitch and roll.
-Quat Heading(const Transform& target) {
-  Vec3 forward = target.Forward();
+// The target's heading about world up, ignoring its pitch and roll; worked out again only when the target
+// has turned.
+Quat VirtualCamera::Heading(const Transform& target) {
+  const Quat rotation = target.Rotation();
+  if (rotation == headingOf_) return heading_;
+  Vec3 forward = rotation * axis::kForward;
   forward.y = 0.0f;
-  return glm::length(forward) > 1e-5f ? LookRotation(forward) : Identity();
+  headingOf_ = rotation;
+  heading_ = glm::length(forward) > 1e-5f ? LookRotation(forward) : Identity();
+  return heading_;
 }
-
-}  // namespace
 
 void VirtualCamera::VisitFields(FieldVisitor& v) {
   v("priority", priority_);

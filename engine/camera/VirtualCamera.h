@@ -49,6 +49,7 @@ class VirtualCamera final : public Component {
 
  private:
   Vec3 BodyPosition(float deltaTime);
+  Quat Heading(const Transform& target);
 
   Ref<Transform> follow_;
   Ref<Transform> lookAt_;
@@ -60,6 +61,8 @@ class VirtualCamera final : public Component {
 
   CameraPose state_;
   bool snap_ = true;
+  Quat headingOf_{0.0f, 0.0f, 0.0f, 0.0f};  // no rotation: the first target's heading is always worked out
+  Quat heading_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

@@ -35,12 +35,14 @@ void CameraTrackedObject::OnFrame() {
   if (!Playing() && state != UIManager::State::Win) return;
   const float dt = engine::Time::DeltaTime();
   engine::Transform& self = transform();
+  // The own position is read before turning, which leaves it as it is and would have it worked out again.
+  const engine::Vec3 position = self.Position();
   if (state != UIManager::State::Win)
     if (const engine::Transform* aim = _rotationTarget.Get())
       self.SetRotation(engine::Nlerp(self.Rotation(), aim->Rotation(), engine::Clamp01(dt * _rotationSpeed)));
   if (state != UIManager::State::Lose)
     if (const engine::Transform* target = _target.Get())
-      self.SetPosition(engine::Lerp(self.Position(), target->Position(), engine::Clamp01(dt * _moveSpeed)));
+      self.SetPosition(engine::Lerp(position, target->Position(), engine::Clamp01(dt * _moveSpeed)));
 }
 
 void CameraTrackedObject::OnFinish(float angle, float time) {

@@ -65,8 +65,9 @@ void PlayerMovement::OnFrame() {
   engine::Vec3 target = smoothSplinePosition + SplineRightDirection() * _deltaX;
   engine::Vec3 position = self.Position();
   if (!MoveY()) target.y = position.y;
+  // Read before the move, which leaves the heading as it is and would have the world pose worked out again.
+  const engine::Vec3 forward = self.Forward();
   self.SetPosition(position + (target - position) * kPositionSmoothing);
-  engine::Vec3 forward = self.Forward();
   self.SetForward(forward + (SplineForwardDirection() - forward) * kTurnSmoothing);
 }
 

@@ -32,7 +32,15 @@ void BarrierRotateTransition::OnPhysicsStep() {
   const float sign = _direction == RotationDirection::Inverse ? -1.0f : 1.0f;
   const engine::Vec3 e = AxisVector(static_cast<int32_t>(_axis)) * sign * _curentSpeed;
   engine::Transform& target = Target();
-  target.SetLocalRotation(target.LocalRotation() * engine::FromEuler(e));
+  target.SetLocalRotation(target.LocalRotation() * StepTurn(e));
+}
+
+engine::Quat BarrierRotateTransition::StepTurn(engine::Vec3 e) {
+  if (e != _turnAngles) {
+    _turnAngles = e;
+    _turn = engine::FromEuler(e);
+  }
+  return _turn;
 }
 
 void BarrierRotateTransition::Stop() {

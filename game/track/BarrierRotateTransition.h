@@ -2,6 +2,7 @@
 // the spin down to rest over one second.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/track/BarrierTransition.h"
 
 namespace Wrenfold::BarrierTransitions {
@@ -25,12 +26,16 @@ class BarrierRotateTransition : public BarrierTransition {
 
  private:
   void Launch() override;
+  // The turn of one step for the angles `e`, kept while the speed holds.
+  engine::Quat StepTurn(engine::Vec3 e);
 
   float _speed = 1;
   RotationDirection _direction = RotationDirection::Normal;
   RotationAxis _axis = RotationAxis::y;
   bool _stoped = false;
   float _curentSpeed = 0;
+  engine::Vec3 _turnAngles{0, 0, 0};
+  engine::Quat _turn{1, 0, 0, 0};
 };
 
 }  // namespace Wrenfold::BarrierTransitions

@@ -178,6 +178,27 @@ TEST(CameraBrain, FollowsAndLooksAtItsTargets) {
   EXPECT_NEAR(rig.main->transform().Position().x, 4.0f + 10.0f * (1.0f - std::exp(-1.0f)), 0.05f);
 }
 
+// The offset turns with the target's heading each frame it turns, and stays put while it holds.
+TEST(CameraBrain, TheFollowOffsetTurnsWithTheTargetsHeading) {
+  struct Case {
+    float yaw;
+    Vec3 expected;  // runner at (10, 0, 10), offset (0, 3, -6)
+  };
+  const Case cases[] = {
+      {90, {4, 3, 10}}, {90, {4, 3, 10}}, {180, {10, 3, 16}}, {0, {10, 3, 4}}, {-90, {16, 3, 10}}};
+  Rig rig;
+  Transform& runner = rig.scene.CreateObject("runner")->transform();
+  runner.SetPosition({10, 0, 10});
+  VirtualCamera* camera = rig.Add("track", 10);
+  camera->SetFollow(&runner);
+  camera->SetFollowOffset({0, 3, -6});
+  for (const Case& c : cases) {
+    runner.SetRotation(AngleAxis(c.yaw, axis::kUp));
+    rig.Frames(1);
+    ExpectNear(rig.main->transform().Position(), c.expected, 1e-4f);
+  }
+}
+
 TEST(CameraBrain, ADampedCameraStartsAtItsFirstTargetAndEasesToTheNext) {
   Rig rig;
   Transform& first = rig.scene.CreateObject("first")->transform();

@@ -140,7 +140,8 @@ void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {
 void PhysicsWorld::SetTriggerProxy(int slot, bool isTrigger) {
   Filter& f = filters_[slot];
   f.trigger = isTrigger;
-  if (isTrigger && f.triggerProxy == -1) f.triggerProxy = triggerTree_.Adopt(tree_.FatBox(f.proxy), slot);
+  if (isTrigger && triggerTreeBuilt_ && f.triggerProxy == -1)
+    f.triggerProxy = triggerTree_.Adopt(tree_.FatBox(f.proxy), slot);
   if (!isTrigger && f.triggerProxy != -1) {
     triggerTree_.Destroy(f.triggerProxy);
     f.triggerProxy = -1;
@@ -369,6 +370,7 @@ void PhysicsWorld::FindNewPairs() {
 void PhysicsWorld::PairAnew(int slot) {
   const Filter& f = filters_[slot];
   const bool triggersOnly = !f.trigger && f.body != -1 && !f.dynamic;
+  if (triggersOnly && !triggerTreeBuilt_) BuildTriggerTree();
   const DynamicTree& tree = triggersOnly ? triggerTree_ : tree_;
   tree.Query(tree_.FatBox(f.proxy), [&](int proxy) {
     const int other = tree.User(proxy);
@@ -380,6 +382,14 @@ void PhysicsWorld::PairAnew(int slot) {
     contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
     return true;
   });
+}
+
+// Built when the first collider asks for it, so that a world of triggers alone keeps one tree.
+void PhysicsWorld::BuildTriggerTree() {
+  triggerTreeBuilt_ = true;
+  for (int slot = 0; slot < static_cast<int>(colliders_.size()); ++slot) {
+    if (colliders_[slot].alive && filters_[slot].trigger) SetTriggerProxy(slot, true);
+  }
 }
 
 // A pair neither of whose colliders moved or changed since the last step keeps its fattened boxes, kind and

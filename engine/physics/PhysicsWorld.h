@@ -3,7 +3,8 @@
 // A step, in order:
 //   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. A
 //      second tree holds only the triggers, with the same fattened boxes, for the colliders that can pair
-//      with nothing else (the solid pieces of a kinematic body, such as a running player's limbs).
+//      with nothing else (the solid pieces of a kinematic body, such as a running player's limbs); it is made
+//      when the first of those asks.
 //   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
 //      it touches, is moved (semi-implicit Euler) and carries its colliders along.
 //   3. New pairs again, for the colliders the bodies moved.
@@ -161,6 +162,7 @@ class PhysicsWorld {
   void FindNewPairs();
   void PairAnew(int slot);
   void SetTriggerProxy(int slot, bool isTrigger);
+  void BuildTriggerTree();
   void UpdateContacts();
   void UpdateContact(int contact);
   void SortEvents();
@@ -181,6 +183,7 @@ class PhysicsWorld {
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
   DynamicTree triggerTree_;
+  bool triggerTreeBuilt_ = false;
   ContactList contacts_;
   ContactSolver solver_;
   ContactMaterial material_;

@@ -85,7 +85,8 @@ void AnimationPlayer::AddBones(const AnimationClip& clip) {
 }
 
 void AnimationPlayer::Step(float deltaTime) {
-  for (const auto& state : states_) state->Advance(deltaTime);
+  for (const auto& state : states_)
+    if (state->playing_) state->Advance(deltaTime);
   ApplyPose();
 }
 
@@ -95,7 +96,7 @@ void AnimationPlayer::ApplyPose() {
   AnimationState* single = nullptr;
   int weighted = 0;
   for (const auto& state : states_) {
-    if (!state->Clip() || !(state->weight_ > 0.0f)) continue;
+    if (!(state->weight_ > 0.0f) || !state->Clip()) continue;
     single = state.get();
     ++weighted;
   }

@@ -396,9 +396,12 @@ void PhysicsWorld::BuildTriggerTree() {
 // shapes, so its state stands; only the contacts of changed colliders are looked at, each once.
 void PhysicsWorld::UpdateContacts() {
   if (++stepCount_ == 0) stepCount_ = 1;  // new contacts hold 0
+  // When most colliders moved (a crowd), one pass over the pool in memory order beats walking their lists;
+  // the pairs of still colliders it looks at come out as they were.
+  const bool crowd = changed_.size() * 2 > static_cast<std::size_t>(tree_.ProxyCount());
   for (const int slot : changed_) {
     filters_[slot].changed = false;
-    if (!colliders_[slot].alive) continue;
+    if (crowd || !colliders_[slot].alive) continue;
     for (int contact = contacts_.First(slot); contact != -1;) {
       const int next = contacts_.Next(contact, slot);
       if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);
@@ -406,6 +409,9 @@ void PhysicsWorld::UpdateContacts() {
     }
   }
   changed_.clear();
+  for (int contact = 0; crowd && contact < contacts_.Capacity(); ++contact) {
+    if (contacts_[contact].alive) UpdateContact(contact);
+  }
 }
 
 void PhysicsWorld::UpdateContact(int contact) {

@@ -24,6 +24,15 @@ int ContactList::Create(int first, int second, PairKind kind) {
   return index;
 }
 
+void ContactList::Reserve(int colliders) {
+  constexpr int kContactsPerCollider = 4;
+  const int contacts = colliders * kContactsPerCollider;
+  if (contacts <= static_cast<int>(contacts_.capacity())) return;
+  contacts_.reserve(contacts * 2);
+  first_.reserve(colliders * 2);
+  pairs_.Reserve(contacts * 2);
+}
+
 void ContactList::Destroy(int contact) {
   Contact& c = contacts_[contact];
   Unlink(contact, 0);

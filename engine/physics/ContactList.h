@@ -35,6 +35,9 @@ class ContactList {
   int Create(int first, int second, PairKind kind);
   void Destroy(int contact);
   void DestroyAllOf(int slot);
+  // Room for the contacts a world of `colliders` is likely to have at once, made while colliders are
+  // created, so that a crowded moment of play does not grow the pools.
+  void Reserve(int colliders);
   bool Has(int a, int b) const { return pairs_.Find(PairTable::Key(a, b)) != PairTable::kMissing; }
 
   int First(int slot) const { return slot < static_cast<int>(first_.size()) ? first_[slot] : -1; }

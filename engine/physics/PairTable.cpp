@@ -55,6 +55,10 @@ void PairTable::Erase(std::uint64_t key) {
   --size_;
 }
 
+void PairTable::Reserve(int pairs) {
+  while (pairs * 2 > static_cast<int>(slots_.size())) Grow();
+}
+
 void PairTable::Grow() {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});

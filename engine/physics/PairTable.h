@@ -19,6 +19,8 @@ class PairTable {
   void Insert(std::uint64_t key, int value);
   void Erase(std::uint64_t key);
   int Size() const { return size_; }
+  // Room for `pairs` without growing.
+  void Reserve(int pairs);
 
  private:
   struct Slot {

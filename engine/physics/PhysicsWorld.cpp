@@ -50,6 +50,7 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
     filters_.emplace_back();
     placements_.emplace_back();
     slot = static_cast<int>(colliders_.size()) - 1;
+    contacts_.Reserve(slot + 1);
   } else {
     slot = freeColliders_.back();
     freeColliders_.pop_back();

@@ -96,6 +96,8 @@ inline float InBounce(float t) {
 
 // The eased fraction at `t`, which must lie in [0, 1]. Always inline: a tween update evaluates one per
 // running tween, and a call costs as much as a curve.
+// `Known`: the caller has checked that `ease` is one of the enumeration, so the switch needs no range check.
+template <bool Known = false>
 [[gnu::always_inline]] inline float EaseInRange(Ease ease, float t) {
   using namespace ease_detail;
   switch (ease) {
@@ -162,6 +164,7 @@ inline float InBounce(float t) {
     case Ease::InOutBounce:
       return InOut(InBounce, t);
   }
+  if constexpr (Known) __builtin_unreachable();
   return t;
 }
 

@@ -53,6 +53,8 @@ class InlineFunction<R(Args...), Capacity, Align> {
     if (!ops_) throw std::bad_function_call();
     return ops_->invoke(buffer_, std::forward<Args>(args)...);
   }
+  // The call for a holder that knows a callable is there: no empty check in a hot loop.
+  R Invoke(Args... args) { return ops_->invoke(buffer_, std::forward<Args>(args)...); }
   explicit operator bool() const { return ops_ != nullptr; }
 
   void Reset() {

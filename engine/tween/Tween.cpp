@@ -8,8 +8,10 @@ TweenSlot Tween::Slot() const {
   return system_ ? system_->Find(*this) : TweenSlot{};
 }
 
+// A value outside the enumeration eases as Linear, so an update needs no range check.
 Tween Tween::SetEase(Ease ease) const {
-  if (TweenSlot s = Slot()) s.record->ease = static_cast<uint8_t>(ease);
+  const bool known = static_cast<int>(ease) >= 0 && static_cast<int>(ease) < kEaseCount;
+  if (TweenSlot s = Slot()) s.record->ease = static_cast<uint8_t>(known ? ease : Ease::Linear);
   return *this;
 }
 

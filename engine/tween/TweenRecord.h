@@ -54,7 +54,7 @@ struct alignas(64) TweenRecord {
   float to = 0;
   ValueSetter set;
 
-  Ease GetEase() const { return static_cast<Ease>(ease); }
+  Ease GetEase() const { return static_cast<Ease>(ease); }  // always one of the enumeration
 };
 static_assert(sizeof(TweenRecord) == 64, "one cache line per running tween");
 
@@ -94,7 +94,9 @@ void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* target, float e);
 
 // Puts the value at eased fraction `e` onto the target.
 inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, Object* target, float e) {
-  if (r.single) return r.set(Vec4(r.from + (r.to - r.from) * e, 0.0f, 0.0f, 0.0f));
+  // A single float's setter is always there.
+  if (r.single) [[likely]]
+    return r.set.Invoke(Vec4(r.from + (r.to - r.from) * e, 0.0f, 0.0f, 0.0f));
   ApplyEnds(r, ends, target, e);
 }
 

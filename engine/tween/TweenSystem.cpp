@@ -154,7 +154,8 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   }
   const double elapsed = now - r.time;
   if (elapsed < r.duration - kTolerance) {
-    ApplyTween(r, ends_[index], target, EaseInRange(r.GetEase(), static_cast<float>(elapsed) / r.duration));
+    ApplyTween(r, ends_[index], target,
+               EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
     return;
   }
   const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));

@@ -3,7 +3,11 @@
 // single floats, and the rest, read at the start, at the beginning or at the end.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -35,13 +39,14 @@ using TweenCallback = InlineFunction<void(), 64>;
 // What every update reads, in one cache line. A value tween of one float keeps its ends here too; every other
 // tween keeps them in its TweenEnds.
 struct alignas(64) TweenRecord {
+  // The first four bytes tell the common update apart with one compare (RunsAsFloat).
   TweenState state = TweenState::Free;
+  bool begun = false;
+  bool single = false;  // a value tween of one float
   TweenKind kind = TweenKind::Value;
   TweenClock clock = TweenClock::Frame;
-  bool begun = false;
   bool advanced = false;  // has had an update (it may still be in its delay)
   uint8_t ease = static_cast<uint8_t>(kDefaultEase);
-  bool single = false;    // a value tween of one float
   uint32_t bornTick = 0;  // the frame (or physics step) it was started in, modulo 2^32; it advances from the
                           // next one
   float duration = 0;
@@ -55,8 +60,25 @@ struct alignas(64) TweenRecord {
   ValueSetter set;
 
   Ease GetEase() const { return static_cast<Ease>(ease); }  // always one of the enumeration
+
+  // Puts a single float's value at eased fraction `e` through its setter, which is always there.
+  void SetFloat(float e) { set.Invoke(Vec4(from + (to - from) * e, 0.0f, 0.0f, 0.0f)); }
+
+  // Running, begun, and a value tween of one float: the update that most tweens get.
+  bool RunsAsFloat() const {
+    uint32_t head;
+    std::memcpy(&head, &state, sizeof head);
+    return head == kRunningFloat;
+  }
+
+ private:
+  static constexpr uint32_t kRunningFloat = std::bit_cast<uint32_t>(std::array<uint8_t, 4>{
+      static_cast<uint8_t>(TweenState::Running), 1, 1, static_cast<uint8_t>(TweenKind::Value)});
 };
 static_assert(sizeof(TweenRecord) == 64, "one cache line per running tween");
+static_assert(offsetof(TweenRecord, begun) == 1 && offsetof(TweenRecord, single) == 2 &&
+                  offsetof(TweenRecord, kind) == 3,
+              "RunsAsFloat reads state, begun, single and kind as one word");
 
 // Start and end values. Rotation: `to` holds the Euler angles until the start, then both hold quaternions
 // (x, y, z, w). LocalRotateAxis: `from` the start quaternion, `to` the degrees and then the axis.
@@ -94,9 +116,8 @@ void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* target, float e);
 
 // Puts the value at eased fraction `e` onto the target.
 inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, Object* target, float e) {
-  // A single float's setter is always there.
   if (r.single) [[likely]]
-    return r.set.Invoke(Vec4(r.from + (r.to - r.from) * e, 0.0f, 0.0f, 0.0f));
+    return r.SetFloat(e);
   ApplyEnds(r, ends, target, e);
 }
 

@@ -145,6 +145,7 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
 }
 
 // Reads the record and writes nothing to it: a frame of running tweens leaves their cache lines clean.
+template <bool Float>
 [[gnu::always_inline]] inline void TweenSystem::Progress(uint32_t index, double now) {
   TweenRecord& r = records_[index];
   Object* target = nullptr;
@@ -154,8 +155,12 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   }
   const double elapsed = now - r.time;
   if (elapsed < r.duration - kTolerance) {
-    ApplyTween(r, ends_[index], target,
-               EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
+    const float e = EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration);
+    if constexpr (Float) {
+      r.SetFloat(e);
+    } else {
+      ApplyTween(r, ends_[index], target, e);
+    }
     return;
   }
   const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
@@ -198,9 +203,13 @@ void TweenSystem::Update(TweenClock clock, float step) {
 
 [[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {
   const TweenRecord& r = records_[index];
-  if (r.state != TweenState::Running) return;
   const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
-  if (r.begun && due) [[likely]] {  // it has begun, so it was born before this pass
+  if (r.RunsAsFloat() && due) [[likely]] {
+    Progress<true>(index, now);
+    return;
+  }
+  if (r.state != TweenState::Running) return;
+  if (r.begun && due) {  // it has begun, so it was born before this pass
     Progress(index, now);
   } else if (!r.advanced && extras_[index].bornPass == pass_) {
     // Born in this pass, from a completion callback: it goes on with the time the last one left over.

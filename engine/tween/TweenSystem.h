@@ -63,7 +63,8 @@ class TweenSystem final : public FrameSystem {
   // The first update by `step`, or one still in the delay; `now` is the clock's time after this pass.
   void Advance(uint32_t index, double step, double now);
   bool Begin(uint32_t index, Object* target);
-  // An update of a tween that has begun.
+  // An update of a tween that has begun; `Float`: one that RunsAsFloat.
+  template <bool Float = false>
   void Progress(uint32_t index, double now);
   void Fail(uint32_t index, const std::exception& error);
   void Complete(uint32_t index, float leftover);

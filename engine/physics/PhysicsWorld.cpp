@@ -393,29 +393,8 @@ void PhysicsWorld::BuildTriggerTree() {
   }
 }
 
-// A pair neither of whose colliders moved or changed since the last step keeps its fattened boxes, kind and
-// shapes, so its state stands; only the contacts of changed colliders are looked at, each once.
-void PhysicsWorld::UpdateContacts() {
-  if (++stepCount_ == 0) stepCount_ = 1;  // new contacts hold 0
-  // When most colliders moved (a crowd), one pass over the pool in memory order beats walking their lists;
-  // the pairs of still colliders it looks at come out as they were.
-  const bool crowd = changed_.size() * 2 > static_cast<std::size_t>(tree_.ProxyCount());
-  for (const int slot : changed_) {
-    filters_[slot].changed = false;
-    if (crowd || !colliders_[slot].alive) continue;
-    for (int contact = contacts_.First(slot); contact != -1;) {
-      const int next = contacts_.Next(contact, slot);
-      if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);
-      contact = next;
-    }
-  }
-  changed_.clear();
-  for (int contact = 0; crowd && contact < contacts_.Capacity(); ++contact) {
-    if (contacts_[contact].alive) UpdateContact(contact);
-  }
-}
-
-void PhysicsWorld::UpdateContact(int contact) {
+// Inlined into both passes of UpdateContacts: the crowd pass calls it for every contact of the pool.
+[[gnu::always_inline]] inline void PhysicsWorld::UpdateContact(int contact) {
   Contact& c = contacts_[contact];
   c.checkedStep = stepCount_;
   const PairKind kind = Classify(c.collider[0], c.collider[1]);
@@ -439,6 +418,28 @@ void PhysicsWorld::UpdateContact(int contact) {
   }
   if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
   c.touching = touching;
+}
+
+// A pair neither of whose colliders moved or changed since the last step keeps its fattened boxes, kind and
+// shapes, so its state stands; only the contacts of changed colliders are looked at, each once.
+void PhysicsWorld::UpdateContacts() {
+  if (++stepCount_ == 0) stepCount_ = 1;  // new contacts hold 0
+  // When most colliders moved (a crowd), one pass over the pool in memory order beats walking their lists;
+  // the pairs of still colliders it looks at come out as they were.
+  const bool crowd = changed_.size() * 2 > static_cast<std::size_t>(tree_.ProxyCount());
+  for (const int slot : changed_) {
+    filters_[slot].changed = false;
+    if (crowd || !colliders_[slot].alive) continue;
+    for (int contact = contacts_.First(slot); contact != -1;) {
+      const int next = contacts_.Next(contact, slot);
+      if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);
+      contact = next;
+    }
+  }
+  changed_.clear();
+  for (int contact = 0; crowd && contact < contacts_.Capacity(); ++contact) {
+    if (contacts_[contact].alive) UpdateContact(contact);
+  }
 }
 
 void PhysicsWorld::SortEvents() {

@@ -3,8 +3,6 @@
 // single floats, and the rest, read at the start, at the beginning or at the end.
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,14 +64,10 @@ struct alignas(64) TweenRecord {
 
   // Running, begun, and a value tween of one float: the update that most tweens get.
   bool RunsAsFloat() const {
-    uint32_t head;
-    std::memcpy(&head, &state, sizeof head);
-    return head == kRunningFloat;
+    static constexpr uint8_t kRunningFloat[4] = {static_cast<uint8_t>(TweenState::Running), 1, 1,
+                                                 static_cast<uint8_t>(TweenKind::Value)};
+    return std::memcmp(&state, kRunningFloat, sizeof kRunningFloat) == 0;
   }
-
- private:
-  static constexpr uint32_t kRunningFloat = std::bit_cast<uint32_t>(std::array<uint8_t, 4>{
-      static_cast<uint8_t>(TweenState::Running), 1, 1, static_cast<uint8_t>(TweenKind::Value)});
 };
 static_assert(sizeof(TweenRecord) == 64, "one cache line per running tween");
 static_assert(offsetof(TweenRecord, begun) == 1 && offsetof(TweenRecord, single) == 2 &&

@@ -437,7 +437,8 @@ void PhysicsWorld::UpdateContacts() {
     }
   }
   changed_.clear();
-  for (int contact = 0; crowd && contact < contacts_.Capacity(); ++contact) {
+  if (!crowd) return;
+  for (int contact = 0; contact < contacts_.Capacity(); ++contact) {
     if (contacts_[contact].alive) UpdateContact(contact);
   }
 }

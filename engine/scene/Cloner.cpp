@@ -24,6 +24,12 @@ CloneState& State() {
   return state;
 }
 
+// Empties the map entry by entry: clear() would wipe every bucket, and a level's clone leaves thousands of
+// them for the small clones of the play that follow.
+void Forget(std::unordered_map<uint64_t, Object*>& copies) {
+  copies.erase(copies.begin(), copies.end());
+}
+
 }  // namespace
 
 class CloneBuilder {
@@ -65,7 +71,7 @@ namespace {
 GameObject* CloneInto(const GameObject& original, Transform* parent, const Vec3* position,
                       const Quat* rotation) {
   CloneState& state = State();
-  state.copies.clear();
+  Forget(state.copies);
   state.pairs.clear();
   Scene* scene = parent ? parent->gameObject().GetScene() : Scene::Current();
   GameObject* root = CloneBuilder::Build(original, scene, parent);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (Component* c : components_)
     if (!c->destroyed_)
-      if (T* t = dynamic_cast<T*>(c)) return t;
+      if (T* t = ComponentCast<T>(c)) return t;
   return nullptr;
 }
 
@@ -99,7 +100,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
   for (Component* c : components_)
     if (!c->destroyed_)
-      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (T* t = ComponentCast<T>(c)) out.push_back(t);
 }
 
 template <class T>

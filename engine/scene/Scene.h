@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameSystem.h"
 #include "engine/time/Time.h"
@@ -109,7 +110,7 @@ template <class T>
 T* Scene::FindIn(GameObject* object) {
   if (!object->ActiveInHierarchy()) return nullptr;
   for (Component* c : object->Components())
-    if (T* t = dynamic_cast<T*>(c))
+    if (T* t = ComponentCast<T>(c))
       if (t->IsActiveAndEnabled() || std::is_same_v<T, Transform>) return t;
   for (Transform* child : object->transform().Children())
     if (T* t = FindIn<T>(&child->gameObject())) return t;

@@ -15,6 +15,7 @@ const PerlinNoise& Noise() {
 // Channels read the same noise far apart, so they wobble independently; the seed moves the whole set.
 constexpr float kChannelSpacing = 97.31f;
 constexpr float kSeedSpacing = 1013.7f;
+constexpr float kWrap = 4096.0f;
 
 }  // namespace
 
@@ -26,8 +27,9 @@ void CameraNoise::SetProfile(Vec3 positionAmplitude, Vec3 rotationAmplitudeDegre
 
 void CameraNoise::Advance(float deltaTime) {
   // The noise repeats every 256 units, so wrapping at a multiple of that is seamless and keeps float time
-  // precise.
-  time_ = std::fmod(time_ + deltaTime * frequency_ * frequencyGain_, 4096.0f);
+  // precise. A time already in range is its own remainder.
+  const float time = time_ + deltaTime * frequency_ * frequencyGain_;
+  time_ = time >= 0.0f && time < kWrap ? time : std::fmod(time, kWrap);
 }
 
 Vec3 CameraNoise::Channels(float base) const {

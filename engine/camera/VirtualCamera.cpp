@@ -33,6 +33,7 @@ void VirtualCamera::VisitFields(FieldVisitor& v) {
 
 void VirtualCamera::OnEnable() {
   snap_ = true;
+  settled_ = false;
   if (Scene* scene = gameObject().GetScene()) scene->System<CameraBrain>().Activate(*this);
 }
 
@@ -56,20 +57,29 @@ Vec3 VirtualCamera::BodyPosition(float deltaTime) {
   return current + (desired - current) * (1.0f - std::exp(-deltaTime / damping_));
 }
 
+// A camera without targets sets its object to the pose it reads from it. Once such a set has left the object
+// as it was, the next one would read and set the same numbers again: until something moves the object (its
+// change stamp grows), the pose read last stands.
 void VirtualCamera::UpdateState(float deltaTime) {
   Transform& own = transform();
-  const Vec3 position = BodyPosition(deltaTime);
-  Quat rotation = own.Rotation();
-  if (const Transform* target = lookAt_.Get()) {
-    const Vec3 toTarget = target->Position() - position;
-    if (glm::length(toTarget) > 1e-5f) rotation = LookRotation(toTarget);
+  const bool idle = !follow_ && !lookAt_;
+  if (!idle || !settled_ || own.ChangeStamp() != settledStamp_) {
+    position_ = BodyPosition(deltaTime);
+    rotation_ = own.Rotation();
+    if (const Transform* target = lookAt_.Get()) {
+      const Vec3 toTarget = target->Position() - position_;
+      if (glm::length(toTarget) > 1e-5f) rotation_ = LookRotation(toTarget);
+    }
+    const uint64_t stamp = own.ChangeStamp();
+    own.SetPositionAndRotation(position_, rotation_);
+    settled_ = idle && own.ChangeStamp() == stamp;
+    settledStamp_ = stamp;
   }
-  own.SetPositionAndRotation(position, rotation);
   snap_ = false;
 
   noise_.Advance(deltaTime);
-  state_ = {position + rotation * noise_.PositionOffset(), glm::normalize(rotation * noise_.RotationOffset()),
-            fieldOfView_};
+  state_ = {position_ + rotation_ * noise_.PositionOffset(),
+            glm::normalize(rotation_ * noise_.RotationOffset()), fieldOfView_};
 }
 
 }  // namespace engine

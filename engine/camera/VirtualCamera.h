@@ -60,6 +60,10 @@ class VirtualCamera final : public Component {
   CameraNoise noise_;
 
   CameraPose state_;
+  Vec3 position_{0.0f};  // the object's pose as the last update left it, before noise
+  Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  bool settled_ = false;  // a camera without targets whose last set changed nothing
+  uint64_t settledStamp_ = 0;
   bool snap_ = true;
   Quat headingOf_{0.0f, 0.0f, 0.0f, 0.0f};  // no rotation: the first target's heading is always worked out
   Quat heading_{1.0f, 0.0f, 0.0f, 0.0f};

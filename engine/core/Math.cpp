@@ -18,9 +18,16 @@ Quat AngleAxis(float degrees, Vec3 axis) {
   return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
 }
 
+namespace {
+// The world axes are already of unit length: normalising them gives them back as they are.
+Quat AboutUnitAxis(float degrees, Vec3 axis) {
+  return glm::angleAxis(degrees * kDegToRad, axis);
+}
+}  // namespace
+
 Quat FromEuler(Vec3 degrees) {
-  return AngleAxis(degrees.y, axis::kUp) * AngleAxis(degrees.x, axis::kRight) *
-         AngleAxis(degrees.z, axis::kForward);
+  return AboutUnitAxis(degrees.y, axis::kUp) * AboutUnitAxis(degrees.x, axis::kRight) *
+         AboutUnitAxis(degrees.z, axis::kForward);
 }
 
 Vec3 ToEuler(Quat q) {
@@ -72,7 +79,8 @@ Color Lerp(Color a, Color b, float t) {
 }
 
 float Repeat360(float degrees) {
-  float r = std::fmod(degrees, 360.0f);
+  // Within a turn either way the remainder is the angle itself; angles read back from rotations always are.
+  float r = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;
   if (r >= 360.0f) r = 0;
   return r;

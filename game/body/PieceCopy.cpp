@@ -19,8 +19,9 @@ namespace {
 constexpr float kTorque = 50000;
 constexpr float kDebrisLifetime = 2.5f;
 
-float ArcHeight(const engine::AnimationCurve& curve, float fraction) {
-  return curve.Evaluate(fraction) - engine::Lerp(curve.Evaluate(0), curve.Evaluate(1), fraction);
+// The curve's height over the straight line between its own ends (`start`, `end`: its values at 0 and 1).
+float ArcHeight(const engine::AnimationCurve& curve, float start, float end, float fraction) {
+  return curve.Evaluate(fraction) - engine::Lerp(start, end, fraction);
 }
 }  // namespace
 
@@ -60,11 +61,13 @@ engine::Routine PieceCopy::FlyToSeat(engine::Ref<engine::Transform> copy, const 
       glm::normalize(engine::Vec3(animation.Direction().x * 0.5f, 1, engine::Random::Range(-0.5f, 0.5f)));
   if (spin && copy->ChildCount() > 0)
     engine::TweenLocalRotateAxis(*copy->GetChild(0), engine::axis::kForward, 360, duration);
+  const engine::AnimationCurve& curve = animation.Curve();
+  const float curveStart = curve.Evaluate(0), curveEnd = curve.Evaluate(1);
   for (float t = 0; t < duration; t += engine::Time::FixedDeltaTime()) {
     if (!copy || !seat) co_return;
     float fraction = t / duration;
     copy->SetPosition(engine::Lerp(startPosition, seat->Position(), fraction) +
-                      arc * ArcHeight(animation.Curve(), fraction));
+                      arc * ArcHeight(curve, curveStart, curveEnd, fraction));
     copy->SetEulerAngles(engine::Lerp(startAngles, seat->EulerAngles(), fraction));
     co_await engine::NextPhysicsStep();
   }

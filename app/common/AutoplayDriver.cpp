@@ -179,10 +179,9 @@ void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
     if (parts[i].high < item.low || item.high < parts[i].low) continue;
     const float least = item.min.y - parts[i].max.y + kTouchInset;
     const float most = item.max.y - parts[i].min.y - kTouchInset;
-    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
-      const float offset = planner_.LaneOffset(lane);
-      touched[lane] = touched[lane] || (offset >= least && offset <= most);
-    }
+    if (!(least <= most)) continue;
+    const int last = planner_.LastLaneTo(most);
+    for (int lane = planner_.FirstLaneFrom(least); lane <= last; ++lane) touched[lane] = true;
   }
   for (int lane = 0; lane < LanePlanner::kLanes; ++lane)
     if (touched[lane]) planner_.Add(sample, lane, -reward);
@@ -190,22 +189,27 @@ void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
 
 void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {
   const int samples = std::min(planner_.Samples(), SamplesUntil(entry.frame.distance + kSideReach, body));
-  survey_.Predict(entry, samples, predicted_.data());
+  const bool still = survey_.Predict(entry, samples, predicted_.data());
   TrackBox envelope;
   const bool risky = survey_.Envelope(entry, envelope);
   const Footprint envelopePlan = risky ? Footprint::Of(envelope) : Footprint{};
   const Footprint::Axes envelopeAxes = envelopePlan.SeparatingAxes();
+  // A plan that stands still has the same bounds and axes at every sample.
+  TrackBox bounds = predicted_[0].Bounds();
+  Footprint::Axes axes;
+  bool axesKnown = false;
   for (int sample = 1; sample < samples; ++sample) {
+    const Footprint& plan = predicted_[still ? 0 : sample];
+    if (!still) bounds = plan.Bounds(), axesKnown = false;
     const TrackBox box = SampleBox(body, sample);
-    const TrackBox bounds = predicted_[sample].Bounds();
     const bool near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
     const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
     const Lanes hit = near ? LanesReaching(bounds, box) : Lanes{};
     const Lanes risk = nearEnvelope ? LanesReaching(envelope, box) : Lanes{};
-    const Footprint::Axes axes = near ? predicted_[sample].SeparatingAxes() : Footprint::Axes{};
+    if (near && !axesKnown) axes = plan.SeparatingAxes(), axesKnown = true;
     for (int lane = std::min(hit.first, risk.first); lane <= std::max(hit.last, risk.last); ++lane) {
       const TrackBox at = box.Moved({0, planner_.LaneOffset(lane)});
-      if (hit.Holds(lane) && predicted_[sample].Overlaps(at, axes))
+      if (hit.Holds(lane) && plan.Overlaps(at, axes))
         planner_.Add(sample, lane, cost);
       else if (risk.Holds(lane) && envelopePlan.Overlaps(at, envelopeAxes))
         planner_.Add(sample, lane, costs_.risk);

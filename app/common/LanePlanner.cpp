@@ -18,44 +18,62 @@ int LanePlanner::NearestLane(float offset) const {
   return std::clamp(static_cast<int>(std::lround(t * (kLanes - 1))), 0, kLanes - 1);
 }
 
+int LanePlanner::FirstLaneFrom(float offset) const {
+  return static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), offset) - offsets_.begin());
+}
+
+int LanePlanner::LastLaneTo(float offset) const {
+  return static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), offset) - offsets_.begin()) - 1;
+}
+
 namespace {
 
 constexpr float kNone = std::numeric_limits<float>::infinity();
 
-// Takes `total` (the way from lane `source`) where it is cheaper than the best so far. A bit mask rather than
-// a branch, so that the compiler does all lanes at once.
-void Take(float total, int source, float& best, int& from) {
-  const int cheaper = -static_cast<int>(total < best);
-  from = (source & cheaper) | (from & ~cheaper);
-  best = std::min(best, total);
-}
-
 }  // namespace
 
-// Every lane looks at the lanes of the sample before nearest first, left before right, and only a cheaper way
-// replaces the best so far: ties keep the lane, then prefer the nearer one (a straight line unless something
-// is gained). The border of unreachable lanes around the row before spares the range checks; the row is a
-// little wider than the lanes so that it splits evenly into vector registers.
-void LanePlanner::StepInto(int sample) {
+float LanePlanner::MoveCost(int sample) const {
   // Later moves cost more, so that a needed move is made early rather than at the last moment.
-  const float moveCost = kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));
+  return kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));
+}
+
+// The forward pass keeps only the best cost into every cell: a sum is monotonic in its terms, so the cheaper
+// of two lanes a step apart stays the cheaper once the step's move is added, and one addition serves both.
+// The border of unreachable lanes around the row before spares the range checks; the row is a little wider
+// than the lanes so that it splits evenly into vector registers.
+void LanePlanner::StepInto(int sample) {
+  const float moveCost = MoveCost(sample);
   const float* before = &before_[kBorder];
   std::array<float, kRow> best;
-  std::array<int, kRow> from;
-  for (int lane = 0; lane < kRow; ++lane) best[lane] = before[lane], from[lane] = lane;
+  for (int lane = 0; lane < kRow; ++lane) best[lane] = before[lane];
   for (int step = 1; step <= maxStep_; ++step) {
     const float move = moveCost * static_cast<float>(step);
-    for (int lane = 0; lane < kRow; ++lane) {
-      Take(before[lane - step] + move, lane - step, best[lane], from[lane]);
-      Take(before[lane + step] + move, lane + step, best[lane], from[lane]);
-    }
+    for (int lane = 0; lane < kRow; ++lane)
+      best[lane] = std::min(best[lane], std::min(before[lane - step], before[lane + step]) + move);
   }
   for (int lane = 0; lane < kLanes; ++lane) {
     best_[Index(sample, lane)] = best[lane] + cost_[Index(sample, lane)];
-    from_[Index(sample, lane)] = static_cast<int8_t>(from[lane]);
+    before_[kBorder + lane] = best_[Index(sample, lane)];
   }
-  std::copy(best_.begin() + Index(sample, 0), best_.begin() + Index(sample + 1, 0),
-            before_.begin() + kBorder);
+}
+
+// The lane of the sample before that the path into (sample, lane) came from. It looks at the lanes nearest
+// first, left before right, and only a cheaper way replaces the best so far: ties keep the lane, then prefer
+// the nearer one (a straight line unless something is gained).
+int LanePlanner::From(int sample, int lane) const {
+  const float moveCost = MoveCost(sample);
+  const float* before = &best_[Index(sample - 1, 0)];
+  float best = before[lane];
+  int from = lane;
+  for (int step = 1; step <= maxStep_; ++step) {
+    const float move = moveCost * static_cast<float>(step);
+    for (const int source : {lane - step, lane + step}) {
+      if (source < 0 || source >= kLanes) continue;
+      const float total = before[source] + move;
+      if (total < best) best = total, from = source;
+    }
+  }
+  return from;
 }
 
 float LanePlanner::Plan(float currentOffset, int lead) {
@@ -74,7 +92,7 @@ float LanePlanner::Plan(float currentOffset, int lead) {
   pathCost_ = best_[Index(last, lane)];
   for (int sample = last; sample >= 0; --sample) {
     path_[sample] = static_cast<int8_t>(lane);
-    if (sample > 0) lane = from_[Index(sample, lane)];
+    if (sample > 0) lane = From(sample, lane);
   }
   return LaneOffset(path_[std::clamp(lead, 0, last)]);
 }

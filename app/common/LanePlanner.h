@@ -22,6 +22,10 @@ class LanePlanner {
   int Samples() const { return samples_; }
   float LaneOffset(int lane) const { return offsets_[lane]; }
   int NearestLane(float offset) const;
+  // The first lane at `offset` or right of it (kLanes when there is none) and the last lane at `offset` or
+  // left of it (-1 when there is none): the lanes' offsets grow from left to right.
+  int FirstLaneFrom(float offset) const;
+  int LastLaneTo(float offset) const;
   void Add(int sample, int lane, float cost) { cost_[Index(sample, lane)] += cost; }
   float Cost(int sample, int lane) const { return cost_[Index(sample, lane)]; }
 
@@ -36,7 +40,9 @@ class LanePlanner {
   static constexpr int kRow = (kLanes + 3) / 4 * 4;
   static constexpr int kBorder = kLanes - 1;  // the largest move
   static int Index(int sample, int lane) { return sample * kLanes + lane; }
+  float MoveCost(int sample) const;
   void StepInto(int sample);
+  int From(int sample, int lane) const;
 
   int samples_ = 0;
   float halfWidth_ = 1;
@@ -44,7 +50,6 @@ class LanePlanner {
   std::array<float, kLanes> offsets_{};
   std::array<float, kLanes * kMaxSamples> cost_{};
   std::array<float, kLanes * kMaxSamples> best_{};
-  std::array<int8_t, kLanes * kMaxSamples> from_{};
   std::array<float, kBorder + kRow + kBorder> before_{};  // the sample before, between unreachable lanes
   std::array<int8_t, kMaxSamples> path_{};
   float pathCost_ = 0;

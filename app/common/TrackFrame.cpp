@@ -6,8 +6,7 @@
 TrackFrame TrackFrame::At(const engine::SplinePath& path, float distance) {
   TrackFrame frame;
   frame.distance = distance;
-  frame.origin = path.PointAt(distance);
-  frame.tangent = path.TangentAt(distance);
+  path.PointAndTangentAt(distance, frame.origin, frame.tangent);
   // The path's right at that distance, worked out from the tangent already found.
   const engine::Vec3 right = glm::cross(engine::axis::kUp, frame.tangent);
   const float length = glm::length(right);

@@ -124,7 +124,7 @@ void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
   entry.settled = transform.ChangeStamp() == entry.stamp ? entry.settled + 1 : 0;
   entry.stamp = transform.ChangeStamp();
   const bool filled = entry.settled >= kHistory;
-  if (!filled) entry.history[entry.recorded % kHistory] = world;
+  if (!filled) entry.history[entry.recorded % kHistory] = world, entry.planKnown = false;
   ++entry.recorded;
   entry.moving = !filled && entry.recorded > window_ && !Same(world, Recorded(entry, window_));
   if (entry.motion >= 0) {
@@ -156,16 +156,20 @@ bool TrackSurvey::Foreseen(const Entry& entry) const {
   return !entry.moving || (entry.motion >= 0 && motions_[static_cast<size_t>(entry.motion)].Period() > 0);
 }
 
-void TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {
+bool TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {
   const engine::Collider& collider = *entry.collider.Get();
   engine::Mat4 world = Recorded(entry, 0);
   // A barrier resting at the end of its cycle still has the cycle ahead of it.
   const MotionRecord* motion = entry.motion >= 0 ? &motions_[static_cast<size_t>(entry.motion)] : nullptr;
   if (motion && motion->Period() == 0) motion = nullptr;
   if (!entry.moving && !motion) {
-    const Footprint plan = PlanAt(collider, world, entry.frame);
-    std::fill(out, out + count, plan);
-    return;
+    if (!entry.planKnown) {
+      entry.settledPlan = PlanAt(collider, world, entry.frame);
+      // A ring that is not full yet may still be written with a new pose.
+      entry.planKnown = entry.settled >= kHistory;
+    }
+    out[0] = entry.settledPlan;
+    return true;
   }
   const engine::Mat4 step = entry.moving ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
   engine::Mat4 repeated;
@@ -174,6 +178,7 @@ void TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {
     out[k] = PlanAt(collider, cycle ? repeated : world, entry.frame);
     world = step * world;
   }
+  return false;
 }
 
 bool TrackSurvey::Envelope(const Entry& entry, TrackBox& envelope) const {

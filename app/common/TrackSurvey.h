@@ -51,6 +51,9 @@ class TrackSurvey {
     int settled = 0;                // frames since the stamp last changed
     std::array<TrackBox, kEnvelopeBuckets> buckets{};
     std::array<bool, kEnvelopeBuckets> bucketUsed{};
+    // The ground plan of a pose that has filled the whole ring, worked out on first use.
+    mutable Footprint settledPlan;
+    mutable bool planKnown = false;
   };
 
   // `window` frames make one prediction step; `bucketFrames` frames one part of the envelope.
@@ -69,8 +72,9 @@ class TrackSurvey {
   bool Foreseen(const Entry& entry) const;
   int Window() const { return window_; }
 
-  // The entry's ground plan now (steps 0) or `steps` windows ahead; fills `out` with steps 0..count-1.
-  void Predict(const Entry& entry, int count, Footprint* out) const;
+  // The entry's ground plan now (steps 0) or `steps` windows ahead; fills `out` with steps 0..count-1, or
+  // only out[0] and returns true when the plan is the same at every step.
+  bool Predict(const Entry& entry, int count, Footprint* out) const;
   // The ground a moving entry covered lately; false when it has not moved.
   bool Envelope(const Entry& entry, TrackBox& envelope) const;
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-PhysicsSystem::PhysicsSystem(Scene&) {}
+PhysicsSystem::PhysicsSystem(Scene&) {
+  bodyChanges_.reserve(kBodyChanges);
+}
 
 PhysicsSystem* PhysicsSystem::For(const Component& component) {
   Scene* scene = component.gameObject().GetScene();
@@ -36,6 +38,7 @@ void PhysicsSystem::Unlist(std::vector<T*>& list, T& item) {
 void PhysicsSystem::Add(Collider& collider) {
   if (collider.handle_) return;
   collider.placedBy_ = &collider.transform();
+  collider.bodyEpoch_ = 0;  // found anew at the next step if bodies are changing now
   collider.handle_ = world_.CreateCollider(collider.LocalShape(), collider.transform().WorldMatrix(),
                                            collider.IsTrigger(), &collider);
   Enlist(colliders_, collider);
@@ -56,7 +59,7 @@ void PhysicsSystem::Add(Rigidbody& body) {
   body.writtenPosition_ = t.Position();
   body.writtenRotation_ = t.Rotation();
   Enlist(bodies_, body);
-  bodyIndexStale_ = true;
+  NoteBodyChange(body);
   world_.SetVelocity(body.handle_, body.velocity_);
   world_.SetAngularVelocity(body.handle_, body.angularVelocity_);
   Sync(body);
@@ -72,7 +75,7 @@ void PhysicsSystem::Remove(Rigidbody& body) {
   world_.DestroyBody(body.handle_);
   body.handle_ = {};
   Unlist(bodies_, body);
-  bodyIndexStale_ = true;
+  NoteBodyChange(body);
 }
 
 void PhysicsSystem::Sync(Rigidbody& body) {
@@ -85,12 +88,32 @@ void PhysicsSystem::Sync(Rigidbody& body) {
 
 // ----- the step -----
 
+void PhysicsSystem::NoteBodyChange(const Rigidbody& body) {
+  bodyIndexStale_ = true;
+  if (bodyChanges_.size() < kBodyChanges) {
+    bodyChanges_.push_back(&body.transform());
+  } else {
+    manyBodyChanges_ = true;
+  }
+}
+
 void PhysicsSystem::IndexBodies() {
   bodyIndex_.clear();
   for (Rigidbody* body : bodies_) bodyIndex_.emplace_back(&body->transform(), body);
   std::sort(bodyIndex_.begin(), bodyIndex_.end());
   bodyIndexStale_ = false;
   ++bodyEpoch_;
+}
+
+bool PhysicsSystem::KeepsBody(Collider& collider, uint64_t lastEpoch) {
+  if (manyBodyChanges_ || collider.bodyEpoch_ != lastEpoch ||
+      collider.bodyParents_ != Transform::ParentChanges())
+    return false;
+  for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
+    if (std::find(bodyChanges_.begin(), bodyChanges_.end(), t) != bodyChanges_.end()) return false;
+  }
+  collider.bodyEpoch_ = bodyEpoch_;
+  return true;
 }
 
 bool PhysicsSystem::KnowsBodyOf(const Collider& collider) const {
@@ -169,17 +192,21 @@ void PhysicsSystem::WriteBack() {
 
 void PhysicsSystem::PhysicsStep(float step) {
   // While the bodies stay the same, a collider whose transform has not moved stands where it was placed and
-  // keeps its body; most of a level's colliders never move.
+  // keeps its body; most of a level's colliders never move. When bodies came or went, only the colliders on
+  // or under them need to find their body again.
+  const uint64_t lastEpoch = bodyEpoch_;
   const bool bodiesChanged = bodyIndexStale_;
   if (bodyIndexStale_) IndexBodies();
   SyncBodies(step);
   for (Collider* collider : colliders_) {
-    if (bodiesChanged) {
+    if (bodiesChanged && !KeepsBody(*collider, lastEpoch)) {
       SyncCollider(*collider);
     } else if (collider->placedStamp_ != collider->placedBy_->ChangeStamp()) {
       Follow(*collider);
     }
   }
+  bodyChanges_.clear();
+  manyBodyChanges_ = false;
   world_.Step(step);
   WriteBack();
   Deliver();

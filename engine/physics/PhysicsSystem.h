@@ -57,6 +57,10 @@ class PhysicsSystem final : public FrameSystem {
   // The nearest enabled Rigidbody on or above the collider's object.
   Rigidbody* BodyOf(Collider& collider);
   bool KnowsBodyOf(const Collider& collider) const;
+  // Whether the body the collider had before the last index of the bodies is still its body: none of the
+  // bodies that came or went since then is on its object or above it.
+  bool KeepsBody(Collider& collider, uint64_t lastEpoch);
+  void NoteBodyChange(const Rigidbody& body);
   void IndexBodies();
   // Colliders and bodies know their place in their list, so that leaving it swaps the last one in.
   template <class T>
@@ -70,6 +74,10 @@ class PhysicsSystem final : public FrameSystem {
   std::vector<std::pair<const Transform*, Rigidbody*>> bodyIndex_;  // sorted by transform
   bool bodyIndexStale_ = false;
   uint64_t bodyEpoch_ = 1;  // grows with every new index of the bodies
+  // The objects of the bodies that came or went since the last index, unless there were too many to keep.
+  static constexpr std::size_t kBodyChanges = 16;
+  std::vector<const Transform*> bodyChanges_;
+  bool manyBodyChanges_ = false;
   std::vector<Ref<Component>> receivers_;
   std::vector<Collider*> carried_;
 };

@@ -40,7 +40,19 @@ bool PhysicsWorld::Exists(ColliderId id) const {
 
 const PlacedShape& PhysicsWorld::Placed(ColliderId id) const {
   static const PlacedShape kNone;
-  return Exists(id) ? placements_[id.slot].placed : kNone;
+  return Exists(id) ? Fresh(static_cast<int>(id.slot)).placed : kNone;
+}
+
+const PhysicsWorld::Placement& PhysicsWorld::Fresh(int slot) const {
+  if (placements_[slot].stale) PlaceNow(slot);
+  return placements_[slot];
+}
+
+void PhysicsWorld::PlaceNow(int slot) const {
+  Placement& p = placements_[slot];
+  p.placed = Place(colliders_[slot].shape, colliders_[slot].pose);
+  p.bounds = p.placed.Bounds();
+  p.stale = false;
 }
 
 ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger, void* user) {
@@ -63,16 +75,16 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   c.pose = pose;
   c.user = user;
   c.alive = true;
+  PlaceNow(slot);
   Placement& p = placements_[slot];
-  p.placed = Place(shape, pose);
-  p.bounds = p.placed.Bounds();
+  p.box = p.bounds;
   Filter& f = filters_[slot];
   const Filter kept = f;
   f = Filter{};
   f.queued = kept.queued;
   f.changed = kept.changed;
   f.serial = nextSerial_++;
-  f.proxy = tree_.Create(p.bounds, slot);
+  f.proxy = tree_.Create(p.box, slot);
   SetTriggerProxy(slot, isTrigger);
   Queue(slot);
   return IdOf(slot);
@@ -84,16 +96,19 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   contacts_.DestroyAllOf(slot);
   Detach(slot);
   SetTriggerProxy(slot, false);
-  tree_.Destroy(filters_[slot].proxy);
+  TreeOf(slot).Destroy(filters_[slot].proxy);
   filters_[slot].proxy = -1;
+  filters_[slot].limb = false;
   colliders_[slot].alive = false;
   colliders_[slot].user = nullptr;
   freeColliders_.push_back(slot);
 }
 
 // A queued collider left its fattened box or changed how it pairs: its contacts need a look too.
+// Every change of how a collider pairs queues it, so this is where it moves to the tree it now belongs in.
 void PhysicsWorld::Queue(int slot) {
   MarkChanged(slot);
+  if (filters_[slot].limb != IsLimb(filters_[slot])) Rehome(slot);
   if (filters_[slot].queued) return;
   filters_[slot].queued = true;
   moved_.push_back(slot);
@@ -105,19 +120,35 @@ void PhysicsWorld::MarkChanged(int slot) {
   changed_.push_back(slot);
 }
 
+// The fattened box keeps the box it was made from, so that a collider leaving the tree of limbs can keep
+// its fattened box.
+void PhysicsWorld::Rehome(int slot) {
+  Filter& f = filters_[slot];
+  const Aabb fat = FatBox(slot);
+  TreeOf(slot).Destroy(f.proxy);
+  f.limb = !f.limb;
+  if (!f.limb) {
+    PlaceNow(slot);
+    placements_[slot].box = placements_[slot].bounds;
+  }
+  f.proxy = TreeOf(slot).Adopt(fat, slot);
+}
+
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Placement& p = placements_[slot];
-  const Vec3 before = p.bounds.Centre();
+  const Vec3 before = p.box.Centre();
   c.pose = pose;
-  p.placed = Place(c.shape, pose);
-  p.bounds = p.placed.Bounds();
+  p.stale = filters_[slot].limb && EnclosingBox(c.shape, pose, p.box);
+  if (!p.stale) {
+    PlaceNow(slot);
+    p.box = p.bounds;
+  }
   MarkChanged(slot);
-  const Vec3 displacement = p.bounds.Centre() - before;
-  if (!tree_.Move(filters_[slot].proxy, p.bounds, displacement)) return;
+  const Vec3 displacement = p.box.Centre() - before;
+  if (!TreeOf(slot).Move(filters_[slot].proxy, p.box, displacement)) return;
   // Both trees decide on a leaf's box alone, so its copy among the triggers takes the same box.
-  if (filters_[slot].triggerProxy != -1)
-    triggerTree_.Move(filters_[slot].triggerProxy, p.bounds, displacement);
+  if (filters_[slot].triggerProxy != -1) triggerTree_.Move(filters_[slot].triggerProxy, p.box, displacement);
   Queue(slot);
 }
 
@@ -142,7 +173,7 @@ void PhysicsWorld::SetTriggerProxy(int slot, bool isTrigger) {
   Filter& f = filters_[slot];
   f.trigger = isTrigger;
   if (isTrigger && triggerTreeBuilt_ && f.triggerProxy == -1)
-    f.triggerProxy = triggerTree_.Adopt(tree_.FatBox(f.proxy), slot);
+    f.triggerProxy = triggerTree_.Adopt(FatBox(slot), slot);
   if (!isTrigger && f.triggerProxy != -1) {
     triggerTree_.Destroy(f.triggerProxy);
     f.triggerProxy = -1;
@@ -185,7 +216,8 @@ void PhysicsWorld::Attach(ColliderId id, BodyId bodyId) {
 }
 
 bool PhysicsWorld::Touching(ColliderId a, ColliderId b) const {
-  return Exists(a) && Exists(b) && Overlaps(placements_[a.slot].placed, placements_[b.slot].placed);
+  return Exists(a) && Exists(b) &&
+         Overlaps(Fresh(static_cast<int>(a.slot)).placed, Fresh(static_cast<int>(b.slot)).placed);
 }
 
 PairKind PhysicsWorld::Classify(int a, int b) const {
@@ -366,23 +398,30 @@ void PhysicsWorld::FindNewPairs() {
   moved_.clear();
 }
 
-// The order of the new pairs matters only among solid ones (the order of a body's contact points), and a
-// collider that asks the tree of triggers makes none.
+// The order of the new pairs matters only among solid ones (the order of a body's contact points), and
+// limbs make none. A limb pairs with triggers alone, and only a trigger pairs with a limb.
 void PhysicsWorld::PairAnew(int slot) {
   const Filter& f = filters_[slot];
-  const bool triggersOnly = !f.trigger && f.body != -1 && !f.dynamic;
-  if (triggersOnly && !triggerTreeBuilt_) BuildTriggerTree();
-  const DynamicTree& tree = triggersOnly ? triggerTree_ : tree_;
-  tree.Query(tree_.FatBox(f.proxy), [&](int proxy) {
-    const int other = tree.User(proxy);
-    // When both moved, the pair is made from the side of the lower slot.
-    if (other == slot || (filters_[other].queued && other < slot)) return true;
-    const PairKind kind = Classify(slot, other);
-    if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
-    const bool slotFirst = f.serial < filters_[other].serial;
-    contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
-    return true;
-  });
+  const Aabb& fat = FatBox(slot);
+  auto pairIn = [&](const DynamicTree& tree) {
+    tree.Query(fat, [&](int proxy) {
+      const int other = tree.User(proxy);
+      // When both moved, the pair is made from the side of the lower slot.
+      if (other == slot || (filters_[other].queued && other < slot)) return true;
+      const PairKind kind = Classify(slot, other);
+      if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
+      const bool slotFirst = f.serial < filters_[other].serial;
+      contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
+      return true;
+    });
+  };
+  if (f.limb) {
+    if (!triggerTreeBuilt_) BuildTriggerTree();
+    pairIn(triggerTree_);
+    return;
+  }
+  pairIn(tree_);
+  if (f.trigger) pairIn(limbTree_);
 }
 
 // Built when the first collider asks for it, so that a world of triggers alone keeps one tree.
@@ -398,8 +437,7 @@ void PhysicsWorld::BuildTriggerTree() {
   Contact& c = contacts_[contact];
   c.checkedStep = stepCount_;
   const PairKind kind = Classify(c.collider[0], c.collider[1]);
-  if (kind == PairKind::None ||
-      !tree_.FatBox(filters_[c.collider[0]].proxy).Overlaps(tree_.FatBox(filters_[c.collider[1]].proxy))) {
+  if (kind == PairKind::None || !FatBox(c.collider[0]).Overlaps(FatBox(c.collider[1]))) {
     contacts_.Destroy(contact);
     return;
   }
@@ -409,12 +447,15 @@ void PhysicsWorld::BuildTriggerTree() {
   }
   if (kind != PairKind::Trigger) return;
   ++stats_.pairsTested;
-  const Placement& a = placements_[c.collider[0]];
-  const Placement& b = placements_[c.collider[1]];
   bool touching = false;
-  if (a.bounds.Overlaps(b.bounds)) {
-    ++stats_.shapeTests;
-    touching = Overlaps(a.placed, b.placed);
+  // The boxes hold the bounds, so only a pair whose boxes meet needs its shapes placed.
+  if (placements_[c.collider[0]].box.Overlaps(placements_[c.collider[1]].box)) {
+    const Placement& a = Fresh(c.collider[0]);
+    const Placement& b = Fresh(c.collider[1]);
+    if (a.bounds.Overlaps(b.bounds)) {
+      ++stats_.shapeTests;
+      touching = Overlaps(a.placed, b.placed);
+    }
   }
   if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
   c.touching = touching;
@@ -426,7 +467,7 @@ void PhysicsWorld::UpdateContacts() {
   if (++stepCount_ == 0) stepCount_ = 1;  // new contacts hold 0
   // When most colliders moved (a crowd), one pass over the pool in memory order beats walking their lists;
   // the pairs of still colliders it looks at come out as they were.
-  const bool crowd = changed_.size() * 2 > static_cast<std::size_t>(tree_.ProxyCount());
+  const bool crowd = changed_.size() * 2 > static_cast<std::size_t>(ColliderCount());
   for (const int slot : changed_) {
     filters_[slot].changed = false;
     if (crowd || !colliders_[slot].alive) continue;
@@ -457,8 +498,7 @@ void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
     if (filters_[slot].trigger) continue;
     for (int contact = contacts_.First(slot); contact != -1; contact = contacts_.Next(contact, slot)) {
       if (contacts_[contact].kind != PairKind::Solid) continue;
-      AddContactPoints(placements_[slot].placed, placements_[contacts_[contact].Other(slot)].placed, margin,
-                       points_);
+      AddContactPoints(Fresh(slot).placed, Fresh(contacts_[contact].Other(slot)).placed, margin, points_);
     }
   }
 }

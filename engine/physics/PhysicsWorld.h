@@ -1,16 +1,20 @@
 // The physics simulation of a scene: colliders, trigger contacts and rigid bodies, stepped with a fixed step.
 //
 // A step, in order:
-//   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. A
-//      second tree holds only the triggers, with the same fattened boxes, for the colliders that can pair
-//      with nothing else (the solid pieces of a kinematic body, such as a running player's limbs); it is made
-//      when the first of those asks.
+//   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. The
+//      colliders that can pair with triggers alone (the solid pieces of a kinematic body, such as a running
+//      player's limbs, "limbs" here) live in a small tree of their own, which the triggers query too, and
+//      they query a third tree that holds only the triggers, with the same fattened boxes; it is made when
+//      the first of them asks. The limbs move every step, so they re-insert into a tree of a few leaves and
+//      leave the big one alone.
 //   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
 //      it touches, is moved (semi-implicit Euler) and carries its colliders along.
 //   3. New pairs again, for the colliders the bodies moved.
 //   4. Contacts: only the pairs of colliders that moved or changed since the last step are looked at (the
 //      others stand as they were, and so does their result). Pairs whose fattened boxes parted are dropped;
 //      trigger pairs get the exact overlap test, and a pair that starts to overlap records an enter event.
+//      A moved limb box is bounded for the trees straight from its matrix, and placed exactly only when
+//      a pair needs its shape: most limbs have no trigger near most of the time.
 //      Events are sorted by the two colliders' creation order, so the same scene always reports in the same
 //      order.
 //
@@ -70,7 +74,7 @@ class PhysicsWorld {
   const Shape& GetShape(ColliderId id) const { return collider(id).shape; }
   const Mat4& Pose(ColliderId id) const { return collider(id).pose; }
   const PlacedShape& Placed(ColliderId id) const;
-  Aabb Bounds(ColliderId id) const { return Exists(id) ? placements_[id.slot].bounds : Aabb{}; }
+  Aabb Bounds(ColliderId id) const { return Exists(id) ? Fresh(static_cast<int>(id.slot)).bounds : Aabb{}; }
   bool IsTrigger(ColliderId id) const { return Exists(id) && filters_[id.slot].trigger; }
   BodyId AttachedBody(ColliderId id) const { return collider(id).body; }
   void* User(ColliderId id) const { return collider(id).user; }
@@ -101,7 +105,7 @@ class PhysicsWorld {
   const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
   const StepStats& Stats() const { return stats_; }
   ContactMaterial& Material() { return material_; }
-  int ColliderCount() const { return tree_.ProxyCount(); }
+  int ColliderCount() const { return tree_.ProxyCount() + limbTree_.ProxyCount(); }
 
  private:
   // A collider is kept in three arrays by slot: what pairing reads for every candidate pair, where its shape
@@ -125,10 +129,15 @@ class PhysicsWorld {
     bool dynamic = false;  // on a body that is not kinematic
     bool queued = false;   // in the list of colliders to pair anew
     bool changed = false;  // in the list of colliders whose contacts need a look
+    bool limb = false;     // its proxy is in the tree of limbs
   };
+  // `box` is what the trees know: the bounds of the placed shape, or for a limb a box that holds them. The
+  // placed shape and its bounds stand for the current pose unless `stale`.
   struct Placement {
     PlacedShape placed;
     Aabb bounds;
+    Aabb box;
+    bool stale = false;
   };
   struct BodySlot {
     Vec3 position{0};
@@ -150,6 +159,15 @@ class PhysicsWorld {
   BodySlot& body(BodyId id);
   ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
   Mat4 BodyMatrix(const BodySlot& b) const;
+
+  static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
+  const DynamicTree& TreeOf(int slot) const { return filters_[slot].limb ? limbTree_ : tree_; }
+  DynamicTree& TreeOf(int slot) { return filters_[slot].limb ? limbTree_ : tree_; }
+  const Aabb& FatBox(int slot) const { return TreeOf(slot).FatBox(filters_[slot].proxy); }
+  // The placement brought up to the collider's pose.
+  const Placement& Fresh(int slot) const;
+  void PlaceNow(int slot) const;
+  void Rehome(int slot);
 
   void Queue(int slot);
   void MarkChanged(int slot);
@@ -173,7 +191,7 @@ class PhysicsWorld {
 
   std::vector<ColliderSlot> colliders_;
   std::vector<Filter> filters_;
-  std::vector<Placement> placements_;
+  mutable std::vector<Placement> placements_;
   std::vector<int> freeColliders_;
   std::vector<BodySlot> bodies_;
   std::vector<int> freeBodies_;
@@ -182,6 +200,7 @@ class PhysicsWorld {
   std::vector<TriggerEvent> events_;
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
+  DynamicTree limbTree_;
   DynamicTree triggerTree_;
   bool triggerTreeBuilt_ = false;
   ContactList contacts_;

@@ -33,6 +33,11 @@ Shape Shape::Capsule(Vec3 centre, float radius, float height, int direction) {
 
 namespace {
 
+// Clears the sign bits, without the branches of glm::abs.
+Vec3 Abs(Vec3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
 // Unit axes of a matrix that may carry shear: Gram-Schmidt keeps the box a box. A degenerate axis falls back
 // to the cross product of the others.
 glm::mat3 Orthonormal(Vec3 x, Vec3 y) {
@@ -83,6 +88,30 @@ Aabb PlacedShape::Bounds() const {
     return {centre - extent, centre + extent};
   }
   return {glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};
+}
+
+// Place orthonormalises the columns; on columns orthogonal to within kSkew (as a cosine) its unit axes stray
+// from the scaled columns by less than about 3 * kSkew each, and kSlack covers that with room to spare for
+// the rounding. The slack is taken on the sum of the extents, which is at least the sum of the half sizes
+// times the column lengths.
+bool EnclosingBox(const Shape& shape, const Mat4& world, Aabb& out) {
+  constexpr float kShortest = 1e-10f;  // squared column length; Place treats shorter ones apart
+  constexpr float kSkew = 1e-4f;
+  constexpr float kSlack = 1e-3f;
+  if (shape.kind != ShapeKind::Box) return false;
+  const Vec3 cx(world[0]), cy(world[1]), cz(world[2]);
+  const float xx = glm::dot(cx, cx), yy = glm::dot(cy, cy), zz = glm::dot(cz, cz);
+  if (!(xx > kShortest && yy > kShortest && zz > kShortest)) return false;
+  const float xy = glm::dot(cx, cy), xz = glm::dot(cx, cz), yz = glm::dot(cy, cz);
+  constexpr float kSkew2 = kSkew * kSkew;
+  if (xy * xy > kSkew2 * xx * yy || xz * xz > kSkew2 * xx * zz || yz * yz > kSkew2 * yy * zz) return false;
+  const Vec3 half = Abs(shape.size) * 0.5f;
+  const Vec3 extent = Abs(cx) * half.x + Abs(cy) * half.y + Abs(cz) * half.z;
+  // One rounding from the reach to each side, so that the bound holds at any distance from the origin.
+  const Vec3 reach = extent + Vec3((extent.x + extent.y + extent.z) * kSlack);
+  const Vec3 centre(world * Vec4(shape.centre, 1));
+  out = {centre - reach, centre + reach};
+  return true;
 }
 
 }  // namespace engine

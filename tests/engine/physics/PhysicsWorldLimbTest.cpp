@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "Poses.h"
+#include "engine/physics/Overlap.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+using physics_test::Pose;
+
+constexpr float kStep = PhysicsWorld::kDefaultStep;
+const Shape kArm = Shape::Box(Vec3(0.6f, 0, 0), Vec3(0.8f, 0.15f, 0.15f));
+
+bool SameBits(const PlacedShape& a, const PlacedShape& b) {
+  return a.kind == b.kind && std::memcmp(&a.centre, &b.centre, sizeof a.centre) == 0 &&
+         std::memcmp(&a.axes, &b.axes, sizeof a.axes) == 0 &&
+         std::memcmp(&a.half, &b.half, sizeof a.half) == 0;
+}
+
+// The arm of a kinematic body that swings round past a trigger, as a running player's limb does: what the
+// world says of its shape is always its shape as it stands, and it reports exactly when its shape starts to
+// overlap the trigger's.
+TEST(Limb, SwingingPastATriggerIsPlacedAsItStandsNow) {
+  PhysicsWorld world;
+  const Shape post = Shape::Box(Vec3(0), Vec3(0.3f, 2, 0.3f));
+  const Mat4 postPose = Pose({1.1f, 0, 0.4f}, 20);
+  const ColliderId trigger = world.CreateCollider(post, postPose, true);
+  const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
+  const ColliderId arm = world.CreateCollider(kArm, Mat4(1));
+  world.Attach(arm, body);
+  bool wasTouching = false;
+  int enters = 0;
+  for (int i = 0; i < 200; ++i) {
+    const Quat turn = glm::angleAxis(glm::radians(i * 3.7f), glm::normalize(Vec3(0.2f, 1, 0.1f)));
+    world.SetBodyPose(body, Vec3(0, 0.004f * i, 0), turn);
+    world.Step(kStep);
+    const PlacedShape expected = Place(kArm, world.Pose(arm));
+    ASSERT_TRUE(SameBits(world.Placed(arm), expected)) << i;
+    const bool touching = Overlaps(expected, Place(post, postPose));
+    ASSERT_EQ(world.TriggerEvents().size(), touching && !wasTouching ? 1u : 0u) << i;
+    ASSERT_EQ(world.Touching(trigger, arm), touching) << i;
+    enters += touching && !wasTouching;
+    wasTouching = touching;
+  }
+  EXPECT_GE(enters, 2);
+}
+
+// A limb that stops being one (or a collider that becomes one) changes the colliders it can meet; each case
+// ends with the two overlapping and counts the events of the last steps.
+struct Change {
+  const char* name;
+  bool otherIsTrigger;
+  std::function<void(PhysicsWorld&, BodyId, ColliderId, ColliderId)> change;
+  int events;
+};
+
+const Change kChanges[] = {
+    {"a trigger moved onto a standing limb", true,
+     [](PhysicsWorld& w, BodyId, ColliderId, ColliderId other) {
+       w.SetPose(other, Pose({0.3f, 0, 0}));
+     },
+     1},
+    {"a limb turned trigger meets a kinematic ball", false,
+     [](PhysicsWorld& w, BodyId, ColliderId limb, ColliderId other) {
+       w.SetTrigger(limb, true);
+       w.Attach(other, w.CreateBody(Vec3(5, 0, 0), Quat(1, 0, 0, 0), {.isKinematic = true}));
+       w.SetBodyPose(w.AttachedBody(other), Vec3(0.3f, 0, 0), Quat(1, 0, 0, 0));
+     },
+     1},
+    {"a limb let go of meets no static solid", false,
+     [](PhysicsWorld& w, BodyId, ColliderId limb, ColliderId other) {
+       w.Attach(limb, BodyId{});
+       w.SetPose(other, Pose({0.3f, 0, 0}));
+     },
+     0},
+    {"a limb whose body falls meets a static trigger", true,
+     [](PhysicsWorld& w, BodyId body, ColliderId, ColliderId other) {
+       w.SetSettings(body, {.useGravity = false, .isKinematic = false});
+       w.SetPose(other, Pose({0.3f, 0, 0}));
+     },
+     1},
+};
+
+TEST(Limb, PairsByWhatItIsNow) {
+  for (const Change& c : kChanges) {
+    PhysicsWorld world;
+    const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
+    const ColliderId limb = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Mat4(1));
+    world.Attach(limb, body);
+    const ColliderId other =
+        world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({5, 0, 0}), c.otherIsTrigger);
+    for (int i = 0; i < 3; ++i) world.Step(kStep);
+    c.change(world, body, limb, other);
+    int events = 0;
+    for (int i = 0; i < 3; ++i) {
+      world.Step(kStep);
+      events += static_cast<int>(world.TriggerEvents().size());
+    }
+    EXPECT_EQ(events, c.events) << c.name;
+  }
+}
+
+// Debris that was a limb until it was knocked off still lands on the track.
+TEST(Limb, KnockedOffItRestsOnTheTrack) {
+  PhysicsWorld world;
+  world.CreateCollider(Shape::Box(Vec3(0), Vec3(10, 1, 10)), Pose({0, -0.5f, 0}));
+  const BodyId body = world.CreateBody(Vec3(0, 1, 0), Quat(1, 0, 0, 0), {.isKinematic = true});
+  const ColliderId limb = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({0, 1, 0}));
+  world.Attach(limb, body);
+  for (int i = 0; i < 3; ++i) world.Step(kStep);
+  world.SetSettings(body, {.isKinematic = false});
+  for (int i = 0; i < 150; ++i) world.Step(kStep);
+  EXPECT_NEAR(world.Bounds(limb).min.y, 0, 0.03f);
+}
+
+}  // namespace
+}  // namespace engine

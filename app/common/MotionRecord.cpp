@@ -12,22 +12,30 @@ constexpr int kStride = 3;               // frames between the poses compared
 }  // namespace
 
 void MotionRecord::Add(const engine::Mat4& world) {
-  poses_[static_cast<size_t>(recorded_) % poses_.size()] = world;
+  newest_ = recorded_ == 0 || newest_ + 1 == Capacity() ? 0 : newest_ + 1;
+  poses_[static_cast<size_t>(newest_)] = world;
   ++recorded_;
 }
 
+int MotionRecord::Capacity() const {
+  return static_cast<int>(poses_.size());
+}
+
+// `frames` is less than the ring holds.
 const engine::Mat4& MotionRecord::Ago(int frames) const {
-  return poses_[static_cast<size_t>(recorded_ - 1 - frames) % poses_.size()];
+  const int slot = newest_ - frames;
+  return poses_[static_cast<size_t>(slot < 0 ? slot + Capacity() : slot)];
 }
 
 // Squared distance of the translations plus that of the axes: pose and turn count alike.
 float MotionRecord::Difference(int agoA, int agoB) const {
-  const engine::Mat4& a = Ago(agoA);
-  const engine::Mat4& b = Ago(agoB);
+  const float* a = &Ago(agoA)[0][0];
+  const float* b = &Ago(agoB)[0][0];
   float sum = 0;
-  for (int column = 0; column < 4; ++column) {
-    const engine::Vec3 d = engine::Vec3(a[column]) - engine::Vec3(b[column]);
-    sum += glm::dot(d, d);
+  for (int column = 0; column < 16; column += 4) {
+    const float x = a[column] - b[column], y = a[column + 1] - b[column + 1],
+                z = a[column + 2] - b[column + 2];
+    sum += x * x + y * y + z * z;
   }
   return sum;
 }

@@ -28,11 +28,13 @@ class MotionRecord {
   bool Ahead(int frames, engine::Mat4& pose) const;
 
  private:
+  int Capacity() const;
   const engine::Mat4& Ago(int frames) const;
   float Difference(int agoA, int agoB) const;
   float MeanDifference(int lag, float bound) const;
 
   std::vector<engine::Mat4> poses_;
   int recorded_ = 0;
+  int newest_ = 0;  // the slot of the newest pose
   int period_ = 0;
 };

@@ -119,18 +119,24 @@ void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
   const engine::Collider* collider = entry.collider.Get();
   if (!collider) return;
   const engine::Transform& transform = collider->transform();
-  const engine::Mat4& world = transform.WorldMatrix();
-  // A pose unchanged for a whole ring already fills it: nothing to write, nothing moving.
+  // A pose unchanged for a whole ring already fills it: nothing to write, nothing moving, and only a long
+  // record needs the pose itself (the stamp grows with any change since it was last read).
   entry.settled = transform.ChangeStamp() == entry.stamp ? entry.settled + 1 : 0;
   entry.stamp = transform.ChangeStamp();
-  const bool filled = entry.settled >= kHistory;
-  if (!filled) entry.history[entry.recorded % kHistory] = world, entry.planKnown = false;
   ++entry.recorded;
-  entry.moving = !filled && entry.recorded > window_ && !Same(world, Recorded(entry, window_));
-  if (entry.motion >= 0) {
-    MotionRecord& motion = motions_[static_cast<size_t>(entry.motion)];
-    motion.Add(world);
-    if (entry.moving && frames_ % kEstimateEvery == 0) motion.Estimate();
+  MotionRecord* motion = entry.motion >= 0 ? &motions_[static_cast<size_t>(entry.motion)] : nullptr;
+  if (entry.settled >= kHistory) {
+    entry.moving = false;
+    if (motion) motion->Add(transform.WorldMatrix());
+    return;
+  }
+  const engine::Mat4& world = transform.WorldMatrix();
+  entry.history[(entry.recorded - 1) % kHistory] = world;
+  entry.planKnown = false;
+  entry.moving = entry.recorded > window_ && !Same(world, Recorded(entry, window_));
+  if (motion) {
+    motion->Add(world);
+    if (entry.moving && frames_ % kEstimateEvery == 0) motion->Estimate();
   }
   if (!entry.moving) return;
   const TrackBox bounds = PlanAt(*collider, world, entry.frame).Bounds();

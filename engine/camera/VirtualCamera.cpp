@@ -54,7 +54,13 @@ Vec3 VirtualCamera::BodyPosition(float deltaTime) {
   if (!target) return current;
   const Vec3 desired = target->Position() + Heading(*target) * followOffset_;
   if (snap_ || !(damping_ > 0.0f)) return desired;
-  return current + (desired - current) * (1.0f - std::exp(-deltaTime / damping_));
+  // Frames of one length ease by the same share of the gap.
+  if (deltaTime != easedDelta_ || damping_ != easedDamping_) {
+    easedDelta_ = deltaTime;
+    easedDamping_ = damping_;
+    easedShare_ = 1.0f - std::exp(-deltaTime / damping_);
+  }
+  return current + (desired - current) * easedShare_;
 }
 
 // A camera without targets sets its object to the pose it reads from it. Once such a set has left the object

@@ -64,6 +64,9 @@ class VirtualCamera final : public Component {
   Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   bool settled_ = false;  // a camera without targets whose last set changed nothing
   uint64_t settledStamp_ = 0;
+  float easedDelta_ = -1.0f;  // the frame time and damping the share of the gap closed per frame is for
+  float easedDamping_ = 0.0f;
+  float easedShare_ = 0.0f;
   bool snap_ = true;
   Quat headingOf_{0.0f, 0.0f, 0.0f, 0.0f};  // no rotation: the first target's heading is always worked out
   Quat heading_{1.0f, 0.0f, 0.0f, 0.0f};

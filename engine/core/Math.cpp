@@ -51,9 +51,17 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   if (len < 1e-6f) return Identity();
   Vec3 f = forward / len;
   Vec3 r = glm::cross(up, f);
-  if (glm::length(r) < 1e-6f) r = glm::cross(axis::kForward, f);
-  if (glm::length(r) < 1e-6f) r = axis::kRight;
-  r = glm::normalize(r);
+  // The length that is tested is the one normalising divides by.
+  float rLength = glm::length(r);
+  if (rLength < 1e-6f) {
+    r = glm::cross(axis::kForward, f);
+    rLength = glm::length(r);
+  }
+  if (rLength < 1e-6f) {
+    r = axis::kRight;
+    rLength = 1.0f;
+  }
+  r = r * (1.0f / rLength);
   Vec3 u = glm::cross(f, r);
   glm::mat3 m(r, u, f);
   return glm::normalize(glm::quat_cast(m));

@@ -1,6 +1,8 @@
 #include "engine/scene/Cloner.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/FieldTape.h"
 #include "engine/scene/Scene.h"
@@ -13,8 +15,12 @@ uint64_t Key(ObjectId id) {
   return (static_cast<uint64_t>(id.index) << 32) | id.generation;
 }
 
+// The copies by their originals' keys, in the order they were made while the copy is built, then sorted for
+// the look-ups: a clone's map is filled once and read many times, and a vector keeps its room between clones.
+using CopyMap = std::vector<std::pair<uint64_t, Object*>>;
+
 struct CloneState {
-  std::unordered_map<uint64_t, Object*> copies;
+  CopyMap copies;
   std::vector<std::pair<Component*, Component*>> pairs;
   FieldTape tape;
 };
@@ -24,10 +30,11 @@ CloneState& State() {
   return state;
 }
 
-// Empties the map entry by entry: clear() would wipe every bucket, and a level's clone leaves thousands of
-// them for the small clones of the play that follow.
-void Forget(std::unordered_map<uint64_t, Object*>& copies) {
-  copies.erase(copies.begin(), copies.end());
+Object* CopyIn(const CopyMap& copies, ObjectId id) {
+  const uint64_t key = Key(id);
+  const auto it = std::lower_bound(copies.begin(), copies.end(), key,
+                                   [](const auto& entry, uint64_t k) { return entry.first < k; });
+  return it != copies.end() && it->first == key ? it->second : nullptr;
 }
 
 }  // namespace
@@ -39,8 +46,8 @@ class CloneBuilder {
     auto* copy = new GameObject(source.Name(), scene);
     copy->tag_ = source.tag_;
     copy->activeSelf_ = source.activeSelf_;
-    state.copies[Key(source.Id())] = copy;
-    state.copies[Key(source.transform_->Id())] = copy->transform_;
+    state.copies.emplace_back(Key(source.Id()), copy);
+    state.copies.emplace_back(Key(source.transform_->Id()), copy->transform_);
     state.pairs.emplace_back(source.transform_, copy->transform_);
     for (Component* c : source.components_) {
       if (c == source.transform_ || c->destroyed_) continue;
@@ -48,7 +55,7 @@ class CloneBuilder {
       made->object_ = copy;
       made->enabled_ = c->enabled_;
       copy->components_.push_back(made);
-      state.copies[Key(c->Id())] = made;
+      state.copies.emplace_back(Key(c->Id()), made);
       state.pairs.emplace_back(c, made);
     }
     if (parent) {
@@ -71,14 +78,16 @@ namespace {
 GameObject* CloneInto(const GameObject& original, Transform* parent, const Vec3* position,
                       const Quat* rotation) {
   CloneState& state = State();
-  Forget(state.copies);
+  state.copies.clear();
   state.pairs.clear();
   Scene* scene = parent ? parent->gameObject().GetScene() : Scene::Current();
   GameObject* root = CloneBuilder::Build(original, scene, parent);
+  std::sort(state.copies.begin(), state.copies.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
 
   FieldTape::Remap remap = [&state](ObjectId id) -> Object* {
-    auto it = state.copies.find(Key(id));
-    return it != state.copies.end() ? it->second : Object::Find(id);
+    Object* copy = CopyIn(state.copies, id);
+    return copy ? copy : Object::Find(id);
   };
   for (auto& [source, copy] : state.pairs) {
     state.tape.Clear();
@@ -107,9 +116,7 @@ GameObject* Cloner::Clone(const GameObject& original, Vec3 position, Quat rotati
 }
 
 Object* Cloner::CopyOf(const Object& part) {
-  auto& copies = State().copies;
-  auto it = copies.find(Key(part.Id()));
-  return it != copies.end() ? it->second : nullptr;
+  return CopyIn(State().copies, part.Id());
 }
 
 }  // namespace engine

@@ -89,17 +89,37 @@ float Spline::Length() const {
   return table_.empty() ? 0.0f : table_.back().distance;
 }
 
-float Spline::ParameterAt(float distance) const {
+float Spline::ParameterAt(float distance, size_t& hint) const {
   if (table_.size() < 2) return 0.0f;
   distance = std::clamp(distance, 0.0f, Length());
-  auto next = std::upper_bound(table_.begin(), table_.end(), distance,
-                               [](float d, const Sample& s) { return d < s.distance; });
+  hint = SampleAfter(distance, hint);
+  const auto next = table_.begin() + static_cast<std::ptrdiff_t>(hint);
   if (next == table_.end()) return table_.back().parameter;
   const Sample& after = *next;
   const Sample& before = *(next - 1);
   const float span = after.distance - before.distance;
   const float t = span > 0.0f ? (distance - before.distance) / span : 0.0f;
   return before.parameter + (after.parameter - before.parameter) * t;
+}
+
+// From the sample a caller found last, steps of growing length look ahead for one that is past the distance,
+// and only the stretch between is searched; a caller that went back, or knows nothing, searches it all. The
+// distances never fall along the table, so this finds what a search of the whole table would.
+size_t Spline::SampleAfter(float distance, size_t from) const {
+  const auto before = [](float d, const Sample& s) { return d < s.distance; };
+  const size_t size = table_.size();
+  if (from == 0 || from > size || table_[from - 1].distance > distance) {
+    return static_cast<size_t>(std::upper_bound(table_.begin(), table_.end(), distance, before) -
+                               table_.begin());
+  }
+  size_t low = from, high = from;
+  for (size_t step = 1; high < size && !(distance < table_[high].distance); step *= 2) {
+    low = high + 1;
+    high += step;
+  }
+  const auto first = table_.begin() + static_cast<std::ptrdiff_t>(low);
+  const auto last = table_.begin() + static_cast<std::ptrdiff_t>(std::min(high, size));
+  return static_cast<size_t>(std::upper_bound(first, last, distance, before) - table_.begin());
 }
 
 Vec3 Spline::Evaluate(float parameter) const {
@@ -118,12 +138,14 @@ Vec3 Spline::Derivative(float parameter) const {
 }
 
 Vec3 Spline::PointAt(float distance) const {
-  return Evaluate(ParameterAt(distance));
+  size_t hint = 0;
+  return Evaluate(ParameterAt(distance, hint));
 }
 
 Vec3 Spline::TangentAt(float distance) const {
   if (segments_.empty()) return axis::kForward;
-  return TangentAtParameter(ParameterAt(distance));
+  size_t hint = 0;
+  return TangentAtParameter(ParameterAt(distance, hint));
 }
 
 Vec3 Spline::TangentAtParameter(float parameter) const {
@@ -133,7 +155,12 @@ Vec3 Spline::TangentAtParameter(float parameter) const {
 }
 
 void Spline::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const {
-  const float parameter = ParameterAt(distance);
+  size_t hint = 0;
+  PointAndTangentAt(distance, point, tangent, hint);
+}
+
+void Spline::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent, size_t& hint) const {
+  const float parameter = ParameterAt(distance, hint);
   point = Evaluate(parameter);
   tangent = segments_.empty() ? axis::kForward : TangentAtParameter(parameter);
 }

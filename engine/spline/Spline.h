@@ -30,6 +30,9 @@ class Spline {
   Vec3 TangentAt(float distance) const;
   // PointAt and TangentAt together, the distance looked up once.
   void PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const;
+  // The same for a caller that moves along the curve a little at a time: `hint` keeps where on the sample
+  // table its last lookup ended (0 knows nothing), and the next lookup starts from there.
+  void PointAndTangentAt(float distance, Vec3& point, Vec3& tangent, size_t& hint) const;
   // Unit horizontal right of the direction of travel: normalize(cross(up, tangent)).
   Vec3 RightAt(float distance) const;
   // Distance along the curve of its point nearest to `point`.
@@ -55,7 +58,9 @@ class Spline {
   void BuildSegments();
   void BuildTable();
   void BuildBounds();
-  float ParameterAt(float distance) const;
+  float ParameterAt(float distance, size_t& hint) const;
+  // The first sample farther along than `distance`, or the table's end, looked for from `hint` on.
+  size_t SampleAfter(float distance, size_t hint) const;
   Vec3 Evaluate(float parameter) const;
   Vec3 Derivative(float parameter) const;
   Vec3 TangentAtParameter(float parameter) const;

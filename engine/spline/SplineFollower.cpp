@@ -37,7 +37,7 @@ void SplineFollower::SetDistance(float distance) {
 
 void SplineFollower::Place() {
   Vec3 point, tangent;
-  path_->PointAndTangentAt(distance_, point, tangent);
+  path_->PointAndTangentAt(distance_, point, tangent, sampleHint_);
   transform().SetPositionAndRotation(point, LookRotation(tangent));
 }
 

@@ -39,6 +39,7 @@ class SplineFollower final : public Component {
   float followSpeed_ = 0.0f;
   float startDistance_ = 0.0f;
   float distance_ = 0.0f;
+  size_t sampleHint_ = 0;  // where on its path's sample table the last placing looked
 };
 
 }  // namespace engine

@@ -30,8 +30,13 @@ Vec3 SplinePath::TangentAt(float distance) const {
 }
 
 void SplinePath::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const {
+  size_t hint = 0;
+  PointAndTangentAt(distance, point, tangent, hint);
+}
+
+void SplinePath::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent, size_t& hint) const {
   Vec3 localPoint, localTangent;
-  Curve().PointAndTangentAt(distance, localPoint, localTangent);
+  Curve().PointAndTangentAt(distance, localPoint, localTangent, hint);
   point = transform().TransformPoint(localPoint);
   tangent = transform().TransformDirection(localTangent);
 }

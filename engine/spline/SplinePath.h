@@ -26,6 +26,8 @@ class SplinePath final : public Component {
   Vec3 TangentAt(float distance) const;
   // PointAt and TangentAt together, the distance looked up once.
   void PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const;
+  // With a hint kept by the caller between lookups (Spline::PointAndTangentAt).
+  void PointAndTangentAt(float distance, Vec3& point, Vec3& tangent, size_t& hint) const;
   Vec3 RightAt(float distance) const;
   float NearestDistance(Vec3 worldPoint) const;
 

@@ -149,5 +149,24 @@ TEST(Spline, DegenerateInputsAreSafe) {
   ExpectNear(vertical.RightAt(5.0f), {1, 0, 0}, 0.0f);
 }
 
+// A hinted lookup starts from where the caller's last one ended: asked in any order, small steps on, leaps
+// either way, past the end, every answer is the one a lookup without a hint gives.
+TEST(Spline, HintedLookupsGiveWhatAWholeSearchGives) {
+  const Spline spline(Arc(30.0f, 160.0f, 9));
+  const float length = spline.Length();
+  std::vector<float> distances;
+  for (float d = 0.0f; d < 3.0f; d += 0.07f) distances.push_back(d);
+  for (float d : {length * 0.6f, length * 0.6f, length * 0.2f, length, length + 5.0f, length * 0.99f, 0.0f,
+                  -1.0f, length * 0.5f, length * 0.5f + 0.01f, length * 0.5f + 4.0f})
+    distances.push_back(d);
+  size_t hint = 0;
+  for (float d : distances) {
+    Vec3 point, tangent;
+    spline.PointAndTangentAt(d, point, tangent, hint);
+    EXPECT_EQ(point, spline.PointAt(d)) << "at " << d;
+    EXPECT_EQ(tangent, spline.TangentAt(d)) << "at " << d;
+  }
+}
+
 }  // namespace
 }  // namespace engine

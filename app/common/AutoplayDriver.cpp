@@ -120,21 +120,24 @@ void AutoplayDriver::Replan(engine::Vec3 position) {
   for (size_t i = survey_.FirstFrom(distance_ - kSideReach); i < end; ++i) {
     const TrackSurvey::Entry& entry = entries[i];
     if (!survey_.Live(entry)) continue;
-    unforeseen_ = unforeseen_ || !survey_.Foreseen(entry);
+    bool reaches = false;
     switch (entry.kind) {
       case TrackThing::Obstacle:
-        if (body_.HasPieces()) CostHazard(entry, body_.Pieces(), costs_.hit);
+        reaches = body_.HasPieces() && CostHazard(entry, body_.Pieces(), costs_.hit);
         break;
       case TrackThing::Gap:
-        if (!airborne) CostHazard(entry, body_.Core(), costs_.fall);
+        reaches = !airborne && CostHazard(entry, body_.Core(), costs_.fall);
         break;
       case TrackThing::Item:
-        CostItem(entry, body_.Pieces(), &body_.Piece(0), body_.PieceCount(), costs_.item * entry.value);
+        reaches =
+            CostItem(entry, body_.Pieces(), &body_.Piece(0), body_.PieceCount(), costs_.item * entry.value);
         break;
       case TrackThing::JumpPlate:
-        if (!airborne) CostItem(entry, body_.Core(), &body_.Core(), 1, costs_.plate);
+        reaches = !airborne && CostItem(entry, body_.Core(), &body_.Core(), 1, costs_.plate);
         break;
     }
+    // What the plan does not reach cannot make it stale, however it moves.
+    unforeseen_ = unforeseen_ || (reaches && !survey_.Foreseen(entry));
   }
   planner_.Plan(local.y);
   planned_ = true;
@@ -164,14 +167,14 @@ void AutoplayDriver::CostEdges() {
     }
 }
 
-void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts,
+bool AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts,
                               int count, float reward) {
   survey_.Predict(entry, 1, predicted_.data());
   const TrackBox item = predicted_[0].Bounds();
   const float bodyMiddle = (body.min.x + body.max.x) * 0.5f;
   const float ahead = (item.min.x + item.max.x) * 0.5f - (distance_ + bodyMiddle);
   const int sample = static_cast<int>(std::lround(ahead / (speed_ * sampleTime_)));
-  if (sample < 1 || sample >= planner_.Samples()) return;
+  if (sample < 1 || sample >= planner_.Samples()) return false;
   // Along the track the body sweeps right through the item; across it a part must touch it: each part that
   // reaches the item's height touches it from a range of lane offsets.
   std::array<bool, LanePlanner::kLanes> touched{};
@@ -185,10 +188,12 @@ void AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
   }
   for (int lane = 0; lane < LanePlanner::kLanes; ++lane)
     if (touched[lane]) planner_.Add(sample, lane, -reward);
+  return true;
 }
 
-void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {
+bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {
   const int samples = std::min(planner_.Samples(), SamplesUntil(entry.frame.distance + kSideReach, body));
+  if (samples <= 1) return false;  // the body is past all of it from the plan's first sample on
   const bool still = survey_.Predict(entry, samples, predicted_.data());
   TrackBox envelope;
   const bool risky = survey_.Envelope(entry, envelope);
@@ -198,12 +203,14 @@ void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
   TrackBox bounds = predicted_[0].Bounds();
   Footprint::Axes axes;
   bool axesKnown = false;
+  bool reached = false;
   for (int sample = 1; sample < samples; ++sample) {
     const Footprint& plan = predicted_[still ? 0 : sample];
     if (!still) bounds = plan.Bounds(), axesKnown = false;
     const TrackBox box = SampleBox(body, sample);
     const bool near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
     const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
+    reached = reached || near || nearEnvelope;
     const Lanes hit = near ? LanesReaching(bounds, box) : Lanes{};
     const Lanes risk = nearEnvelope ? LanesReaching(envelope, box) : Lanes{};
     if (near && !axesKnown) axes = plan.SeparatingAxes(), axesKnown = true;
@@ -215,6 +222,7 @@ void AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
         planner_.Add(sample, lane, costs_.risk);
     }
   }
+  return reached;
 }
 
 // Across the track the overlap test agrees with the bounds; a lane to spare on either side keeps rounding

@@ -59,10 +59,12 @@ class AutoplayDriver {
   // How far ahead of the player a plan reaches.
   float Reach() const;
   void Replan(engine::Vec3 player);
-  // A reward in the lanes where one of the boxes touches the entry as the body passes it.
-  void CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts, int count,
+  // A reward in the lanes where one of the boxes touches the entry as the body passes it. These two say
+  // whether the entry reaches the plan at all: along the track, where it is foreseen to be or where it went
+  // lately meets the ground the body sweeps.
+  bool CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts, int count,
                 float reward);
-  void CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost);
+  bool CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost);
   void CostEdges();
   // The lanes in which `box` may reach `target`; the body is surely clear of it in every other lane.
   Lanes LanesReaching(const TrackBox& target, const TrackBox& box) const;

@@ -64,7 +64,7 @@ AnimationState& AnimationPlayer::StateFor(AnimationClip& clip) {
   AddBones(clip);
   auto state = std::make_unique<AnimationState>();
   state->clip_ = &clip;
-  state->binding_ = clip.Bind(boneNames_);
+  state->sampler_.Bind(clip, boneNames_);
   states_.push_back(std::move(state));
   for (const auto& s : states_) s->pose_.Resize(boneNames_.size());
   return *states_.back();
@@ -108,7 +108,7 @@ void AnimationPlayer::ApplyPose() {
 
 void AnimationPlayer::ApplySingle(AnimationState& state) {
   state.pose_.Clear();
-  state.Clip()->Sample(state.time_, state.binding_, state.pose_);
+  state.sampler_.Sample(*state.Clip(), state.time_, state.pose_);
   for (size_t i = 0; i < bones_.size(); ++i) {
     if (Transform* bone = bones_[i].Get()) {
       const BonePose mixed = PoseMixer::MixOne(state.pose_[i], state.weight_, rest_[i]);
@@ -124,7 +124,7 @@ void AnimationPlayer::ApplyBlend() {
     const AnimationClip* clip = state->Clip();
     if (!clip || !(state->weight_ > 0.0f)) continue;
     state->pose_.Clear();
-    clip->Sample(state->time_, state->binding_, state->pose_);
+    state->sampler_.Sample(*clip, state->time_, state->pose_);
     mixer_.Add(state->pose_, state->weight_);
   }
   mixer_.Finish(blended_);

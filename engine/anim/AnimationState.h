@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipSampler.h"
 #include "engine/anim/Pose.h"
 #include "engine/core/Ref.h"
 
@@ -34,7 +33,7 @@ class AnimationState {
   void FadeTo(float target, float duration);
 
   Ref<AnimationClip> clip_;
-  std::vector<int> binding_;
+  ClipSampler sampler_;
   Pose pose_;
   float speed_ = 1.0f;
   float time_ = 0.0f;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/KeyBracket.h"
 #include "engine/core/Math.h"
 #include "engine/scene/FieldVisitor.h"
 
@@ -36,6 +37,10 @@ struct BoneTrack {
 
   Vec3 PositionAt(float time) const;
   Quat RotationAt(float time) const;
+  // The position a bracket of position keys gives.
+  static Vec3 PositionBetween(const KeyBracket<PositionKey>& bracket) {
+    return glm::mix(bracket.before->value, bracket.after->value, bracket.t);
+  }
 
   void VisitFields(FieldVisitor& v) {
     v("bone", bone);

@@ -31,18 +31,7 @@ void PoseMixer::Finish(Pose& out) const {
   for (std::size_t i = 0; i < channels_.size(); ++i) out[i] = Resolve(channels_[i], (*rest_)[i]);
 }
 
-// At full weight the rest pose comes in at weight 0 and the totals are 1, so the mix is the pose's own
-// channel (the rest pose's where the pose has none) added to the zero the sums start from: the same numbers
-// without the products and quotients that leave them as they are.
-BonePose PoseMixer::MixOne(const BonePose& pose, float weight, const BonePose& rest) {
-  if (weight == 1.0f) {
-    BonePose bone;
-    bone.position = Vec3(0.0f) + (pose.hasPosition ? pose.position : rest.position);
-    bone.rotation =
-        glm::normalize(Quat(0.0f, 0.0f, 0.0f, 0.0f) + (pose.hasRotation ? pose.rotation : rest.rotation));
-    bone.hasPosition = bone.hasRotation = true;
-    return bone;
-  }
+BonePose PoseMixer::MixPart(const BonePose& pose, float weight, const BonePose& rest) {
   Channel channel;
   if (weight > 0.0f) AddTo(channel, pose, weight);
   return Resolve(channel, rest);

@@ -22,7 +22,9 @@ class PoseMixer {
 
   // One bone of the mix of a single pose at `weight` over `rest`: what Begin, Add and Finish give for that
   // bone, without going through the whole list.
-  static BonePose MixOne(const BonePose& pose, float weight, const BonePose& rest);
+  static BonePose MixOne(const BonePose& pose, float weight, const BonePose& rest) {
+    return weight == 1.0f ? MixWhole(pose, rest) : MixPart(pose, weight, rest);
+  }
 
  private:
   struct Channel {
@@ -32,6 +34,18 @@ class PoseMixer {
     float rotationWeight = 0.0f;
   };
 
+  // At full weight the rest pose comes in at weight 0 and the totals are 1, so the mix is the pose's own
+  // channel (the rest pose's where the pose has none) added to the zero the sums start from: the same
+  // numbers without the products and quotients that leave them as they are.
+  static BonePose MixWhole(const BonePose& pose, const BonePose& rest) {
+    BonePose bone;
+    bone.position = Vec3(0.0f) + (pose.hasPosition ? pose.position : rest.position);
+    bone.rotation =
+        glm::normalize(Quat(0.0f, 0.0f, 0.0f, 0.0f) + (pose.hasRotation ? pose.rotation : rest.rotation));
+    bone.hasPosition = bone.hasRotation = true;
+    return bone;
+  }
+  static BonePose MixPart(const BonePose& pose, float weight, const BonePose& rest);
   static void AddTo(Channel& channel, const BonePose& bone, float weight);
   static BonePose Resolve(const Channel& channel, const BonePose& rest);
 

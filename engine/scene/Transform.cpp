@@ -8,19 +8,6 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vec3 p) {
-  if (p == localPosition_) return;
-  localPosition_ = p;
-  MarkDirty();
-}
-
-void Transform::SetLocalRotation(Quat q) {
-  q = glm::normalize(q);
-  if (q == localRotation_) return;
-  localRotation_ = q;
-  MarkDirty();
-}
-
 void Transform::SetLocalScale(Vec3 s) {
   if (s == localScale_) return;
   localScale_ = s;

@@ -23,8 +23,17 @@ class Transform final : public Component {
   Quat LocalRotation() const { return localRotation_; }
   Vec3 LocalScale() const { return localScale_; }
   Vec3 LocalEulerAngles() const { return ToEuler(localRotation_); }
-  void SetLocalPosition(Vec3 p);
-  void SetLocalRotation(Quat q);
+  void SetLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    MarkDirty();
+  }
+  void SetLocalRotation(Quat q) {
+    q = glm::normalize(q);
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    MarkDirty();
+  }
   void SetLocalScale(Vec3 s);
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 

@@ -46,6 +46,8 @@ void MotionRecord::Estimate() {
   float spread = 0;
   for (int i = kStride; i < kWindow; i += kStride) spread = std::max(spread, Difference(0, i));
   if (spread < kStill) return;  // resting: the last answer stands
+  // A cycle that the last second still repeats stands as well; a search would find it or a lag next to it.
+  if (period_ > 0 && period_ + kWindow <= held && MeanDifference(period_, kMatch) <= kMatch) return;
   period_ = 0;
   // The first run of matching lags holds the period; its best match is the period itself.
   float best = kMatch;

@@ -3,8 +3,8 @@
 // Barriers slide, spin and swing in fixed cycles, with rests at the ends that no extrapolation foresees. Once
 // more than a whole cycle has been seen, the period is the lag at which the last second of poses best matches
 // the poses one lag before it, among the first lags that match at all (to a few centimetres), provided that
-// second holds some motion. The
-// pose some frames ahead is then the pose a whole number of periods before that frame. The ring is allocated
+// second holds some motion; once found, it is kept for as long as that second still matches at it. The pose
+// some frames ahead is then the pose a whole number of periods before that frame. The ring is allocated
 // once; recording and estimating allocate nothing.
 #pragma once
 
@@ -20,7 +20,7 @@ class MotionRecord {
   explicit MotionRecord(int capacity) : poses_(static_cast<size_t>(capacity)) {}
 
   void Add(const engine::Mat4& world);
-  // Looks for the period again; 0 when no lag matches.
+  // Checks the period, and looks for it again when it no longer matches; 0 when no lag matches.
   void Estimate();
   int Period() const { return period_; }
   int Recorded() const { return recorded_; }

@@ -6,11 +6,6 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-float BoxHalfExtent(const TrackBox& box, engine::Vec2 axis) {
-  const engine::Vec2 half = (box.max - box.min) * 0.5f;
-  return std::abs(axis.x) * half.x + std::abs(axis.y) * half.y;
-}
-
 }  // namespace
 
 TrackBox TrackBox::Union(const TrackBox& a, const TrackBox& b) {
@@ -63,6 +58,7 @@ Footprint::Axes Footprint::SeparatingAxes() const {
   Axes axes;
   auto add = [&](engine::Vec2 axis) {
     axes.axis[axes.count] = axis;
+    axes.size[axes.count] = glm::abs(axis);
     axes.reach[axes.count++] = HalfExtent(axis);
   };
   add({1, 0});
@@ -77,9 +73,12 @@ Footprint::Axes Footprint::SeparatingAxes() const {
 bool Footprint::Overlaps(const TrackBox& box, const Axes& axes) const {
   if (box.high < low || high < box.low) return false;
   const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
-  for (int i = 0; i < axes.count; ++i)
-    if (std::abs(glm::dot(apart, axes.axis[i])) > axes.reach[i] + BoxHalfExtent(box, axes.axis[i]))
+  const engine::Vec2 half = (box.max - box.min) * 0.5f;
+  for (int i = 0; i < axes.count; ++i) {
+    const engine::Vec2 size = axes.size[i];
+    if (std::abs(glm::dot(apart, axes.axis[i])) > axes.reach[i] + (size.x * half.x + size.y * half.y))
       return false;
+  }
   return true;
 }
 

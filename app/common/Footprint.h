@@ -25,6 +25,7 @@ struct Footprint {
   // for a plan that is tested against many boxes.
   struct Axes {
     std::array<engine::Vec2, 5> axis{};
+    std::array<engine::Vec2, 5> size{};  // the axis without signs, which a box's half extent takes
     std::array<float, 5> reach{};
     int count = 0;
   };

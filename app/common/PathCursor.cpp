@@ -9,17 +9,19 @@ void PathCursor::Reset(engine::SplinePath* path) {
   path_ = path;
   found_ = false;
   distance_ = 0;
+  length_ = 0;
   frame_ = {};
 }
 
 float PathCursor::Update(engine::Vec3 point) {
   const engine::SplinePath* path = path_.Get();
   if (!path) return distance_;
+  length_ = path->Length();
   if (!found_) {
     distance_ = path->NearestDistance(point);
     found_ = true;
   } else {
-    distance_ = std::clamp(frame_.Local(point).x, 0.0f, path->Length());
+    distance_ = std::clamp(frame_.Local(point).x, 0.0f, length_);
   }
   frame_ = TrackFrame::At(*path, distance_);
   return distance_;
@@ -30,7 +32,6 @@ const engine::SplinePath* PathCursor::Path() const {
 }
 
 float PathCursor::Percent() const {
-  const engine::SplinePath* path = path_.Get();
-  if (!path || path->Length() <= 0) return 0;
-  return std::clamp(distance_ / path->Length() * 100, 0.0f, 100.0f);
+  if (length_ <= 0) return 0;
+  return std::clamp(distance_ / length_ * 100, 0.0f, 100.0f);
 }

@@ -21,7 +21,7 @@ class PathCursor {
   float Distance() const { return distance_; }
   // The track frame at Distance(), once there is a path and a first update.
   const TrackFrame& Frame() const { return frame_; }
-  // Percent of the path's length, 0 without a path.
+  // Percent of the path's length as of the last update, 0 before one on a path.
   float Percent() const;
   const engine::SplinePath* Path() const;
 
@@ -29,5 +29,6 @@ class PathCursor {
   engine::Ref<engine::SplinePath> path_;
   bool found_ = false;
   float distance_ = 0;
+  float length_ = 0;  // the path's, as of the last update
   TrackFrame frame_;
 };

@@ -50,10 +50,6 @@ class Collider : public Component {
   bool isTrigger_ = false;
   ColliderId handle_;
   int index_ = -1;  // in the physics system's list
-  // Its object's transform, kept so that the step's look at every collider reads one pointer, and that
-  // transform's change stamp when the physics system last placed it.
-  const Transform* placedBy_ = nullptr;
-  uint64_t placedStamp_ = 0;
   // The body the physics system last found for it, good while neither bodies nor parents have changed.
   Rigidbody* body_ = nullptr;
   uint64_t bodyEpoch_ = 0;

@@ -37,10 +37,10 @@ void PhysicsSystem::Unlist(std::vector<T*>& list, T& item) {
 
 void PhysicsSystem::Add(Collider& collider) {
   if (collider.handle_) return;
-  collider.placedBy_ = &collider.transform();
   collider.bodyEpoch_ = 0;  // found anew at the next step if bodies are changing now
   collider.handle_ = world_.CreateCollider(collider.LocalShape(), collider.transform().WorldMatrix(),
                                            collider.IsTrigger(), &collider);
+  placings_.push_back({&collider.transform(), 0});
   Enlist(colliders_, collider);
   SyncCollider(collider);
 }
@@ -49,6 +49,8 @@ void PhysicsSystem::Remove(Collider& collider) {
   if (!collider.handle_) return;
   world_.DestroyCollider(collider.handle_);
   collider.handle_ = {};
+  placings_[collider.index_] = placings_.back();
+  placings_.pop_back();
   Unlist(colliders_, collider);
 }
 
@@ -154,8 +156,9 @@ void PhysicsSystem::Follow(Collider& collider) {
 }
 
 void PhysicsSystem::PlaceInWorld(Collider& collider) {
-  world_.SetPose(collider.handle_, collider.placedBy_->WorldMatrix());
-  collider.placedStamp_ = collider.placedBy_->ChangeStamp();
+  Placing& placing = placings_[collider.index_];
+  world_.SetPose(collider.handle_, placing.by->WorldMatrix());
+  placing.stamp = placing.by->ChangeStamp();
 }
 
 void PhysicsSystem::SyncBodies(float step) {
@@ -198,15 +201,22 @@ void PhysicsSystem::PhysicsStep(float step) {
   const bool bodiesChanged = bodyIndexStale_;
   if (bodyIndexStale_) IndexBodies();
   SyncBodies(step);
-  for (Collider* collider : colliders_) {
-    if (bodiesChanged && !KeepsBody(*collider, lastEpoch)) {
-      SyncCollider(*collider);
-    } else if (collider->placedStamp_ != collider->placedBy_->ChangeStamp()) {
-      Follow(*collider);
+  const std::size_t count = colliders_.size();
+  if (bodiesChanged) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!KeepsBody(*colliders_[i], lastEpoch)) {
+        SyncCollider(*colliders_[i]);
+      } else if (placings_[i].stamp != placings_[i].by->ChangeStamp()) {
+        Follow(*colliders_[i]);
+      }
+    }
+    bodyChanges_.clear();
+    manyBodyChanges_ = false;
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (placings_[i].stamp != placings_[i].by->ChangeStamp()) Follow(*colliders_[i]);
     }
   }
-  bodyChanges_.clear();
-  manyBodyChanges_ = false;
   world_.Step(step);
   WriteBack();
   Deliver();

@@ -68,8 +68,16 @@ class PhysicsSystem final : public FrameSystem {
   template <class T>
   static void Unlist(std::vector<T*>& list, T& item);
 
+  // A collider's transform and that transform's change stamp when the collider was last placed, kept in
+  // the order of the colliders' list so that the step's look at every collider reads one array.
+  struct Placing {
+    const Transform* by = nullptr;
+    uint64_t stamp = 0;
+  };
+
   PhysicsWorld world_;
   std::vector<Collider*> colliders_;
+  std::vector<Placing> placings_;
   std::vector<Rigidbody*> bodies_;
   std::vector<std::pair<const Transform*, Rigidbody*>> bodyIndex_;  // sorted by transform
   bool bodyIndexStale_ = false;

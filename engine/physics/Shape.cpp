@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -90,6 +92,29 @@ Aabb PlacedShape::Bounds() const {
   return {glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};
 }
 
+namespace {
+
+// Four floats at a time: one SSE instruction each natively, SIMD or scalar code in the browser.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = std::uint32_t __attribute__((vector_size(16)));
+
+Lanes Column(const Mat4& m, int i) {
+  Lanes v;
+  std::memcpy(&v, &m[i], sizeof v);
+  return v;
+}
+
+Lanes AbsLanes(Lanes v) {
+  const LaneBits noSign = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+  return (Lanes)((LaneBits)v & noSign);
+}
+
+float Sum3(Lanes v) {
+  return v[0] + v[1] + v[2];
+}
+
+}  // namespace
+
 // Place orthonormalises the columns; on columns orthogonal to within kSkew (as a cosine) its unit axes stray
 // from the scaled columns by less than about 3 * kSkew each, and kSlack covers that with room to spare for
 // the rounding. The slack is taken on the sum of the extents, which is at least the sum of the half sizes
@@ -99,18 +124,19 @@ bool EnclosingBox(const Shape& shape, const Mat4& world, Aabb& out) {
   constexpr float kSkew = 1e-4f;
   constexpr float kSlack = 1e-3f;
   if (shape.kind != ShapeKind::Box) return false;
-  const Vec3 cx(world[0]), cy(world[1]), cz(world[2]);
-  const float xx = glm::dot(cx, cx), yy = glm::dot(cy, cy), zz = glm::dot(cz, cz);
+  const Lanes cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
+  const float xx = Sum3(cx * cx), yy = Sum3(cy * cy), zz = Sum3(cz * cz);
   if (!(xx > kShortest && yy > kShortest && zz > kShortest)) return false;
-  const float xy = glm::dot(cx, cy), xz = glm::dot(cx, cz), yz = glm::dot(cy, cz);
+  const float xy = Sum3(cx * cy), xz = Sum3(cx * cz), yz = Sum3(cy * cz);
   constexpr float kSkew2 = kSkew * kSkew;
   if (xy * xy > kSkew2 * xx * yy || xz * xz > kSkew2 * xx * zz || yz * yz > kSkew2 * yy * zz) return false;
   const Vec3 half = Abs(shape.size) * 0.5f;
-  const Vec3 extent = Abs(cx) * half.x + Abs(cy) * half.y + Abs(cz) * half.z;
+  const Lanes extent = AbsLanes(cx) * half.x + AbsLanes(cy) * half.y + AbsLanes(cz) * half.z;
   // One rounding from the reach to each side, so that the bound holds at any distance from the origin.
-  const Vec3 reach = extent + Vec3((extent.x + extent.y + extent.z) * kSlack);
+  const Lanes reach = extent + Sum3(extent) * kSlack;
   const Vec3 centre(world * Vec4(shape.centre, 1));
-  out = {centre - reach, centre + reach};
+  const Vec3 r(reach[0], reach[1], reach[2]);
+  out = {centre - r, centre + r};
   return true;
 }
 

@@ -16,6 +16,7 @@ class LanePlanner {
   // A lane of difference between two samples, now; a move at the last sample costs twice as much.
   static constexpr float kMoveCost = 0.5f;
 
+  LanePlanner();
   // Clears the grid for `samples` samples (sample 0 is now) and sets the width and the largest move per
   // sample.
   void Reset(int samples, float halfWidth, int maxStep);
@@ -39,7 +40,9 @@ class LanePlanner {
  private:
   static constexpr int kRow = (kLanes + 3) / 4 * 4;
   static constexpr int kBorder = kLanes - 1;  // the largest move
-  static int Index(int sample, int lane) { return sample * kLanes + lane; }
+  static constexpr int kBestRow = kBorder + kRow + kBorder;
+  static int Index(int sample, int lane) { return sample * kRow + lane; }
+  static int Best(int sample, int lane) { return sample * kBestRow + kBorder + lane; }
   float MoveCost(int sample) const;
   void StepInto(int sample);
   int From(int sample, int lane) const;
@@ -48,9 +51,11 @@ class LanePlanner {
   float halfWidth_ = 1;
   int maxStep_ = 1;
   std::array<float, kLanes> offsets_{};
-  std::array<float, kLanes * kMaxSamples> cost_{};
-  std::array<float, kLanes * kMaxSamples> best_{};
-  std::array<float, kBorder + kRow + kBorder> before_{};  // the sample before, between unreachable lanes
+  // Rows a little wider than the lanes, so that they split evenly into vector registers; the lanes past the
+  // last cost too much to take.
+  std::array<float, kRow * kMaxSamples> cost_{};
+  // The best cost into each cell, each row between borders of unreachable lanes that spare range checks.
+  std::array<float, kBestRow * kMaxSamples> best_{};
   std::array<int8_t, kMaxSamples> path_{};
   float pathCost_ = 0;
 };

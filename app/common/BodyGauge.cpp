@@ -32,7 +32,7 @@ bool BodyGauge::Bounds(const engine::Collider* collider, const TrackFrame& frame
   if (!collider || !collider->IsActiveAndEnabled()) return false;
   const engine::PlacedShape placed =
       engine::Place(collider->LocalShape(), collider->transform().WorldMatrix());
-  box = Footprint::Of(placed, frame).Bounds().Moved(-origin);
+  box = Footprint::BoundsOf(placed, frame).Moved(-origin);
   return true;
 }
 

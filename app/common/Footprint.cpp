@@ -36,6 +36,22 @@ Footprint Footprint::Of(const engine::PlacedShape& shape, const TrackFrame& fram
   return plan;
 }
 
+// Each half edge reaches its length along each axis of the track, a radius its own along every one; the sums
+// run in the order the plan's would.
+TrackBox Footprint::BoundsOf(const engine::PlacedShape& shape, const TrackFrame& frame) {
+  engine::Vec3 reach{0, 0, 0};
+  engine::Vec3 centre = shape.centre;
+  if (shape.kind == engine::ShapeKind::Box) {
+    for (int i = 0; i < 3; ++i) reach += glm::abs(frame.LocalDirection(shape.axes[i] * shape.half[i]));
+  } else {
+    centre = (shape.a + shape.b) * 0.5f;
+    reach = glm::abs(frame.LocalDirection((shape.b - shape.a) * 0.5f)) + shape.radius;
+  }
+  const engine::Vec3 local = frame.Local(centre);
+  const engine::Vec2 middle{local.x, local.y}, half{reach.x, reach.y};
+  return {middle - half, middle + half, local.z - reach.z, local.z + reach.z};
+}
+
 Footprint Footprint::Of(const TrackBox& box) {
   Footprint plan;
   plan.centre = (box.min + box.max) * 0.5f;

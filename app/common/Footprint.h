@@ -39,6 +39,8 @@ struct Footprint {
 
   static Footprint Of(const engine::PlacedShape& shape, const TrackFrame& frame);
   static Footprint Of(const TrackBox& box);
+  // Of(shape, frame).Bounds(), without the plan.
+  static TrackBox BoundsOf(const engine::PlacedShape& shape, const TrackFrame& frame);
   // Half the length of the plan's shadow on a unit axis.
   float HalfExtent(engine::Vec2 axis) const;
   Axes SeparatingAxes() const;

@@ -139,7 +139,7 @@ void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
     if (entry.moving && frames_ % kEstimateEvery == 0) motion->Estimate();
   }
   if (!entry.moving) return;
-  const TrackBox bounds = PlanAt(*collider, world, entry.frame).Bounds();
+  const TrackBox bounds = Footprint::BoundsOf(engine::Place(collider->LocalShape(), world), entry.frame);
   entry.buckets[bucket] = entry.bucketUsed[bucket] ? TrackBox::Union(entry.buckets[bucket], bounds) : bounds;
   entry.bucketUsed[bucket] = true;
 }

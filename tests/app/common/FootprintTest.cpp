@@ -66,4 +66,21 @@ TEST(Footprint, BoundsOfATurnedBarSpanItsDiagonal) {
   EXPECT_NEAR(bounds.max.y - bounds.min.y, 0, 1e-4);
 }
 
+// Worked out without the plan, the bounds must still be the plan's to the bit: they decide the same lanes.
+TEST(Footprint, BoundsOfAShapeAreThoseOfItsPlan) {
+  const engine::Shape shapes[] = {engine::Shape::Box({0.3f, 1, -0.2f}, {2, 1.5f, 0.5f}),
+                                  engine::Shape::Capsule({0, 0.5f, 0}, 0.3f, 4, 0),
+                                  engine::Shape::Sphere({0.1f, 0.4f, 0}, 0.6f)};
+  for (const engine::Shape& shape : shapes)
+    for (const Vec3 euler : {Vec3(0, 0, 0), Vec3(10, 37, -5), Vec3(0, 90, 20)}) {
+      const engine::PlacedShape placed = engine::Place(shape, Pose({0.7f, 0.2f, 10.3f}, euler));
+      const TrackBox plan = Footprint::Of(placed, Frame(10)).Bounds();
+      const TrackBox direct = Footprint::BoundsOf(placed, Frame(10));
+      EXPECT_EQ(direct.min, plan.min);
+      EXPECT_EQ(direct.max, plan.max);
+      EXPECT_EQ(direct.low, plan.low);
+      EXPECT_EQ(direct.high, plan.high);
+    }
+}
+
 }  // namespace

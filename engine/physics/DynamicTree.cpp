@@ -42,8 +42,7 @@ void DynamicTree::Destroy(int proxy) {
   --proxies_;
 }
 
-bool DynamicTree::Move(int proxy, const Aabb& box, Vec3 displacement) {
-  if (nodes_[proxy].box.Contains(box)) return false;
+bool DynamicTree::Refatten(int proxy, const Aabb& box, Vec3 displacement) {
   Aabb fat = box.Grown(kMargin);
   const Vec3 ahead = displacement * kPredict;
   fat.min = glm::min(fat.min, fat.min + ahead);

@@ -3,8 +3,8 @@
 // Why a tree and not sort-and-sweep: track objects are laid out along a winding spline, so no single sweep
 // axis separates them well, while most of them stand still and only a few (the player's pieces, debris,
 // barriers) move. A tree leaves still leaves alone, keeps its structure from step to step, and touches a leaf
-// only when its object leaves the fattened box it was given: a small excursion grows the box in place (and its
-// ancestors), a larger one re-inserts the leaf. Queries cost about log n per hit.
+// only when its object leaves the fattened box it was given: a small excursion grows the box in place (and
+// its ancestors), a larger one re-inserts the leaf. Queries cost about log n per hit.
 //
 // Insertion picks the sibling that adds the least surface area (a greedy walk down with the inheritance cost
 // of enlarging the ancestors), and every node on the way back up is rebalanced with a single rotation when
@@ -29,7 +29,10 @@ class DynamicTree {
   void Destroy(int proxy);
   // Moves a proxy; when `box` left its fattened box, grows that box or re-inserts the proxy, and returns
   // true.
-  bool Move(int proxy, const Aabb& box, Vec3 displacement);
+  // Inline: most moves stay inside the fattened box.
+  bool Move(int proxy, const Aabb& box, Vec3 displacement) {
+    return !nodes_[proxy].box.Contains(box) && Refatten(proxy, box, displacement);
+  }
 
   const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
   int User(int proxy) const { return nodes_[proxy].user; }
@@ -60,6 +63,8 @@ class DynamicTree {
     bool Leaf() const { return child1 == kNone; }
   };
 
+  // Grows the fattened box around a box that left it, or re-inserts the proxy; true.
+  bool Refatten(int proxy, const Aabb& box, Vec3 displacement);
   int Allocate();
   void Free(int node);
   void InsertLeaf(int leaf);

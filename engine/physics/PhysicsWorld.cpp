@@ -76,15 +76,15 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   c.user = user;
   c.alive = true;
   PlaceNow(slot);
-  Placement& p = placements_[slot];
-  p.box = p.bounds;
   Filter& f = filters_[slot];
   const Filter kept = f;
   f = Filter{};
   f.queued = kept.queued;
   f.changed = kept.changed;
   f.serial = nextSerial_++;
-  f.proxy = tree_.Create(p.box, slot);
+  f.box = placements_[slot].bounds;
+  f.proxy = tree_.Create(f.box, slot);
+  f.fat = tree_.FatBox(f.proxy);
   SetTriggerProxy(slot, isTrigger);
   Queue(slot);
   return IdOf(slot);
@@ -120,35 +120,36 @@ void PhysicsWorld::MarkChanged(int slot) {
   changed_.push_back(slot);
 }
 
-// The fattened box keeps the box it was made from, so that a collider leaving the tree of limbs can keep
-// its fattened box.
+// A collider keeps its fattened box as it changes trees; outside the tree of limbs its box is its bounds.
 void PhysicsWorld::Rehome(int slot) {
   Filter& f = filters_[slot];
-  const Aabb fat = FatBox(slot);
   TreeOf(slot).Destroy(f.proxy);
   f.limb = !f.limb;
   if (!f.limb) {
     PlaceNow(slot);
-    placements_[slot].box = placements_[slot].bounds;
+    f.box = placements_[slot].bounds;
   }
-  f.proxy = TreeOf(slot).Adopt(fat, slot);
+  f.proxy = TreeOf(slot).Adopt(f.fat, slot);
 }
 
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Placement& p = placements_[slot];
-  const Vec3 before = p.box.Centre();
+  Filter& f = filters_[slot];
+  const Vec3 before = f.box.Centre();
   c.pose = pose;
-  p.stale = filters_[slot].limb && EnclosingBox(c.shape, pose, p.box);
+  p.stale = f.limb && EnclosingBox(c.shape, pose, f.box);
   if (!p.stale) {
     PlaceNow(slot);
-    p.box = p.bounds;
+    f.box = p.bounds;
   }
   MarkChanged(slot);
-  const Vec3 displacement = p.box.Centre() - before;
-  if (!TreeOf(slot).Move(filters_[slot].proxy, p.box, displacement)) return;
+  const Vec3 displacement = f.box.Centre() - before;
+  DynamicTree& tree = TreeOf(slot);
+  if (!tree.Move(f.proxy, f.box, displacement)) return;
+  f.fat = tree.FatBox(f.proxy);
   // Both trees decide on a leaf's box alone, so its copy among the triggers takes the same box.
-  if (filters_[slot].triggerProxy != -1) triggerTree_.Move(filters_[slot].triggerProxy, p.box, displacement);
+  if (f.triggerProxy != -1) triggerTree_.Move(f.triggerProxy, f.box, displacement);
   Queue(slot);
 }
 
@@ -173,7 +174,7 @@ void PhysicsWorld::SetTriggerProxy(int slot, bool isTrigger) {
   Filter& f = filters_[slot];
   f.trigger = isTrigger;
   if (isTrigger && triggerTreeBuilt_ && f.triggerProxy == -1)
-    f.triggerProxy = triggerTree_.Adopt(FatBox(slot), slot);
+    f.triggerProxy = triggerTree_.Adopt(f.fat, slot);
   if (!isTrigger && f.triggerProxy != -1) {
     triggerTree_.Destroy(f.triggerProxy);
     f.triggerProxy = -1;
@@ -402,7 +403,7 @@ void PhysicsWorld::FindNewPairs() {
 // limbs make none. A limb pairs with triggers alone, and only a trigger pairs with a limb.
 void PhysicsWorld::PairAnew(int slot) {
   const Filter& f = filters_[slot];
-  const Aabb& fat = FatBox(slot);
+  const Aabb& fat = f.fat;
   auto pairIn = [&](const DynamicTree& tree) {
     tree.Query(fat, [&](int proxy) {
       const int other = tree.User(proxy);
@@ -437,7 +438,9 @@ void PhysicsWorld::BuildTriggerTree() {
   Contact& c = contacts_[contact];
   c.checkedStep = stepCount_;
   const PairKind kind = Classify(c.collider[0], c.collider[1]);
-  if (kind == PairKind::None || !FatBox(c.collider[0]).Overlaps(FatBox(c.collider[1]))) {
+  const Filter& fa = filters_[c.collider[0]];
+  const Filter& fb = filters_[c.collider[1]];
+  if (kind == PairKind::None || !fa.fat.Overlaps(fb.fat)) {
     contacts_.Destroy(contact);
     return;
   }
@@ -449,7 +452,7 @@ void PhysicsWorld::BuildTriggerTree() {
   ++stats_.pairsTested;
   bool touching = false;
   // The boxes hold the bounds, so only a pair whose boxes meet needs its shapes placed.
-  if (placements_[c.collider[0]].box.Overlaps(placements_[c.collider[1]].box)) {
+  if (fa.box.Overlaps(fb.box)) {
     const Placement& a = Fresh(c.collider[0]);
     const Placement& b = Fresh(c.collider[1]);
     if (a.bounds.Overlaps(b.bounds)) {

@@ -130,13 +130,15 @@ class PhysicsWorld {
     bool queued = false;   // in the list of colliders to pair anew
     bool changed = false;  // in the list of colliders whose contacts need a look
     bool limb = false;     // its proxy is in the tree of limbs
+    // What the trees know: the bounds of the placed shape (for a limb, a box that holds them) and the
+    // fattened box its proxies have.
+    Aabb box;
+    Aabb fat;
   };
-  // `box` is what the trees know: the bounds of the placed shape, or for a limb a box that holds them. The
-  // placed shape and its bounds stand for the current pose unless `stale`.
+  // The placed shape and its bounds stand for the current pose unless `stale`.
   struct Placement {
     PlacedShape placed;
     Aabb bounds;
-    Aabb box;
     bool stale = false;
   };
   struct BodySlot {
@@ -163,7 +165,6 @@ class PhysicsWorld {
   static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
   const DynamicTree& TreeOf(int slot) const { return filters_[slot].limb ? limbTree_ : tree_; }
   DynamicTree& TreeOf(int slot) { return filters_[slot].limb ? limbTree_ : tree_; }
-  const Aabb& FatBox(int slot) const { return TreeOf(slot).FatBox(filters_[slot].proxy); }
   // The placement brought up to the collider's pose.
   const Placement& Fresh(int slot) const;
   void PlaceNow(int slot) const;

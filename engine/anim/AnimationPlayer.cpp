@@ -84,18 +84,16 @@ void AnimationPlayer::AddBones(const AnimationClip& clip) {
   }
 }
 
+// A state that is not playing has faded out to no weight, so one pass over the playing states both moves
+// them on and finds the ones to pose. Most frames one clip plays at full weight: its pose is mixed with the
+// rest pose bone by bone as it is written, the same numbers as a mix of all states without the passes over
+// every state's pose.
 void AnimationPlayer::Step(float deltaTime) {
-  for (const auto& state : states_)
-    if (state->playing_) state->Advance(deltaTime);
-  ApplyPose();
-}
-
-// Most frames one clip plays at full weight: its pose is mixed with the rest pose bone by bone as it is
-// written, the same numbers as a mix of all states without the passes over every state's pose.
-void AnimationPlayer::ApplyPose() {
   AnimationState* single = nullptr;
   int weighted = 0;
   for (const auto& state : states_) {
+    if (!state->playing_) continue;
+    state->Advance(deltaTime);
     if (!(state->weight_ > 0.0f) || !state->Clip()) continue;
     single = state.get();
     ++weighted;
@@ -112,8 +110,7 @@ void AnimationPlayer::ApplySingle(AnimationState& state) {
   for (size_t i = 0; i < bones_.size(); ++i) {
     if (Transform* bone = bones_[i].Get()) {
       const BonePose mixed = PoseMixer::MixOne(state.pose_[i], state.weight_, rest_[i]);
-      bone->SetLocalPosition(mixed.position);
-      bone->SetLocalRotation(mixed.rotation);
+      bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
     }
   }
 }
@@ -130,8 +127,7 @@ void AnimationPlayer::ApplyBlend() {
   mixer_.Finish(blended_);
   for (size_t i = 0; i < bones_.size(); ++i) {
     if (Transform* bone = bones_[i].Get()) {
-      bone->SetLocalPosition(blended_[i].position);
-      bone->SetLocalRotation(blended_[i].rotation);
+      bone->SetLocalPositionAndRotation(blended_[i].position, blended_[i].rotation);
     }
   }
 }

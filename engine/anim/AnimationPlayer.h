@@ -39,7 +39,6 @@ class AnimationPlayer final : public Component {
  private:
   AnimationState& StateFor(AnimationClip& clip);
   void AddBones(const AnimationClip& clip);
-  void ApplyPose();
   void ApplySingle(AnimationState& state);
   void ApplyBlend();
 

@@ -11,6 +11,7 @@ namespace engine {
 void Transform::SetLocalScale(Vec3 s) {
   if (s == localScale_) return;
   localScale_ = s;
+  basisStale_ = true;
   MarkDirty();
 }
 
@@ -24,14 +25,13 @@ void Transform::VisitFields(FieldVisitor& v) {
   localPosition_ = position;
   localRotation_ = glm::normalize(rotation);
   localScale_ = scale;
+  basisStale_ = true;
   dirty_ = false;
   MarkDirty();
 }
 
-void Transform::MarkDirty() {
-  // A transform already dirty took its stamp when it became so; it has not been read since.
+void Transform::MarkChanged() {
   static uint64_t changes = 0;
-  if (dirty_) return;
   dirty_ = true;
   changeStamp_ = ++changes;
   for (Transform* child : children_) child->MarkDirty();
@@ -40,9 +40,13 @@ void Transform::MarkDirty() {
 void Transform::Recompute() const {
   // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
   // (the same numbers as multiplying the three matrices, without the multiplications by zero).
-  const glm::mat3 r = glm::mat3_cast(localRotation_);
-  const Mat4 local(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f),
-                   Vec4(r[2] * localScale_.z, 0.0f), Vec4(localPosition_, 1.0f));
+  if (basisStale_) {
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    basis_ = glm::mat3(r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z);
+    basisStale_ = false;
+  }
+  const Mat4 local(Vec4(basis_[0], 0.0f), Vec4(basis_[1], 0.0f), Vec4(basis_[2], 0.0f),
+                   Vec4(localPosition_, 1.0f));
   if (parent_) {
     parent_->UpdateWorld();
     world_ = parent_->world_ * local;
@@ -119,6 +123,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     Vec3 parentScale = parent_ ? parent_->WorldScale() : Vec3(1);
     localScale_ = scale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
+    basisStale_ = true;
     MarkDirty();
     SetPosition(position);
     SetRotation(rotation);

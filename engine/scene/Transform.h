@@ -32,7 +32,18 @@ class Transform final : public Component {
     q = glm::normalize(q);
     if (q == localRotation_) return;
     localRotation_ = q;
+    basisStale_ = true;
     MarkDirty();
+  }
+  // SetLocalPosition then SetLocalRotation, in one go.
+  void SetLocalPositionAndRotation(Vec3 p, Quat q) {
+    q = glm::normalize(q);
+    const bool moved = p != localPosition_;
+    const bool turned = q != localRotation_;
+    if (moved) localPosition_ = p;
+    if (turned) localRotation_ = q;
+    basisStale_ = basisStale_ || turned;
+    if (moved || turned) MarkDirty();
   }
   void SetLocalScale(Vec3 s);
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
@@ -98,11 +109,18 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Scene;
   friend class CloneBuilder;
-  void MarkDirty();
+  // A transform already dirty took its stamp when it became so and has not been read since, and so have
+  // the ones below it.
+  void MarkDirty() {
+    if (!dirty_) MarkChanged();
+  }
+  void MarkChanged();
   void UpdateWorld() const {
     if (dirty_) Recompute();
   }
-  // The world matrix; the world rotation and scale, which colliders do not read, when first asked.
+  // The world matrix; the world rotation and scale, which colliders do not read, when first asked. The
+  // local rotation and scale part of the matrix is kept from one world pose to the next while they stay:
+  // most transforms move because something above them did.
   void Recompute() const;
   void RecomputeRotation() const;
   void RecomputeScale() const;
@@ -115,12 +133,14 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
 
   mutable bool dirty_ = true;
+  mutable bool basisStale_ = true;
   mutable bool inverseStale_ = true;
   mutable bool rotationStale_ = true;
   mutable bool scaleStale_ = true;
   uint64_t changeStamp_ = 0;
   static inline uint64_t parentChanges_ = 0;
   mutable Mat4 world_{1.0f};
+  mutable glm::mat3 basis_{1.0f};  // the local rotation's columns scaled
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
   mutable Mat4 inverse_{1.0f};

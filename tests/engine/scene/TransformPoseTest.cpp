@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/scene/Scene.h"
 #include "support/ExpectNear.h"
 
@@ -66,6 +68,52 @@ TEST(TransformTest, TheChangeStampGrowsOnlyWhenThePoseChanges) {
   EXPECT_GT(parent.ChangeStamp(), parentStamp);
   EXPECT_GT(child.ChangeStamp(), childStamp);
   ExpectNear(child.Position(), at + Vec3(0, 0, 1), 1e-5f);
+}
+
+// The turn and scale part of a transform's matrix is kept while only its position or something above it
+// changes; each edit between frames must still show in the world matrix, from any starting pose.
+TEST(TransformTest, TheWorldMatrixFollowsEveryKindOfLocalEdit) {
+  struct Case {
+    const char* what;
+    void (*edit)(Transform& child, Transform& other);
+  };
+  const Case cases[] = {
+      {"move", [](Transform& c, Transform&) { c.SetLocalPosition(c.LocalPosition() + Vec3(1, 0, 2)); }},
+      {"turn",
+       [](Transform& c, Transform&) { c.SetLocalRotation(c.LocalRotation() * AngleAxis(25, axis::kUp)); }},
+      {"grow", [](Transform& c, Transform&) { c.SetLocalScale(c.LocalScale() * 1.5f); }},
+      {"move and turn",
+       [](Transform& c, Transform&) {
+         c.SetLocalPositionAndRotation(c.LocalPosition() - Vec3(0, 1, 0), AngleAxis(70, axis::kRight));
+       }},
+      {"turn in world space",
+       [](Transform& c, Transform&) { c.SetRotation(AngleAxis(-50, axis::kForward)); }},
+      {"reparent keeping the world pose", [](Transform& c, Transform& o) { c.SetParent(&o); }},
+      {"parent turns",
+       [](Transform& c, Transform&) { c.Parent()->SetLocalRotation(AngleAxis(15, axis::kUp)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    Transform& parent = scene.CreateObject("parent")->transform();
+    Transform& other = scene.CreateObject("other")->transform();
+    Transform& child = scene.CreateObject("child", &parent)->transform();
+    parent.SetLocalPosition({2, 0, 0});
+    other.SetLocalScale({2, 2, 2});
+    other.SetLocalRotation(AngleAxis(90, axis::kUp));
+    child.SetLocalPosition({0, 1, 0});
+    child.SetLocalRotation(AngleAxis(30, axis::kRight));
+    for (int frame = 0; frame < 3; ++frame) {
+      scene.Frame(kFrame);
+      child.WorldMatrix();
+      c.edit(child, other);
+      const Mat4 local = glm::translate(Mat4(1.0f), child.LocalPosition()) *
+                         glm::mat4_cast(child.LocalRotation()) * glm::scale(Mat4(1.0f), child.LocalScale());
+      const Mat4 expected = child.Parent()->WorldMatrix() * local;
+      for (int column = 0; column < 4; ++column)
+        ExpectNear(Vec3(child.WorldMatrix()[column]), Vec3(expected[column]), 1e-4f);
+    }
+  }
 }
 
 }  // namespace

@@ -3,44 +3,44 @@
 #include <cmath>
 
 #include "engine/physics/Distance.h"
+#include "engine/physics/Lanes.h"
 
 namespace engine {
 
+// The 15 axes in lanes of three: r(i, j) = a_i . b_j kept both as columns (lanes over i, one per j) and as
+// rows (lanes over j, one per i). An axis with a gap separates, whichever is tested first.
 bool BoxesOverlap(const PlacedShape& a, const PlacedShape& b) {
   // Nearly parallel edges give a near-zero cross product; the epsilon keeps those axes from rejecting.
   constexpr float kParallel = 1e-6f;
-  glm::mat3 r, absR;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      r[j][i] = glm::dot(a.axes[i], b.axes[j]);
-      absR[j][i] = std::abs(r[j][i]) + kParallel;
-    }
+  const glm::mat3& A = a.axes;
+  const glm::mat3& B = b.axes;
+  const Lanes ax{A[0].x, A[1].x, A[2].x, 0}, ay{A[0].y, A[1].y, A[2].y, 0}, az{A[0].z, A[1].z, A[2].z, 0};
+  const Lanes bx{B[0].x, B[1].x, B[2].x, 0}, by{B[0].y, B[1].y, B[2].y, 0}, bz{B[0].z, B[1].z, B[2].z, 0};
+  Lanes column[3], row[3], absColumn[3], absRow[3];
+  for (int k = 0; k < 3; ++k) {
+    column[k] = ax * B[k].x + ay * B[k].y + az * B[k].z;
+    row[k] = bx * A[k].x + by * A[k].y + bz * A[k].z;
+    absColumn[k] = AbsLanes(column[k]) + kParallel;
+    absRow[k] = AbsLanes(row[k]) + kParallel;
   }
   const Vec3 gap = b.centre - a.centre;
-  const Vec3 t(glm::dot(gap, a.axes[0]), glm::dot(gap, a.axes[1]), glm::dot(gap, a.axes[2]));
-  const Vec3& ha = a.half;
-  const Vec3& hb = b.half;
-  auto R = [&](int i, int j) { return r[j][i]; };
-  auto AR = [&](int i, int j) { return absR[j][i]; };
+  const Lanes t = ax * gap.x + ay * gap.y + az * gap.z;
+  const Lanes ha = ToLanes(a.half), hb = ToLanes(b.half);
 
-  for (int i = 0; i < 3; ++i) {
-    const float rb = hb[0] * AR(i, 0) + hb[1] * AR(i, 1) + hb[2] * AR(i, 2);
-    if (std::abs(t[i]) > ha[i] + rb) return false;
-  }
-  for (int j = 0; j < 3; ++j) {
-    const float ra = ha[0] * AR(0, j) + ha[1] * AR(1, j) + ha[2] * AR(2, j);
-    const float tj = t[0] * R(0, j) + t[1] * R(1, j) + t[2] * R(2, j);
-    if (std::abs(tj) > ra + hb[j]) return false;
-  }
+  // a's faces (lanes over i), then b's (lanes over j).
+  const Lanes rb = absColumn[0] * hb[0] + absColumn[1] * hb[1] + absColumn[2] * hb[2];
+  if (AnyGreater(AbsLanes(t), ha + rb)) return false;
+  const Lanes ra = absRow[0] * ha[0] + absRow[1] * ha[1] + absRow[2] * ha[2];
+  const Lanes tj = row[0] * t[0] + row[1] * t[1] + row[2] * t[2];
+  if (AnyGreater(AbsLanes(tj), ra + hb)) return false;
+  // Edge pairs a_i x b_j, lanes over j.
+  const Lanes hb1 = Turn1(hb), hb2 = Turn2(hb);
   for (int i = 0; i < 3; ++i) {
     const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-    for (int j = 0; j < 3; ++j) {
-      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-      const float ra = ha[i1] * AR(i2, j) + ha[i2] * AR(i1, j);
-      const float rb = hb[j1] * AR(i, j2) + hb[j2] * AR(i, j1);
-      const float d = t[i2] * R(i1, j) - t[i1] * R(i2, j);
-      if (std::abs(d) > ra + rb) return false;
-    }
+    const Lanes edgeA = absRow[i2] * ha[i1] + absRow[i1] * ha[i2];
+    const Lanes edgeB = hb1 * Turn2(absRow[i]) + hb2 * Turn1(absRow[i]);
+    const Lanes d = row[i1] * t[i2] - row[i2] * t[i1];
+    if (AnyGreater(AbsLanes(d), edgeA + edgeB)) return false;
   }
   return true;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
+
+#include "engine/physics/Lanes.h"
 
 namespace engine {
 
@@ -91,29 +91,6 @@ Aabb PlacedShape::Bounds() const {
   }
   return {glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};
 }
-
-namespace {
-
-// Four floats at a time: one SSE instruction each natively, SIMD or scalar code in the browser.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneBits = std::uint32_t __attribute__((vector_size(16)));
-
-Lanes Column(const Mat4& m, int i) {
-  Lanes v;
-  std::memcpy(&v, &m[i], sizeof v);
-  return v;
-}
-
-Lanes AbsLanes(Lanes v) {
-  const LaneBits noSign = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
-  return (Lanes)((LaneBits)v & noSign);
-}
-
-float Sum3(Lanes v) {
-  return v[0] + v[1] + v[2];
-}
-
-}  // namespace
 
 // Place orthonormalises the columns; on columns orthogonal to within kSkew (as a cosine) its unit axes stray
 // from the scaled columns by less than about 3 * kSkew each, and kSlack covers that with room to spare for

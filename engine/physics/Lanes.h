@@ -1,0 +1,49 @@
+// Four floats handled as one value: one SSE instruction each natively, SIMD or scalar code in the browser.
+// Each lane is computed exactly as the scalar expression in the same order would be, so results keep their
+// bits. Only the first three lanes carry meaning.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = std::uint32_t __attribute__((vector_size(16)));
+
+inline Lanes ToLanes(Vec3 v) {
+  return Lanes{v.x, v.y, v.z, 0};
+}
+
+inline Lanes Column(const Mat4& m, int i) {
+  Lanes v;
+  std::memcpy(&v, &m[i], sizeof v);
+  return v;
+}
+
+inline Lanes AbsLanes(Lanes v) {
+  const LaneBits noSign = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+  return (Lanes)((LaneBits)v & noSign);
+}
+
+inline float Sum3(Lanes v) {
+  return v[0] + v[1] + v[2];
+}
+
+// The first three lanes turned by one or two places: (y, z, x) and (z, x, y).
+inline Lanes Turn1(Lanes v) {
+  return Lanes{v[1], v[2], v[0], 0};
+}
+inline Lanes Turn2(Lanes v) {
+  return Lanes{v[2], v[0], v[1], 0};
+}
+
+// Whether any of the first three lanes of `a` is greater than the same lane of `b`.
+inline bool AnyGreater(Lanes a, Lanes b) {
+  const auto greater = a > b;
+  return (greater[0] | greater[1] | greater[2]) != 0;
+}
+
+}  // namespace engine

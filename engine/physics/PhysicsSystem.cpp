@@ -100,9 +100,7 @@ void PhysicsSystem::NoteBodyChange(const Rigidbody& body) {
 }
 
 void PhysicsSystem::IndexBodies() {
-  bodyIndex_.clear();
-  for (Rigidbody* body : bodies_) bodyIndex_.emplace_back(&body->transform(), body);
-  std::sort(bodyIndex_.begin(), bodyIndex_.end());
+  bodyIndex_.Rebuild(bodies_);
   bodyIndexStale_ = false;
   ++bodyEpoch_;
 }
@@ -129,11 +127,7 @@ Rigidbody* PhysicsSystem::BodyOf(Collider& collider) {
   if (bodyIndexStale_) return collider.AttachedRigidbody();
   if (KnowsBodyOf(collider)) return collider.body_;
   Rigidbody* found = nullptr;
-  for (const Transform* t = &collider.transform(); t && !found; t = t->Parent()) {
-    const auto it =
-        std::lower_bound(bodyIndex_.begin(), bodyIndex_.end(), std::make_pair(t, (Rigidbody*)nullptr));
-    if (it != bodyIndex_.end() && it->first == t) found = it->second;
-  }
+  for (const Transform* t = &collider.transform(); t && !found; t = t->Parent()) found = bodyIndex_.Find(t);
   collider.body_ = found;
   collider.bodyEpoch_ = bodyEpoch_;
   collider.bodyParents_ = Transform::ParentChanges();

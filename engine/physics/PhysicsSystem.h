@@ -11,10 +11,10 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/BodyIndex.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/FrameSystem.h"
 
@@ -79,7 +79,7 @@ class PhysicsSystem final : public FrameSystem {
   std::vector<Collider*> colliders_;
   std::vector<Placing> placings_;
   std::vector<Rigidbody*> bodies_;
-  std::vector<std::pair<const Transform*, Rigidbody*>> bodyIndex_;  // sorted by transform
+  BodyIndex bodyIndex_;
   bool bodyIndexStale_ = false;
   uint64_t bodyEpoch_ = 1;  // grows with every new index of the bodies
   // The objects of the bodies that came or went since the last index, unless there were too many to keep.

@@ -1,0 +1,35 @@
+// The rigid bodies of a scene found by their object's transform: an open-addressed table a few times larger
+// than the bodies, so that looking up each transform above a collider costs a hash and a compare or two.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Rigidbody;
+class Transform;
+
+class BodyIndex {
+ public:
+  void Rebuild(const std::vector<Rigidbody*>& bodies);
+  Rigidbody* Find(const Transform* transform) const {
+    if (keys_.empty()) return nullptr;
+    for (std::size_t i = Home(transform);; i = (i + 1) & mask_) {
+      if (keys_[i] == transform) return values_[i];
+      if (!keys_[i]) return nullptr;
+    }
+  }
+
+ private:
+  std::size_t Home(const Transform* transform) const {
+    const auto bits = reinterpret_cast<std::uintptr_t>(transform);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask_;
+  }
+
+  std::vector<const Transform*> keys_;  // none marks a free place
+  std::vector<Rigidbody*> values_;
+  std::size_t mask_ = 0;
+};
+
+}  // namespace engine

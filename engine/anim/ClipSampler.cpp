@@ -46,11 +46,14 @@ Quat ClipSampler::RotationAt(const BoneTrack& track, Cursor& cursor, float time)
   const std::vector<RotationKey>& keys = track.rotations;
   cursor.rotation = NextKeyFrom(keys, time, cursor.rotation);
   const auto [before, after, t] = BracketAt(keys, cursor.rotation, time);
-  if (before == after || keys.size() != cursor.rotationKeys)
-    return glm::normalize(RotationArc(before->value, after->value).At(t));
+  if (before == after || keys.size() != cursor.rotationKeys) return Unkept(*before, *after, t);
   RotationArc& arc = arcs_[cursor.firstArc + cursor.rotation - 1];
   if (!arc.Joins(before->value, after->value)) arc = RotationArc(before->value, after->value);
   return glm::normalize(arc.At(t));
+}
+
+Quat ClipSampler::Unkept(const RotationKey& before, const RotationKey& after, float t) {
+  return glm::normalize(RotationArc(before.value, after.value).At(t));
 }
 
 }  // namespace engine

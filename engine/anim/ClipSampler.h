@@ -30,6 +30,8 @@ class ClipSampler {
   };
 
   Quat RotationAt(const BoneTrack& track, Cursor& cursor, float time);
+  // Between a key and itself at the ends, or for a track whose number of keys changed since binding.
+  [[gnu::noinline]] static Quat Unkept(const RotationKey& before, const RotationKey& after, float t);
 
   std::vector<int> binding_;
   std::vector<Cursor> cursors_;

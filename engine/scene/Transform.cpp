@@ -39,7 +39,9 @@ void Transform::MarkChanged() {
 
 void Transform::Recompute() const {
   // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
-  // (the same numbers as multiplying the three matrices, without the multiplications by zero).
+  // (the same numbers as multiplying the three matrices, without the multiplications by zero). The parent
+  // comes first, so that nothing of this transform's is held across its update.
+  if (parent_) parent_->UpdateWorld();
   if (basisStale_) {
     const glm::mat3 r = glm::mat3_cast(localRotation_);
     basis_ = glm::mat3(r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z);
@@ -47,12 +49,7 @@ void Transform::Recompute() const {
   }
   const Mat4 local(Vec4(basis_[0], 0.0f), Vec4(basis_[1], 0.0f), Vec4(basis_[2], 0.0f),
                    Vec4(localPosition_, 1.0f));
-  if (parent_) {
-    parent_->UpdateWorld();
-    world_ = parent_->world_ * local;
-  } else {
-    world_ = local;
-  }
+  world_ = parent_ ? parent_->world_ * local : local;
   dirty_ = false;
   inverseStale_ = rotationStale_ = scaleStale_ = true;
 }

@@ -86,18 +86,6 @@ Footprint::Axes Footprint::SeparatingAxes() const {
   return axes;
 }
 
-bool Footprint::Overlaps(const TrackBox& box, const Axes& axes) const {
-  if (box.high < low || high < box.low) return false;
-  const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
-  const engine::Vec2 half = (box.max - box.min) * 0.5f;
-  for (int i = 0; i < axes.count; ++i) {
-    const engine::Vec2 size = axes.size[i];
-    if (std::abs(glm::dot(apart, axes.axis[i])) > axes.reach[i] + (size.x * half.x + size.y * half.y))
-      return false;
-  }
-  return true;
-}
-
 TrackBox Footprint::Bounds() const {
   const engine::Vec2 half{HalfExtent({1, 0}), HalfExtent({0, 1})};
   return {centre - half, centre + half, low, high};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "app/common/TrackFrame.h"
 #include "engine/physics/Shape.h"
@@ -45,6 +46,17 @@ struct Footprint {
   float HalfExtent(engine::Vec2 axis) const;
   Axes SeparatingAxes() const;
   bool Overlaps(const TrackBox& box) const { return Overlaps(box, SeparatingAxes()); }
-  bool Overlaps(const TrackBox& box, const Axes& axes) const;
+  // Here, so that a test of many boxes against one plan runs without calls.
+  bool Overlaps(const TrackBox& box, const Axes& axes) const {
+    if (box.high < low || high < box.low) return false;
+    const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
+    const engine::Vec2 half = (box.max - box.min) * 0.5f;
+    for (int i = 0; i < axes.count; ++i) {
+      const engine::Vec2 size = axes.size[i];
+      if (std::abs(glm::dot(apart, axes.axis[i])) > axes.reach[i] + (size.x * half.x + size.y * half.y))
+        return false;
+    }
+    return true;
+  }
   TrackBox Bounds() const;
 };

@@ -18,6 +18,18 @@ void ClipSampler::Bind(const AnimationClip& clip, std::span<const std::string> b
   arcs_.assign(arcs, RotationArc{});
 }
 
+// An arc is kept only for the keys it was made from: a clip whose keys are edited after binding gets new
+// arcs, or none kept at all once its number of keys has changed.
+Quat ClipSampler::RotationAt(const BoneTrack& track, Cursor& cursor, float time) {
+  const std::vector<RotationKey>& keys = track.rotations;
+  cursor.rotation = NextKeyFrom(keys, time, cursor.rotation);
+  const auto [before, after, t] = BracketAt(keys, cursor.rotation, time);
+  if (before == after || keys.size() != cursor.rotationKeys) return Unkept(*before, *after, t);
+  RotationArc& arc = arcs_[cursor.firstArc + cursor.rotation - 1];
+  if (!arc.Joins(before->value, after->value)) arc = RotationArc(before->value, after->value);
+  return glm::normalize(arc.At(t));
+}
+
 void ClipSampler::Sample(const AnimationClip& clip, float time, Pose& pose) {
   const float local = clip.LocalTime(time);
   const std::vector<BoneTrack>& tracks = clip.Tracks();
@@ -38,18 +50,6 @@ void ClipSampler::Sample(const AnimationClip& clip, float time, Pose& pose) {
       out.hasRotation = true;
     }
   }
-}
-
-// An arc is kept only for the keys it was made from: a clip whose keys are edited after binding gets new
-// arcs, or none kept at all once its number of keys has changed.
-Quat ClipSampler::RotationAt(const BoneTrack& track, Cursor& cursor, float time) {
-  const std::vector<RotationKey>& keys = track.rotations;
-  cursor.rotation = NextKeyFrom(keys, time, cursor.rotation);
-  const auto [before, after, t] = BracketAt(keys, cursor.rotation, time);
-  if (before == after || keys.size() != cursor.rotationKeys) return Unkept(*before, *after, t);
-  RotationArc& arc = arcs_[cursor.firstArc + cursor.rotation - 1];
-  if (!arc.Joins(before->value, after->value)) arc = RotationArc(before->value, after->value);
-  return glm::normalize(arc.At(t));
 }
 
 Quat ClipSampler::Unkept(const RotationKey& before, const RotationKey& after, float t) {

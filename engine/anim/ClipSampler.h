@@ -29,7 +29,7 @@ class ClipSampler {
     std::size_t rotationKeys = 0;
   };
 
-  Quat RotationAt(const BoneTrack& track, Cursor& cursor, float time);
+  [[gnu::always_inline]] inline Quat RotationAt(const BoneTrack& track, Cursor& cursor, float time);
   // Between a key and itself at the ends, or for a track whose number of keys changed since binding.
   [[gnu::noinline]] static Quat Unkept(const RotationKey& before, const RotationKey& after, float t);
 

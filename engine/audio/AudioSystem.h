@@ -17,6 +17,7 @@ struct Clock;
 // finished voices are known to have ended; sound runs in real time, also while the game is paused.
 class AudioSystem final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase) const override { return false; }
   explicit AudioSystem(Scene& scene);
   ~AudioSystem() override;
 

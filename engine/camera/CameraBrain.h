@@ -22,6 +22,7 @@ class VirtualCamera;
 // stays.
 class CameraBrain final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase phase) const override { return phase == FramePhase::PlaceCameras; }
   explicit CameraBrain(Scene& scene);
 
   void PlaceCameras(float deltaTime) override;

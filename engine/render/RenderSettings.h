@@ -13,6 +13,7 @@ class Scene;
 
 class RenderSettings final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase) const override { return false; }
   explicit RenderSettings(Scene&) {}
 
   // The sky of the current scene; none draws the default sky.

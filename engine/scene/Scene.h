@@ -4,6 +4,7 @@
 // destroys its own object may still return safely.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -54,6 +55,10 @@ class Scene {
   template <class S>
   S* FindSystem() const;
   const std::vector<FrameSystem*>& Systems() const { return systemList_; }
+  // The systems that take part in a phase, in the order they were made.
+  const std::vector<FrameSystem*>& Systems(FramePhase phase) const {
+    return phaseLists_[static_cast<int>(phase)];
+  }
 
   // Tells every component that the application quits.
   void NotifyQuit();
@@ -80,6 +85,7 @@ class Scene {
     std::unique_ptr<FrameSystem> system;
   };
 
+  void ListSystem(FrameSystem* system);
   void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);
   void Track(Component* component);
@@ -103,6 +109,7 @@ class Scene {
   std::vector<Component*> destroyedComponents_;
   std::vector<SystemEntry> systems_;
   std::vector<FrameSystem*> systemList_;
+  std::array<std::vector<FrameSystem*>, kFramePhaseCount> phaseLists_;
   Scene* previous_ = nullptr;
 };
 
@@ -147,7 +154,7 @@ S& Scene::System() {
   auto system = std::make_unique<S>(*this);
   S* raw = system.get();
   systems_.push_back({std::type_index(typeid(S)), std::move(system)});
-  systemList_.push_back(raw);
+  ListSystem(raw);
   return *raw;
 }
 

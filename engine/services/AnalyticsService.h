@@ -27,6 +27,7 @@ struct ProgressionRecord {
 
 class AnalyticsService final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase) const override { return false; }
   explicit AnalyticsService(Scene& scene);
 
   // The service of the current scene.

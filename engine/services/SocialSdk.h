@@ -13,6 +13,7 @@ class Scene;
 
 class SocialSdk final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase) const override { return false; }
   using HideCallback = Delegate<void(bool isGameShown)>;
 
   explicit SocialSdk(Scene& scene);

@@ -10,10 +10,10 @@ namespace engine {
 namespace {
 // A system made inside another system's phase (a contact starting the first tween) joins from the next phase:
 // walk the list by index, as it may grow under the loop.
-template <class Phase>
-void EachSystem(Scene& scene, Phase phase) {
-  const auto& systems = scene.Systems();
-  for (size_t i = 0; i < systems.size(); ++i) phase(*systems[i]);
+template <class Call>
+void EachSystem(Scene& scene, FramePhase phase, Call call) {
+  const auto& systems = scene.Systems(phase);
+  for (size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
 }
 
 // A frame longer than this (a stall, a debugger) is not caught up with a burst of physics steps.
@@ -48,8 +48,8 @@ void FrameLoop::Run(Scene& scene, float deltaTime) {
     ++clock.physicsStepCount;
     clock.inPhysicsStep = true;
     scene.RunPhysicsCallbacks();
-    EachSystem(scene, [step](FrameSystem& s) { s.PhysicsTweens(step); });
-    EachSystem(scene, [step](FrameSystem& s) { s.PhysicsStep(step); });
+    EachSystem(scene, FramePhase::PhysicsTweens, [step](FrameSystem& s) { s.PhysicsTweens(step); });
+    EachSystem(scene, FramePhase::PhysicsStep, [step](FrameSystem& s) { s.PhysicsStep(step); });
     scene.Routines().ResumePhysicsWaiters();
     clock.inPhysicsStep = false;
   }
@@ -57,8 +57,8 @@ void FrameLoop::Run(Scene& scene, float deltaTime) {
   scene.RunFrameCallbacks();
   scene.Routines().ResumeFrameWaiters();
   const float dt = clock.deltaTime;
-  EachSystem(scene, [dt](FrameSystem& s) { s.FrameTweens(dt); });
-  EachSystem(scene, [dt](FrameSystem& s) { s.PlaceCameras(dt); });
+  EachSystem(scene, FramePhase::FrameTweens, [dt](FrameSystem& s) { s.FrameTweens(dt); });
+  EachSystem(scene, FramePhase::PlaceCameras, [dt](FrameSystem& s) { s.PlaceCameras(dt); });
   scene.RunDueDestructions();
   scene.FlushDestroyed();
 }

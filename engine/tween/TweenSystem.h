@@ -29,6 +29,9 @@ class Scene;
 
 class TweenSystem final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase phase) const override {
+    return phase == FramePhase::PhysicsTweens || phase == FramePhase::FrameTweens;
+  }
   explicit TweenSystem(Scene& scene);
 
   void PhysicsTweens(float step) override { Update(TweenClock::Physics, step); }

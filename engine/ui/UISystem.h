@@ -19,6 +19,7 @@ class Scene;
 
 class UISystem final : public FrameSystem {
  public:
+  bool TakesPart(FramePhase) const override { return false; }
   static inline const Vec2 kDefaultScreenSize{540, 960};
 
   explicit UISystem(Scene& scene);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/TestApp.h"
 
 namespace {
@@ -54,6 +56,38 @@ TEST(FrameLoopTest, TimeScaleAndClocks) {
   EXPECT_EQ(counter->steps, 2);
   EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.04f);
   EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.02f);
+}
+
+// Logs the phases it is called in; it takes part in the frame's tweens and camera placing only.
+struct PhaseLog : engine::FrameSystem {
+  explicit PhaseLog(engine::Scene&) {}
+  bool TakesPart(engine::FramePhase phase) const override {
+    return phase == engine::FramePhase::FrameTweens || phase == engine::FramePhase::PlaceCameras;
+  }
+  void PhysicsTweens(float) override { log += "physics tweens;"; }
+  void PhysicsStep(float) override { log += "physics step;"; }
+  void FrameTweens(float) override { log += "frame tweens;"; }
+  void PlaceCameras(float) override { log += "cameras;"; }
+  std::string log;
+};
+
+// Takes part in every phase, as a system does unless it says otherwise.
+struct EveryPhase : engine::FrameSystem {
+  explicit EveryPhase(engine::Scene&) {}
+  void PhysicsTweens(float) override { log += "physics tweens;"; }
+  void PhysicsStep(float) override { log += "physics step;"; }
+  void FrameTweens(float) override { log += "frame tweens;"; }
+  void PlaceCameras(float) override { log += "cameras;"; }
+  std::string log;
+};
+
+TEST(FrameLoopTest, SystemsAreCalledOnlyInThePhasesTheyTakePartIn) {
+  testing_support::TestApp app("phases");
+  auto& some = app.scene().System<PhaseLog>();
+  auto& every = app.scene().System<EveryPhase>();
+  app.scene().Frame(0.02f);
+  EXPECT_EQ(some.log, "frame tweens;cameras;");
+  EXPECT_EQ(every.log, "physics tweens;physics step;frame tweens;cameras;");
 }
 
 }  // namespace

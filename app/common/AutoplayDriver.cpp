@@ -211,9 +211,11 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
     const bool near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
     const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
     reached = reached || near || nearEnvelope;
-    const Lanes hit = near ? LanesReaching(bounds, box) : Lanes{};
-    const Lanes risk = nearEnvelope ? LanesReaching(envelope, box) : Lanes{};
-    if (near && !axesKnown) axes = plan.SeparatingAxes(), axesKnown = true;
+    // The lanes only move the box across the track: out of a plan's height in one, out of it in all.
+    const Lanes hit = near && plan.SharesHeight(box) ? LanesReaching(bounds, box) : Lanes{};
+    const Lanes risk =
+        nearEnvelope && envelopePlan.SharesHeight(box) ? LanesReaching(envelope, box) : Lanes{};
+    if (hit.first <= hit.last && !axesKnown) axes = plan.SeparatingAxes(), axesKnown = true;
     for (int lane = std::min(hit.first, risk.first); lane <= std::max(hit.last, risk.last); ++lane) {
       const TrackBox at = box.Moved({0, planner_.LaneOffset(lane)});
       if (hit.Holds(lane) && plan.Overlaps(at, axes))

@@ -46,9 +46,11 @@ struct Footprint {
   float HalfExtent(engine::Vec2 axis) const;
   Axes SeparatingAxes() const;
   bool Overlaps(const TrackBox& box) const { return Overlaps(box, SeparatingAxes()); }
+  // Whether the height ranges meet: boxes that only move along and across the track keep the answer.
+  bool SharesHeight(const TrackBox& box) const { return !(box.high < low || high < box.low); }
   // Here, so that a test of many boxes against one plan runs without calls.
   bool Overlaps(const TrackBox& box, const Axes& axes) const {
-    if (box.high < low || high < box.low) return false;
+    if (!SharesHeight(box)) return false;
     const engine::Vec2 apart = (box.min + box.max) * 0.5f - centre;
     const engine::Vec2 half = (box.max - box.min) * 0.5f;
     for (int i = 0; i < axes.count; ++i) {

@@ -22,13 +22,14 @@ int MotionRecord::Capacity() const {
 }
 
 // `frames` is less than the ring holds.
-const engine::Mat4& MotionRecord::Ago(int frames) const {
+[[gnu::always_inline]] inline const engine::Mat4& MotionRecord::Ago(int frames) const {
   const int slot = newest_ - frames;
   return poses_[static_cast<size_t>(slot < 0 ? slot + Capacity() : slot)];
 }
 
-// Squared distance of the translations plus that of the axes: pose and turn count alike.
-float MotionRecord::Difference(int agoA, int agoB) const {
+// Squared distance of the translations plus that of the axes: pose and turn count alike. Inline, as the
+// period search asks it hundreds of times per look.
+[[gnu::always_inline]] inline float MotionRecord::Difference(int agoA, int agoB) const {
   const float* a = &Ago(agoA)[0][0];
   const float* b = &Ago(agoB)[0][0];
   float sum = 0;
@@ -43,9 +44,10 @@ float MotionRecord::Difference(int agoA, int agoB) const {
 void MotionRecord::Estimate() {
   const int held = std::min(recorded_, static_cast<int>(poses_.size()));
   if (held < kShortestPeriod + kWindow) return;
-  float spread = 0;
-  for (int i = kStride; i < kWindow; i += kStride) spread = std::max(spread, Difference(0, i));
-  if (spread < kStill) return;  // resting: the last answer stands
+  // Resting, when no pose of the last second is kStill away from the newest: the last answer stands.
+  bool moved = false;
+  for (int i = kStride; i < kWindow && !moved; i += kStride) moved = Difference(0, i) >= kStill;
+  if (!moved) return;
   // A cycle that the last second still repeats stands as well; a search would find it or a lag next to it.
   if (period_ > 0 && period_ + kWindow <= held && MeanDifference(period_, kMatch) <= kMatch) return;
   period_ = 0;

@@ -33,6 +33,7 @@ class PhysicsSystem final : public FrameSystem {
   // The system of the scene the component lives in (made on first use); none for a detached object.
   static PhysicsSystem* For(const Component& component);
 
+  bool TakesPart(FramePhase phase) const override { return phase == FramePhase::PhysicsStep; }
   void PhysicsStep(float step) override;
 
   PhysicsWorld& World() { return world_; }

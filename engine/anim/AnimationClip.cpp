@@ -17,10 +17,23 @@ BoneTrack& AnimationClip::Track(std::string_view bone) {
   return tracks_.back();
 }
 
+namespace {
+
+// std::fmod for a positive length, worked out in double precision: below 2^24 turns the quotient's whole
+// part is exact, its product with the length fits a double's mantissa and the difference is exact, so this
+// is fmod's own result (a zero keeps the time's sign) without the library call.
+float Wrap(float time, float length) {
+  const double turns = std::trunc(static_cast<double>(time) / length);
+  if (!(std::fabs(turns) < 16777216.0) || std::isinf(length)) return std::fmod(time, length);
+  return std::copysign(static_cast<float>(static_cast<double>(time) - turns * length), time);
+}
+
+}  // namespace
+
 float AnimationClip::LocalTime(float time) const {
   if (!(length_ > 0.0f)) return 0.0f;
   if (!loop_) return std::clamp(time, 0.0f, length_);
-  const float wrapped = std::fmod(time, length_);
+  const float wrapped = Wrap(time, length_);
   return wrapped < 0.0f ? wrapped + length_ : wrapped;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,24 @@ TEST(AnimationClip, LoopingWrapsTimeAndOneShotHoldsIt) {
                         {false, -1.0f, 0.0f}};
   for (const Case& c : cases) EXPECT_NEAR(MakeClip(c.loop)->LocalTime(c.time), c.local, 1e-5f) << c.time;
   EXPECT_EQ(AnimationClip("empty", 0.0f, true).LocalTime(3.0f), 0.0f);
+}
+
+// A looping clip's time is the library remainder to the bit, also at whole turns, far along the clock, and
+// past where a float quotient stops being whole.
+TEST(AnimationClip, LoopingTimeIsTheExactRemainder) {
+  const float lengths[] = {1.0f, 0.7f, 1.0f / 3.0f, 2.5e-3f};
+  const float times[] = {0.0f, -0.0f, 0.1f, 2.1f, -2.1f, 1e6f + 0.3f, 3e7f, 1e30f, -1e30f, 1e-40f};
+  for (const float length : lengths) {
+    const AnimationClip clip("loop", length, true);
+    for (const float time : times) {
+      for (const float t : {time, 3.0f * length, -2.0f * length}) {
+        const float r = std::fmod(t, length);
+        const float expected = r < 0.0f ? r + length : r;
+        const float local = clip.LocalTime(t);
+        EXPECT_EQ(std::memcmp(&local, &expected, sizeof(float)), 0) << t << " in " << length;
+      }
+    }
+  }
 }
 
 TEST(AnimationClip, RotationKeysOfOppositeSignTurnTheShortWay) {

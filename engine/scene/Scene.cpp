@@ -17,14 +17,12 @@ Scene::Scene() : previous_(g_current) {
 Scene::~Scene() {
   while (!roots_.empty()) Destroy(roots_.back());
   FlushDestroyed();
-  systemList_.clear();
   for (auto& list : phaseLists_) list.clear();
   systems_.clear();
   g_current = previous_;
 }
 
 void Scene::ListSystem(FrameSystem* system) {
-  systemList_.push_back(system);
   for (int phase = 0; phase < kFramePhaseCount; ++phase)
     if (system->TakesPart(static_cast<FramePhase>(phase))) phaseLists_[phase].push_back(system);
 }

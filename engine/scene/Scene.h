@@ -54,7 +54,6 @@ class Scene {
   S& System();
   template <class S>
   S* FindSystem() const;
-  const std::vector<FrameSystem*>& Systems() const { return systemList_; }
   // The systems that take part in a phase, in the order they were made.
   const std::vector<FrameSystem*>& Systems(FramePhase phase) const {
     return phaseLists_[static_cast<int>(phase)];
@@ -108,7 +107,6 @@ class Scene {
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   std::vector<SystemEntry> systems_;
-  std::vector<FrameSystem*> systemList_;
   std::array<std::vector<FrameSystem*>, kFramePhaseCount> phaseLists_;
   Scene* previous_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
@@ -169,8 +170,7 @@ void AutoplayDriver::CostEdges() {
 
 bool AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts,
                               int count, float reward) {
-  survey_.Predict(entry, 1, predicted_.data());
-  const TrackBox item = predicted_[0].Bounds();
+  const TrackBox item = survey_.PlanNow(entry).Bounds();
   const float bodyMiddle = (body.min.x + body.max.x) * 0.5f;
   const float ahead = (item.min.x + item.max.x) * 0.5f - (distance_ + bodyMiddle);
   const int sample = static_cast<int>(std::lround(ahead / (speed_ * sampleTime_)));
@@ -194,21 +194,30 @@ bool AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
 bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost) {
   const int samples = std::min(planner_.Samples(), SamplesUntil(entry.frame.distance + kSideReach, body));
   if (samples <= 1) return false;  // the body is past all of it from the plan's first sample on
-  const bool still = survey_.Predict(entry, samples, predicted_.data());
+  Footprint plan;
+  const bool still = survey_.Forecast(entry, samples, plan, poses_.data());
   TrackBox envelope;
   const bool risky = survey_.Envelope(entry, envelope);
   const Footprint envelopePlan = risky ? Footprint::Of(envelope) : Footprint{};
   const Footprint::Axes envelopeAxes = envelopePlan.SeparatingAxes();
-  // A plan that stands still has the same bounds and axes at every sample.
-  TrackBox bounds = predicted_[0].Bounds();
+  // A plan that stands still has the same bounds and axes at every sample; a moving one is worked out only
+  // at the samples where it may come near the body along the track.
+  const engine::Shape shape = entry.collider->LocalShape();
+  TrackBox bounds = still ? plan.Bounds() : TrackBox{};
   Footprint::Axes axes;
   bool axesKnown = false;
   bool reached = false;
   for (int sample = 1; sample < samples; ++sample) {
-    const Footprint& plan = predicted_[still ? 0 : sample];
-    if (!still) bounds = plan.Bounds(), axesKnown = false;
     const TrackBox box = SampleBox(body, sample);
-    const bool near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
+    bool near = false;
+    if (still) {
+      near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
+    } else if (const engine::Vec2 along = Footprint::AlongTrack(shape, poses_[sample], entry.frame);
+               along.x <= box.max.x && box.min.x <= along.y) {
+      plan = TrackSurvey::PlanAt(entry, poses_[sample]);
+      bounds = plan.Bounds(), axesKnown = false;
+      near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
+    }
     const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
     reached = reached || near || nearEnvelope;
     // The lanes only move the box across the track: out of a plan's height in one, out of it in all.

@@ -78,7 +78,7 @@ class AutoplayDriver {
   BodyGauge body_;
   LanePlanner planner_;
   Costs costs_;
-  std::array<Footprint, LanePlanner::kMaxSamples> predicted_{};
+  std::array<engine::Mat4, LanePlanner::kMaxSamples> poses_{};
   float sampleTime_ = 0.1f;
   float halfWidth_ = 2.5f;
   float distance_ = 0;

@@ -1,5 +1,6 @@
 #include "app/common/Footprint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,27 @@ TrackBox Footprint::BoundsOf(const engine::PlacedShape& shape, const TrackFrame&
   const engine::Vec3 local = frame.Local(centre);
   const engine::Vec2 middle{local.x, local.y}, half{reach.x, reach.y};
   return {middle - half, middle + half, local.z - reach.z, local.z + reach.z};
+}
+
+// A placed shape lies within its reach of its centre in every direction: a box's unit axes take its half
+// edges, whose summed shadows on the unit tangent are at most the length of the half diagonal; a ball or
+// capsule reaches its radius past a half segment at most half its height long, scaled by the largest scale
+// at most. The margin is far more than the rounding of either way of working it out.
+engine::Vec2 Footprint::AlongTrack(const engine::Shape& shape, const engine::Mat4& world,
+                                   const TrackFrame& frame) {
+  const engine::Vec3 scale(glm::length(engine::Vec3(world[0])), glm::length(engine::Vec3(world[1])),
+                           glm::length(engine::Vec3(world[2])));
+  float reach = 0;
+  if (shape.kind == engine::ShapeKind::Box) {
+    reach = glm::length(glm::abs(shape.size) * scale * 0.5f);
+  } else {
+    const float most = std::max({scale.x, scale.y, scale.z});
+    const float segment = shape.kind == engine::ShapeKind::Capsule ? std::abs(shape.height) * 0.5f : 0;
+    reach = (segment + std::abs(shape.radius)) * most;
+  }
+  const float along = frame.Local(engine::Vec3(world * engine::Vec4(shape.centre, 1))).x;
+  const float margin = reach * 1e-3f + std::abs(along) * 1e-5f + 1e-2f;
+  return {along - reach - margin, along + reach + margin};
 }
 
 Footprint Footprint::Of(const TrackBox& box) {

@@ -42,6 +42,11 @@ struct Footprint {
   static Footprint Of(const TrackBox& box);
   // Of(shape, frame).Bounds(), without the plan.
   static TrackBox BoundsOf(const engine::PlacedShape& shape, const TrackFrame& frame);
+  // A stretch along the track (from, to) that surely holds the bounds of the plan of `shape` placed by
+  // `world`, found without placing it: for a shape that may be far from the body, a test that spares the
+  // plan.
+  static engine::Vec2 AlongTrack(const engine::Shape& shape, const engine::Mat4& world,
+                                 const TrackFrame& frame);
   // Half the length of the plan's shadow on a unit axis.
   float HalfExtent(engine::Vec2 axis) const;
   Axes SeparatingAxes() const;

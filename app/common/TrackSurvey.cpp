@@ -28,10 +28,6 @@ bool Same(const engine::Mat4& a, const engine::Mat4& b) {
   return true;
 }
 
-Footprint PlanAt(const engine::Collider& collider, const engine::Mat4& world, const TrackFrame& frame) {
-  return Footprint::Of(engine::Place(collider.LocalShape(), world), frame);
-}
-
 template <class T>
 void Gather(engine::GameObject& level, std::vector<T*>& found) {
   found.clear();
@@ -162,29 +158,38 @@ bool TrackSurvey::Foreseen(const Entry& entry) const {
   return !entry.moving || (entry.motion >= 0 && motions_[static_cast<size_t>(entry.motion)].Period() > 0);
 }
 
-bool TrackSurvey::Predict(const Entry& entry, int count, Footprint* out) const {
-  const engine::Collider& collider = *entry.collider.Get();
+bool TrackSurvey::Forecast(const Entry& entry, int count, Footprint& plan, engine::Mat4* poses) const {
   engine::Mat4 world = Recorded(entry, 0);
   // A barrier resting at the end of its cycle still has the cycle ahead of it.
   const MotionRecord* motion = entry.motion >= 0 ? &motions_[static_cast<size_t>(entry.motion)] : nullptr;
   if (motion && motion->Period() == 0) motion = nullptr;
   if (!entry.moving && !motion) {
     if (!entry.planKnown) {
-      entry.settledPlan = PlanAt(collider, world, entry.frame);
+      entry.settledPlan = PlanAt(entry, world);
       // A ring that is not full yet may still be written with a new pose.
       entry.planKnown = entry.settled >= kHistory;
     }
-    out[0] = entry.settledPlan;
+    plan = entry.settledPlan;
     return true;
   }
-  const engine::Mat4 step = entry.moving ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
-  engine::Mat4 repeated;
+  const engine::Mat4 step =
+      entry.moving && count > 1 ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
   for (int k = 0; k < count; ++k) {
-    const bool cycle = motion && motion->Ahead(k * window_, repeated);
-    out[k] = PlanAt(collider, cycle ? repeated : world, entry.frame);
+    if (!motion || !motion->Ahead(k * window_, poses[k])) poses[k] = world;
     world = step * world;
   }
   return false;
+}
+
+Footprint TrackSurvey::PlanNow(const Entry& entry) const {
+  Footprint plan;
+  engine::Mat4 pose;
+  return Forecast(entry, 1, plan, &pose) ? plan : PlanAt(entry, pose);
+}
+
+Footprint TrackSurvey::PlanAt(const Entry& entry, const engine::Mat4& pose) {
+  const engine::Collider& collider = *entry.collider.Get();
+  return Footprint::Of(engine::Place(collider.LocalShape(), pose), entry.frame);
 }
 
 bool TrackSurvey::Envelope(const Entry& entry, TrackBox& envelope) const {

@@ -72,9 +72,13 @@ class TrackSurvey {
   bool Foreseen(const Entry& entry) const;
   int Window() const { return window_; }
 
-  // The entry's ground plan now (steps 0) or `steps` windows ahead; fills `out` with steps 0..count-1, or
-  // only out[0] and returns true when the plan is the same at every step.
-  bool Predict(const Entry& entry, int count, Footprint* out) const;
+  // Whether the entry's ground plan is the same at every step ahead, and then that plan in `plan`; otherwise
+  // its world matrices now (step 0) and up to `count` - 1 windows ahead go into `poses`.
+  bool Forecast(const Entry& entry, int count, Footprint& plan, engine::Mat4* poses) const;
+  // The entry's ground plan now.
+  Footprint PlanNow(const Entry& entry) const;
+  // Its ground plan at a pose of its collider.
+  static Footprint PlanAt(const Entry& entry, const engine::Mat4& pose);
   // The ground a moving entry covered lately; false when it has not moved.
   bool Envelope(const Entry& entry, TrackBox& envelope) const;
 

@@ -84,3 +84,20 @@ TEST(Footprint, BoundsOfAShapeAreThoseOfItsPlan) {
 }
 
 }  // namespace
+
+// The stretch along the track decides which moving hazards are placed at all: it must hold their bounds,
+// whatever the turn and scale.
+TEST(Footprint, AlongTrackHoldsTheBoundsOfThePlan) {
+  const engine::Shape shapes[] = {engine::Shape::Box({0.3f, 1, -0.2f}, {2, 1.5f, 0.5f}),
+                                  engine::Shape::Capsule({0, 0.5f, 0}, 0.3f, 4, 2),
+                                  engine::Shape::Sphere({0.1f, 0.4f, 0}, 0.6f)};
+  for (const engine::Shape& shape : shapes)
+    for (const Vec3 euler : {Vec3(0, 0, 0), Vec3(10, 37, -5), Vec3(0, 90, 20), Vec3(45, 45, 45)})
+      for (const Vec3 scale : {Vec3(1, 1, 1), Vec3(3, 0.5f, 1), Vec3(0.2f, 2, 4)}) {
+        const engine::Mat4 pose = glm::scale(Pose({0.7f, 0.2f, 30.3f}, euler), scale);
+        const TrackBox bounds = Footprint::Of(engine::Place(shape, pose), Frame(30)).Bounds();
+        const engine::Vec2 along = Footprint::AlongTrack(shape, pose, Frame(30));
+        EXPECT_LE(along.x, bounds.min.x);
+        EXPECT_GE(along.y, bounds.max.x);
+      }
+}

@@ -10,6 +10,7 @@ void PathCursor::Reset(engine::SplinePath* path) {
   found_ = false;
   distance_ = 0;
   length_ = 0;
+  hint_ = 0;
   frame_ = {};
 }
 
@@ -23,7 +24,7 @@ float PathCursor::Update(engine::Vec3 point) {
   } else {
     distance_ = std::clamp(frame_.Local(point).x, 0.0f, length_);
   }
-  frame_ = TrackFrame::At(*path, distance_);
+  frame_ = TrackFrame::At(*path, distance_, hint_);
   return distance_;
 }
 

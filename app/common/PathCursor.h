@@ -30,5 +30,6 @@ class PathCursor {
   bool found_ = false;
   float distance_ = 0;
   float length_ = 0;  // the path's, as of the last update
+  size_t hint_ = 0;   // where on the path's table the last lookup ended
   TrackFrame frame_;
 };

@@ -3,6 +3,8 @@
 // that point, so it is exact near the point and good for the few units a track object spans.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ struct TrackFrame {
   engine::Vec3 up{0, 1, 0};
 
   static TrackFrame At(const engine::SplinePath& path, float distance);
+  // The same for a caller that moves along the path a little at a time, keeping the path's lookup hint.
+  static TrackFrame At(const engine::SplinePath& path, float distance, size_t& hint);
   // (s, u, h) of a world point.
   engine::Vec3 Local(engine::Vec3 world) const;
   // (s, u, h) components of a world direction or offset.

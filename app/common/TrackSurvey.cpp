@@ -89,6 +89,7 @@ void TrackSurvey::Clear() {
   motions_.clear();
   barriers_.clear();
   frames_ = 0;
+  first_ = end_ = 0;
 }
 
 const engine::Mat4& TrackSurvey::Recorded(const Entry& entry, int framesAgo) const {
@@ -98,7 +99,9 @@ const engine::Mat4& TrackSurvey::Recorded(const Entry& entry, int framesAgo) con
 }
 
 void TrackSurvey::Observe(float from, float to) {
-  const size_t first = FirstFrom(from), end = FirstFrom(to);
+  first_ = Seek(first_, from);
+  end_ = Seek(end_, to);
+  const size_t first = first_, end = end_;
   for (size_t index : barriers_) {
     if (index >= first && index < end) continue;
     if (const engine::Collider* collider = entries_[index].collider.Get())
@@ -110,7 +113,7 @@ void TrackSurvey::Observe(float from, float to) {
   ++frames_;
 }
 
-void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
+[[gnu::always_inline]] inline void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
   if (freshBucket) entry.bucketUsed[bucket] = false;
   const engine::Collider* collider = entry.collider.Get();
   if (!collider) return;
@@ -144,6 +147,13 @@ size_t TrackSurvey::FirstFrom(float distance) const {
   auto it = std::lower_bound(entries_.begin(), entries_.end(), distance,
                              [](const Entry& entry, float d) { return entry.frame.distance < d; });
   return static_cast<size_t>(it - entries_.begin());
+}
+
+size_t TrackSurvey::Seek(size_t index, float distance) const {
+  index = std::min(index, entries_.size());
+  while (index > 0 && !(entries_[index - 1].frame.distance < distance)) --index;
+  while (index < entries_.size() && entries_[index].frame.distance < distance) ++index;
+  return index;
 }
 
 bool TrackSurvey::Live(const Entry& entry) const {

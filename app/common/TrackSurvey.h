@@ -86,6 +86,8 @@ class TrackSurvey {
   void Add(TrackThing kind, engine::Collider& collider, Part* item, const engine::SplinePath& path);
   const engine::Mat4& Recorded(const Entry& entry, int framesAgo) const;
   void Observe(Entry& entry, int bucket, bool freshBucket);
+  // FirstFrom(distance), searched from `index` on: the watched stretch moves a little per frame.
+  size_t Seek(size_t index, float distance) const;
 
   std::vector<Entry> entries_;
   std::vector<MotionRecord> motions_;
@@ -94,4 +96,6 @@ class TrackSurvey {
   int window_ = 6;
   int bucketFrames_ = 60;
   int64_t frames_ = 0;
+  size_t first_ = 0;  // the watched stretch of the last frame
+  size_t end_ = 0;
 };

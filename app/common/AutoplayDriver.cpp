@@ -225,11 +225,13 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
     const Lanes risk =
         nearEnvelope && envelopePlan.SharesHeight(box) ? LanesReaching(envelope, box) : Lanes{};
     if (hit.first <= hit.last && !axesKnown) axes = plan.SeparatingAxes(), axesKnown = true;
+    if (hit.first > hit.last && risk.first > risk.last) continue;
+    const Sweep hits(plan, axes, box), risks(envelopePlan, envelopeAxes, box);
     for (int lane = std::min(hit.first, risk.first); lane <= std::max(hit.last, risk.last); ++lane) {
-      const TrackBox at = box.Moved({0, planner_.LaneOffset(lane)});
-      if (hit.Holds(lane) && plan.Overlaps(at, axes))
+      const float offset = planner_.LaneOffset(lane);
+      if (hit.Holds(lane) && hits.Overlaps(offset))
         planner_.Add(sample, lane, cost);
-      else if (risk.Holds(lane) && envelopePlan.Overlaps(at, envelopeAxes))
+      else if (risk.Holds(lane) && risks.Overlaps(offset))
         planner_.Add(sample, lane, costs_.risk);
     }
   }

@@ -67,3 +67,39 @@ struct Footprint {
   }
   TrackBox Bounds() const;
 };
+
+// One box tested against one plan at many offsets across the track, as the planner's lanes move it: what the
+// offset does not change (the height test, every axis's share of the distance and of the box's size along
+// the track) is worked out once, and each offset gives Overlaps(box.Moved({0, offset}), axes) to the bit.
+class Sweep {
+ public:
+  Sweep(const Footprint& plan, const Footprint::Axes& axes, const TrackBox& box)
+      : plan_(plan), axes_(axes), box_(box), shares_(plan.SharesHeight(box)) {
+    // The box's offset adds nothing along the track, just as Moved's zero does.
+    const float minX = box.min.x + 0.0f, maxX = box.max.x + 0.0f;
+    const float apartX = (minX + maxX) * 0.5f - plan.centre.x, halfX = (maxX - minX) * 0.5f;
+    for (int i = 0; i < axes.count; ++i) {
+      along_[i] = apartX * axes.axis[i].x;
+      sizeAlong_[i] = axes.size[i].x * halfX;
+    }
+  }
+
+  bool Overlaps(float offset) const {
+    if (!shares_) return false;
+    const float minY = box_.min.y + offset, maxY = box_.max.y + offset;
+    const float apartY = (minY + maxY) * 0.5f - plan_.centre.y, halfY = (maxY - minY) * 0.5f;
+    for (int i = 0; i < axes_.count; ++i)
+      if (std::abs(along_[i] + apartY * axes_.axis[i].y) >
+          axes_.reach[i] + (sizeAlong_[i] + axes_.size[i].y * halfY))
+        return false;
+    return true;
+  }
+
+ private:
+  const Footprint& plan_;
+  const Footprint::Axes& axes_;
+  const TrackBox& box_;
+  bool shares_;
+  std::array<float, 5> along_{};
+  std::array<float, 5> sizeAlong_{};
+};

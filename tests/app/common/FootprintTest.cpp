@@ -101,3 +101,24 @@ TEST(Footprint, AlongTrackHoldsTheBoundsOfThePlan) {
         EXPECT_GE(along.y, bounds.max.x);
       }
 }
+
+// The planner's lanes move the body's box across the track; the sweep must answer every lane as the overlap
+// test of the moved box would.
+TEST(Footprint, SweepAnswersEachOffsetAsTheMovedBox) {
+  const engine::Shape shapes[] = {engine::Shape::Box({0.3f, 1, -0.2f}, {2, 1.5f, 0.5f}),
+                                  engine::Shape::Capsule({0, 0.5f, 0}, 0.3f, 4, 0)};
+  int overlaps = 0;
+  for (const engine::Shape& shape : shapes)
+    for (const Vec3 euler : {Vec3(0, 0, 0), Vec3(0, 37, 0), Vec3(10, 60, -5)}) {
+      const Footprint plan = Footprint::Of(engine::Place(shape, Pose({0.4f, 0.2f, 10.3f}, euler)), Frame(10));
+      const Footprint::Axes axes = plan.SeparatingAxes();
+      for (const TrackBox& box : {Body(10.1f, 0), Body(11.4f, -0.3f, 0.35f), Body(10, 0, 0.2f, 3, 4)}) {
+        const Sweep sweep(plan, axes, box);
+        for (float offset = -2.5f; offset <= 2.5f; offset += 0.125f) {
+          EXPECT_EQ(sweep.Overlaps(offset), plan.Overlaps(box.Moved({0, offset}), axes)) << offset;
+          overlaps += sweep.Overlaps(offset);
+        }
+      }
+    }
+  EXPECT_GT(overlaps, 0);
+}

@@ -160,12 +160,14 @@ int AutoplayDriver::SamplesUntil(float distance, const TrackBox& body) const {
   return std::max(1, static_cast<int>(std::floor((distance - first) / step)) + 2);
 }
 
+// The same in every sample: one row, set where a sum onto Reset's zeros would give the same.
 void AutoplayDriver::CostEdges() {
-  for (int sample = 1; sample < planner_.Samples(); ++sample)
-    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
-      const float share = planner_.LaneOffset(lane) / halfWidth_;
-      planner_.Add(sample, lane, costs_.edge * share * share);
-    }
+  std::array<float, LanePlanner::kLanes> edges;
+  for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+    const float share = planner_.LaneOffset(lane) / halfWidth_;
+    edges[lane] = costs_.edge * share * share;
+  }
+  planner_.StartLater(edges);
 }
 
 bool AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts,

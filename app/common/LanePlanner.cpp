@@ -26,6 +26,11 @@ void LanePlanner::Reset(int samples, float halfWidth, int maxStep) {
   }
 }
 
+void LanePlanner::StartLater(const std::array<float, kLanes>& costs) {
+  for (int sample = 1; sample < samples_; ++sample)
+    std::copy(costs.begin(), costs.end(), cost_.begin() + Index(sample, 0));
+}
+
 int LanePlanner::NearestLane(float offset) const {
   const float t = halfWidth_ > 0 ? (offset + halfWidth_) / (2 * halfWidth_) : 0.5f;
   return std::clamp(static_cast<int>(std::lround(t * (kLanes - 1))), 0, kLanes - 1);

@@ -27,6 +27,8 @@ class LanePlanner {
   // left of it (-1 when there is none): the lanes' offsets grow from left to right.
   int FirstLaneFrom(float offset) const;
   int LastLaneTo(float offset) const;
+  // Every sample after the first starts from these costs instead of Reset's zeros.
+  void StartLater(const std::array<float, kLanes>& costs);
   void Add(int sample, int lane, float cost) { cost_[Index(sample, lane)] += cost; }
   float Cost(int sample, int lane) const { return cost_[Index(sample, lane)]; }
 

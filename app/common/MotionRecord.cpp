@@ -41,6 +41,20 @@ int MotionRecord::Capacity() const {
   return sum;
 }
 
+// Whether Difference(agoA, agoB) exceeds `most`, seen as soon as its sum so far does: the parts only add.
+[[gnu::always_inline]] inline bool MotionRecord::Exceeds(int agoA, int agoB, float most) const {
+  const float* a = &Ago(agoA)[0][0];
+  const float* b = &Ago(agoB)[0][0];
+  float sum = 0;
+  for (int column = 0; column < 16; column += 4) {
+    const float x = a[column] - b[column], y = a[column + 1] - b[column + 1],
+                z = a[column + 2] - b[column + 2];
+    sum += x * x + y * y + z * z;
+    if (sum > most) return true;
+  }
+  return false;
+}
+
 void MotionRecord::Estimate() {
   const int held = std::min(recorded_, static_cast<int>(poses_.size()));
   if (held < kShortestPeriod + kWindow) return;
@@ -53,7 +67,11 @@ void MotionRecord::Estimate() {
   period_ = 0;
   // The first run of matching lags holds the period; its best match is the period itself.
   float best = kMatch;
+  const float most = kMatch * static_cast<float>(kWindow / kStride);
   for (int lag = kShortestPeriod; lag + kWindow <= held; ++lag) {
+    // Before the first match, a lag whose newest pose alone differs by more than the bound allows is passed
+    // over: its mean would stop right there, above the bound.
+    if (period_ == 0 && Exceeds(0, lag, most)) continue;
     const float error = MeanDifference(lag, best);
     if (error <= best) {
       best = error;

@@ -31,6 +31,7 @@ class MotionRecord {
   int Capacity() const;
   const engine::Mat4& Ago(int frames) const;
   float Difference(int agoA, int agoB) const;
+  bool Exceeds(int agoA, int agoB, float most) const;
   float MeanDifference(int lag, float bound) const;
 
   std::vector<engine::Mat4> poses_;

@@ -36,12 +36,25 @@ int LanePlanner::NearestLane(float offset) const {
   return std::clamp(static_cast<int>(std::lround(t * (kLanes - 1))), 0, kLanes - 1);
 }
 
+// The lanes are evenly spaced: a guess from the spacing, then steps over the offsets themselves until the
+// answer is what a search of them gives (no guess, for an offset that is not a number).
+int LanePlanner::Guess(float offset) const {
+  const float t = halfWidth_ > 0 ? (offset + halfWidth_) / (2 * halfWidth_) * (kLanes - 1) : 0.0f;
+  return t > 0 ? (t < kLanes ? static_cast<int>(t) : kLanes) : 0;
+}
+
 int LanePlanner::FirstLaneFrom(float offset) const {
-  return static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), offset) - offsets_.begin());
+  int lane = Guess(offset);
+  while (lane > 0 && !(offsets_[lane - 1] < offset)) --lane;
+  while (lane < kLanes && offsets_[lane] < offset) ++lane;
+  return lane;
 }
 
 int LanePlanner::LastLaneTo(float offset) const {
-  return static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), offset) - offsets_.begin()) - 1;
+  int after = Guess(offset);
+  while (after > 0 && offset < offsets_[after - 1]) --after;
+  while (after < kLanes && !(offset < offsets_[after])) ++after;
+  return after - 1;
 }
 
 float LanePlanner::MoveCost(int sample) const {

@@ -45,6 +45,7 @@ class LanePlanner {
   static constexpr int kBestRow = kBorder + kRow + kBorder;
   static int Index(int sample, int lane) { return sample * kRow + lane; }
   static int Best(int sample, int lane) { return sample * kBestRow + kBorder + lane; }
+  int Guess(float offset) const;
   float MoveCost(int sample) const;
   void StepInto(int sample);
   int From(int sample, int lane) const;

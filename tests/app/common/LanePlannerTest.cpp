@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr int kMiddle = LanePlanner::kLanes / 2;
@@ -49,6 +52,29 @@ TEST(LanePlanner, AnswersTheLaneAtTheLeadSample) {
   for (int lane = 0; lane < LanePlanner::kLanes; ++lane)
     if (lane != 0) planner.Add(1, lane, 500);
   EXPECT_FLOAT_EQ(planner.Plan(-2.5f + 0.5f, 1), -2.5f);
+}
+
+// An item's touched lanes run from the first lane at or right of one offset to the last at or left of
+// another, lanes' own offsets and offsets off the track included.
+TEST(LanePlanner, FindsTheLanesOnEitherSideOfAnOffset) {
+  for (const float halfWidth : {2.5f, 1.7f}) {
+    LanePlanner planner;
+    planner.Reset(4, halfWidth, 2);
+    std::vector<float> offsets;
+    for (int lane = 0; lane < LanePlanner::kLanes; ++lane) {
+      const float at = planner.LaneOffset(lane);
+      offsets.insert(offsets.end(), {at, std::nextafter(at, -10.0f), std::nextafter(at, 10.0f), at + 0.01f});
+    }
+    offsets.insert(offsets.end(), {-9, 9, -halfWidth - 0.3f, halfWidth + 0.3f, std::nanf("")});
+    for (const float offset : offsets) {
+      int first = 0;
+      while (first < LanePlanner::kLanes && planner.LaneOffset(first) < offset) ++first;
+      int last = LanePlanner::kLanes - 1;
+      while (last >= 0 && offset < planner.LaneOffset(last)) --last;
+      EXPECT_EQ(planner.FirstLaneFrom(offset), first) << halfWidth << " " << offset;
+      EXPECT_EQ(planner.LastLaneTo(offset), last) << halfWidth << " " << offset;
+    }
+  }
 }
 
 }  // namespace

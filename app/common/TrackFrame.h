@@ -22,7 +22,13 @@ struct TrackFrame {
   // The same for a caller that moves along the path a little at a time, keeping the path's lookup hint.
   static TrackFrame At(const engine::SplinePath& path, float distance, size_t& hint);
   // (s, u, h) of a world point.
-  engine::Vec3 Local(engine::Vec3 world) const;
-  // (s, u, h) components of a world direction or offset.
-  engine::Vec3 LocalDirection(engine::Vec3 direction) const;
+  engine::Vec3 Local(engine::Vec3 world) const {
+    engine::Vec3 local = LocalDirection(world - origin);
+    local.x += distance;
+    return local;
+  }
+  // (s, u, h) components of a world direction or offset; here, as every plan and bound takes several.
+  engine::Vec3 LocalDirection(engine::Vec3 direction) const {
+    return {glm::dot(direction, tangent), glm::dot(direction, right), glm::dot(direction, up)};
+  }
 };

@@ -138,6 +138,10 @@ void TrackSurvey::Observe(float from, float to) {
     if (entry.moving && frames_ % kEstimateEvery == 0) motion->Estimate();
   }
   if (!entry.moving) return;
+  // The pose of the frame before, unchanged, already went into this part of the envelope.
+  const bool again = entry.settled > 0 && entry.bounded == frames_ - 1 && !freshBucket;
+  entry.bounded = frames_;
+  if (again) return;
   const TrackBox bounds = Footprint::BoundsOf(engine::Place(collider->LocalShape(), world), entry.frame);
   entry.buckets[bucket] = entry.bucketUsed[bucket] ? TrackBox::Union(entry.buckets[bucket], bounds) : bounds;
   entry.bucketUsed[bucket] = true;

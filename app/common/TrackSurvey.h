@@ -51,6 +51,7 @@ class TrackSurvey {
     int settled = 0;                // frames since the stamp last changed
     std::array<TrackBox, kEnvelopeBuckets> buckets{};
     std::array<bool, kEnvelopeBuckets> bucketUsed{};
+    int64_t bounded = -2;  // the last frame whose pose went into the envelope
     // The ground plan of a pose that has filled the whole ring, worked out on first use.
     mutable Footprint settledPlan;
     mutable bool planKnown = false;

@@ -118,10 +118,16 @@ void TrackSurvey::Observe(float from, float to) {
   const engine::Collider* collider = entry.collider.Get();
   if (!collider) return;
   const engine::Transform& transform = collider->transform();
+  const uint64_t stamp = transform.ChangeStamp();
   // A pose unchanged for a whole ring already fills it: nothing to write, nothing moving, and only a long
-  // record needs the pose itself (the stamp grows with any change since it was last read).
-  entry.settled = transform.ChangeStamp() == entry.stamp ? entry.settled + 1 : 0;
-  entry.stamp = transform.ChangeStamp();
+  // record needs the pose itself (the stamp grows with any change since it was last read). Its counts stay:
+  // a ring of one pose reads the same from any slot.
+  if (stamp == entry.stamp && entry.settled >= kHistory) {
+    if (entry.motion >= 0) motions_[static_cast<size_t>(entry.motion)].Add(transform.WorldMatrix());
+    return;
+  }
+  entry.settled = stamp == entry.stamp ? entry.settled + 1 : 0;
+  entry.stamp = stamp;
   ++entry.recorded;
   MotionRecord* motion = entry.motion >= 0 ? &motions_[static_cast<size_t>(entry.motion)] : nullptr;
   if (entry.settled >= kHistory) {

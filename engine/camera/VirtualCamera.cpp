@@ -71,11 +71,10 @@ void VirtualCamera::UpdateState(float deltaTime) {
   const bool idle = !follow_ && !lookAt_;
   if (!idle || !settled_ || own.ChangeStamp() != settledStamp_) {
     position_ = BodyPosition(deltaTime);
-    rotation_ = own.Rotation();
-    if (const Transform* target = lookAt_.Get()) {
-      const Vec3 toTarget = target->Position() - position_;
-      if (glm::length(toTarget) > 1e-5f) rotation_ = LookRotation(toTarget);
-    }
+    // The object's own rotation is worked out only where no aim replaces it.
+    const Transform* target = lookAt_.Get();
+    const Vec3 toTarget = target ? target->Position() - position_ : Vec3(0.0f);
+    rotation_ = target && glm::length(toTarget) > 1e-5f ? LookRotation(toTarget) : own.Rotation();
     const uint64_t stamp = own.ChangeStamp();
     own.SetPositionAndRotation(position_, rotation_);
     settled_ = idle && own.ChangeStamp() == stamp;

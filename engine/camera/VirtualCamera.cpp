@@ -1,6 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/scene/GameObject.h"
@@ -69,13 +71,13 @@ Vec3 VirtualCamera::BodyPosition(float deltaTime) {
 void VirtualCamera::UpdateState(float deltaTime) {
   Transform& own = transform();
   const bool idle = !follow_ && !lookAt_;
-  if (!idle || !settled_ || own.ChangeStamp() != settledStamp_) {
+  const bool kept = idle && settled_ && own.ChangeStamp() == settledStamp_;
+  if (!kept) {
     position_ = BodyPosition(deltaTime);
-    rotation_ = own.Rotation();
-    if (const Transform* target = lookAt_.Get()) {
-      const Vec3 toTarget = target->Position() - position_;
-      if (glm::length(toTarget) > 1e-5f) rotation_ = LookRotation(toTarget);
-    }
+    // The object's own rotation is worked out only where no aim replaces it.
+    const Transform* target = lookAt_.Get();
+    const Vec3 toTarget = target ? target->Position() - position_ : Vec3(0.0f);
+    rotation_ = target && glm::length(toTarget) > 1e-5f ? LookRotation(toTarget) : own.Rotation();
     const uint64_t stamp = own.ChangeStamp();
     own.SetPositionAndRotation(position_, rotation_);
     settled_ = idle && own.ChangeStamp() == stamp;
@@ -84,8 +86,14 @@ void VirtualCamera::UpdateState(float deltaTime) {
   snap_ = false;
 
   noise_.Advance(deltaTime);
+  // Without shake the state is a function of the kept pose and the field of view alone: while those stay,
+  // the state worked out last stands.
+  const bool still = noise_.AmplitudeGain() == 0.0f;
+  const bool sameView = std::bit_cast<uint32_t>(state_.fieldOfView) == std::bit_cast<uint32_t>(fieldOfView_);
+  if (kept && still && stateStill_ && sameView) return;
   state_ = {position_ + rotation_ * noise_.PositionOffset(),
             glm::normalize(rotation_ * noise_.RotationOffset()), fieldOfView_};
+  stateStill_ = still;
 }
 
 }  // namespace engine

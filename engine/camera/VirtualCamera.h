@@ -64,6 +64,7 @@ class VirtualCamera final : public Component {
   Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   bool settled_ = false;  // a camera without targets whose last set changed nothing
   uint64_t settledStamp_ = 0;
+  bool stateStill_ = false;   // the state was worked out without shake
   float easedDelta_ = -1.0f;  // the frame time and damping the share of the gap closed per frame is for
   float easedDamping_ = 0.0f;
   float easedShare_ = 0.0f;

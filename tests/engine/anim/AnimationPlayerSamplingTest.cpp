@@ -50,6 +50,9 @@ struct Rig {
     const BonePose mixed = PoseMixer::MixOne(pose[0], 1.0f, {});
     reference->SetLocalRotation(mixed.rotation);
     EXPECT_TRUE(SameBits(arm->LocalRotation(), reference->LocalRotation())) << "time " << state.Time();
+    // Normalised in full by the mix and again by the set, as both would without their unit-length early-outs.
+    const Quat full = glm::normalize(glm::normalize(Quat(0.0f, 0.0f, 0.0f, 0.0f) + pose[0].rotation));
+    EXPECT_TRUE(SameBits(arm->LocalRotation(), full)) << "time " << state.Time();
     EXPECT_EQ(arm->LocalPosition(), mixed.position) << "time " << state.Time();
   }
 };

@@ -248,6 +248,38 @@ TEST(CameraBrain, NoiseShakesTheViewOnlyWhileItHasAmplitude) {
   EXPECT_EQ(rig.main->transform().Position(), Vec3(0, 5, 0));
 }
 
+// A still camera without targets keeps the view it worked out last; a change to what the view comes from
+// shows on the next frame.
+TEST(CameraBrain, AStillCameraShowsAChangeOfItsViewOnTheNextFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(VirtualCamera&)> change;
+    Vec3 position;
+    float fieldOfView;
+  };
+  const Case cases[] = {
+      {"field of view", [](VirtualCamera& c) { c.SetFieldOfView(35.0f); }, {0, 5, 0}, 35.0f},
+      {"object moved",
+       [](VirtualCamera& c) {
+         c.transform().SetPosition({1, 2, 3});
+       },
+       {1, 2, 3},
+       60.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    VirtualCamera* camera = rig.Add("still", 10, {0, 5, 0});
+    rig.Frames(10);
+    c.change(*camera);
+    rig.Frames(1);
+    EXPECT_EQ(rig.main->transform().Position(), c.position);
+    EXPECT_EQ(rig.main->FieldOfView(), c.fieldOfView);
+    EXPECT_EQ(camera->State().position, c.position);
+    EXPECT_EQ(camera->State().fieldOfView, c.fieldOfView);
+  }
+}
+
 TEST(CameraBrain, WithoutVirtualCamerasTheMainCameraStays) {
   Rig rig;
   rig.main->transform().SetPosition({3, 3, 3});

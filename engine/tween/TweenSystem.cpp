@@ -91,7 +91,7 @@ Tween TweenSystem::Start(TweenKind kind, const Object* target, Vec4 to, float du
   }
   frame_.push_back(index);
   ++running_;
-  ++edits_;
+  walkEnd_ = 0;
   return Tween(this, index, x.generation);
 }
 
@@ -115,7 +115,7 @@ int TweenSystem::KillTweensOf(const Object& target) {
 }
 
 void TweenSystem::Reserve(size_t count) {
-  ++edits_;
+  walkEnd_ = 0;
   records_.reserve(count);
   ends_.reserve(count);
   extras_.reserve(count);
@@ -135,7 +135,7 @@ void TweenSystem::MoveToPhysicsClock(const Tween& tween) {
   r->clock = TweenClock::Physics;
   r->bornTick = static_cast<uint32_t>(Tick(TweenClock::Physics));
   physics_.push_back(tween.index_);
-  ++edits_;
+  walkEnd_ = 0;
 }
 
 void TweenSystem::Kill(const Tween& tween) {
@@ -156,12 +156,12 @@ void TweenSystem::Progress(uint32_t index, double now) {
   }
   const double elapsed = now - r.time;
   if (elapsed < r.duration - kTolerance) {
-    ApplyTween(r, ends_[index], target,
+    ApplyTween(r, ends_[index], extras_[index], target,
                EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
     return;
   }
   const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
-  ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), 1.0f));
+  ApplyTween(r, ends_[index], extras_[index], target, EaseAt(r.GetEase(), 1.0f));
   if (records_[index].state == TweenState::Running) Complete(index, leftover);
 }
 
@@ -190,29 +190,30 @@ void TweenSystem::Update(TweenClock clock, float step) {
     }
   }
   pass_ = 0;
+  walkEnd_ = 0;
   if (ended_[static_cast<int>(clock)] > 0) Release(clock);
 }
 
 // A running float, the update most tweens get, is done here; it reads the record and writes nothing to it,
 // so a frame of running tweens leaves their cache lines clean. The pool and the list stay where they are
-// until a setter starts or moves a tween (edits_), so they are read once per run of such updates.
+// until a setter starts or moves a tween, which ends the run of updates at hand (walkEnd_); the next run
+// takes them anew.
 template <bool Fresh>
 [[gnu::noinline]] void TweenSystem::Walk(const std::vector<uint32_t>& list, uint32_t tick, float step,
                                          double now) {
   while (passPosition_ < list.size()) {
-    const uint32_t edits = edits_;
     const uint32_t* const order = list.data();
-    const size_t size = list.size();
     TweenRecord* const records = records_.data();
+    walkEnd_ = list.size();
     size_t i = passPosition_;
     do {
       passPosition_ = i;
       const uint32_t index = order[i];
+      TweenRecord& r = records[index];
       // Tweens started one after another sit side by side: ask for the record some slots ahead (a hint that
       // cannot fault, so it may point past the pool).
-      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(records) +
-                                                       (index + kPrefetchAhead) * sizeof(TweenRecord)));
-      TweenRecord& r = records[index];
+      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&r) +
+                                                       kPrefetchAhead * sizeof(TweenRecord)));
       const bool due = Fresh || static_cast<int32_t>(tick - r.bornTick) > 0;
       if (r.RunsAsFloat() && due && !Object::IsGone(r.target)) [[likely]] {
         const double elapsed = now - r.time;
@@ -222,7 +223,7 @@ template <bool Fresh>
         }
       }
       Visit(index, tick, step, now);
-    } while (edits_ == edits && ++i < size);
+    } while (++i < walkEnd_);
     ++passPosition_;
   }
 }
@@ -296,13 +297,14 @@ void TweenSystem::End(uint32_t index) {
 }
 
 void TweenSystem::Release(TweenClock clock) {
-  ++edits_;
+  walkEnd_ = 0;
   std::vector<uint32_t>& list = ListOf(clock);
   size_t kept = 0;
   for (const uint32_t index : list) {
     TweenRecord& r = records_[index];
     if (r.state == TweenState::Ended) {
       r.set.Reset();
+      extras_[index].set.Reset();
       extras_[index].get.Reset();
       extras_[index].onComplete.Reset();
       r.state = TweenState::Free;

@@ -88,7 +88,9 @@ class TweenSystem final : public FrameSystem {
   int ended_[2] = {0, 0};                         // per clock: ended records not yet released
   double clockTime_[2] = {0, 0};                  // per clock: the steps of all its passes so far
   int64_t lastTick_[2] = {INT64_MIN, INT64_MIN};  // per clock: the tick of its last pass
-  uint32_t edits_ = 0;  // counts the changes that may move the pool or a list, or a walk's place in it
+  // Where the run of updates under way stops; 0 once a change may have moved the pool, a list, or the
+  // walk's place in its list, so that the walk takes them anew.
+  size_t walkEnd_ = 0;
 
   uint32_t passCount_ = 0;
   uint32_t pass_ = 0;  // the pass under way, 0 between passes

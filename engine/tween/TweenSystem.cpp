@@ -147,7 +147,7 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   return clock == TweenClock::Physics ? c.physicsStepCount : c.frameCount;
 }
 
-void TweenSystem::Progress(uint32_t index, double now) {
+[[gnu::always_inline]] inline void TweenSystem::Progress(uint32_t index, double now) {
   TweenRecord& r = records_[index];
   Object* target = nullptr;
   if (r.target) {
@@ -228,7 +228,9 @@ template <bool Fresh>
   }
 }
 
-[[gnu::noinline]] void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {
+// Inline in the walk, as Progress is in it: a call for each update of the game's transform tweens would cost
+// them more than it saves the walk's floats.
+[[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {
   const TweenRecord& r = records_[index];
   const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
   if (r.state != TweenState::Running) return;

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 struct Table {
-  std::vector<detail::ObjectSlot> slots{detail::ObjectSlot{}};  // slot 0 is never used: index 0 means none
+  std::vector<detail::ObjectSlot> slots{detail::kNoneSlot};  // slot 0 is never used: index 0 means none
   std::vector<uint32_t> free;
 
   void Publish() const { detail::objectSlots = {slots.data(), static_cast<uint32_t>(slots.size())}; }

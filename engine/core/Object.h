@@ -29,8 +29,11 @@ class Object {
   // later, at a safe point.
   void ReleaseId();
 
-  // Inline: every Ref read and every tween update asks.
+  // Inline: every Ref read asks.
   static Object* Find(ObjectId id);
+  // Whether the object that was given `id` is gone; never for none. Only for ids that objects were given:
+  // unlike Find it checks no bounds, since every tween update asks.
+  static bool IsGone(ObjectId id);
 
  private:
   ObjectId id_;
@@ -41,10 +44,12 @@ struct ObjectSlot {
   Object* object = nullptr;
   uint32_t generation = 1;
 };
+// Slot 0 stands for none: its generation is none's, and it is there before the table is made.
+inline constexpr ObjectSlot kNoneSlot{nullptr, 0};
 // A view of the id table, updated whenever the table grows.
 struct ObjectSlots {
-  const ObjectSlot* data = nullptr;
-  uint32_t size = 0;
+  const ObjectSlot* data = &kNoneSlot;
+  uint32_t size = 1;
 };
 inline constinit ObjectSlots objectSlots{};
 }  // namespace detail
@@ -54,6 +59,10 @@ inline Object* Object::Find(ObjectId id) {
   if (id.index == 0 || id.index >= slots.size) return nullptr;
   const detail::ObjectSlot& slot = slots.data[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+inline bool Object::IsGone(ObjectId id) {
+  return detail::objectSlots.data[id.index].generation != id.generation;
 }
 
 }  // namespace engine

@@ -55,7 +55,6 @@ void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* object, 
 void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* object, float e) {
   const Vec4& from = ends.from;
   const Vec4& to = ends.to;
-  if (r.kind == TweenKind::Value) return r.set(from + (to - from) * e);
   auto* transform = static_cast<Transform*>(object);
   switch (r.kind) {
     case TweenKind::Position:

@@ -1,6 +1,7 @@
 // One tween in the pool, in three parts kept in three arrays by slot: what every update reads (one cache
 // line, so that a frame of many tweens streams through memory once), the start and end values of all but
-// single floats, and the rest, read at the start, at the beginning or at the end.
+// single floats, and the rest: the setter of a value of more than one float, and what is read at the start,
+// at the beginning or at the end.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +29,10 @@ enum class TweenClock : uint8_t { Frame, Physics };
 
 enum class TweenState : uint8_t { Free, Running, Ended };
 
-// The setter sits in the record: 16 bytes hold a lambda capturing a pointer or two; a larger one is kept in
-// a pooled block. The getter and the completion, used once each, keep larger callables inline.
+// A single float's setter sits in its record and takes the float alone: 16 bytes hold a lambda capturing a
+// pointer or two; a larger one is kept in a pooled block. Other value tweens take all four floats. The getter
+// and the completion, used once each, keep larger callables inline.
+using FloatSetter = InlineFunction<void(float), 16, alignof(void*)>;
 using ValueSetter = InlineFunction<void(Vec4), 16, alignof(void*)>;
 using ValueGetter = InlineFunction<Vec4(), 64>;
 using TweenCallback = InlineFunction<void(), 64>;
@@ -55,12 +58,12 @@ struct alignas(64) TweenRecord {
   double time = 0;
   float from = 0;  // the ends of a single-float value tween
   float to = 0;
-  ValueSetter set;
+  FloatSetter set;  // a single-float value tween's
 
   Ease GetEase() const { return static_cast<Ease>(ease); }  // always one of the enumeration
 
   // Puts a single float's value at eased fraction `e` through its setter, which is always there.
-  void SetFloat(float e) { set.Invoke(Vec4(from + (to - from) * e, 0.0f, 0.0f, 0.0f)); }
+  void SetFloat(float e) { set.Invoke(from + (to - from) * e); }
 
   // Running, begun, and a value tween of one float: the update that most tweens get.
   bool RunsAsFloat() const {
@@ -90,6 +93,7 @@ struct TweenExtras {
   bool relative = false;
   bool hasFrom = false;
   ObjectId callbackOwner;  // the completion is skipped once this is destroyed; none: never
+  ValueSetter set;         // a value tween's of more than one float
   ValueGetter get;
   TweenCallback onComplete;
 };
@@ -105,13 +109,14 @@ struct TweenSlot {
 // Takes the start values: a value tween's `start` (read through its getter), a transform's own; in relative
 // mode `to` becomes start + `to`.
 void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* target, Vec4 start);
-// Puts the value at eased fraction `e` onto the target, for every tween but a single float.
+// Puts the value at eased fraction `e` onto the target transform.
 void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* target, float e);
 
 // Puts the value at eased fraction `e` onto the target.
-inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, Object* target, float e) {
+inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, TweenExtras& x, Object* target, float e) {
   if (r.single) [[likely]]
     return r.SetFloat(e);
+  if (r.kind == TweenKind::Value) return x.set(ends.from + (ends.to - ends.from) * e);
   ApplyEnds(r, ends, target, e);
 }
 

@@ -91,6 +91,7 @@ Tween TweenSystem::Start(TweenKind kind, const Object* target, Vec4 to, float du
   }
   frame_.push_back(index);
   ++running_;
+  walkEnd_ = 0;
   return Tween(this, index, x.generation);
 }
 
@@ -114,6 +115,7 @@ int TweenSystem::KillTweensOf(const Object& target) {
 }
 
 void TweenSystem::Reserve(size_t count) {
+  walkEnd_ = 0;
   records_.reserve(count);
   ends_.reserve(count);
   extras_.reserve(count);
@@ -133,6 +135,7 @@ void TweenSystem::MoveToPhysicsClock(const Tween& tween) {
   r->clock = TweenClock::Physics;
   r->bornTick = static_cast<uint32_t>(Tick(TweenClock::Physics));
   physics_.push_back(tween.index_);
+  walkEnd_ = 0;
 }
 
 void TweenSystem::Kill(const Tween& tween) {
@@ -144,8 +147,6 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   return clock == TweenClock::Physics ? c.physicsStepCount : c.frameCount;
 }
 
-// Reads the record and writes nothing to it: a frame of running tweens leaves their cache lines clean.
-template <bool Float>
 [[gnu::always_inline]] inline void TweenSystem::Progress(uint32_t index, double now) {
   TweenRecord& r = records_[index];
   Object* target = nullptr;
@@ -155,16 +156,12 @@ template <bool Float>
   }
   const double elapsed = now - r.time;
   if (elapsed < r.duration - kTolerance) {
-    const float e = EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration);
-    if constexpr (Float) {
-      r.SetFloat(e);
-    } else {
-      ApplyTween(r, ends_[index], target, e);
-    }
+    ApplyTween(r, ends_[index], extras_[index], target,
+               EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
     return;
   }
   const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
-  ApplyTween(r, ends_[index], target, EaseAt(r.GetEase(), 1.0f));
+  ApplyTween(r, ends_[index], extras_[index], target, EaseAt(r.GetEase(), 1.0f));
   if (records_[index].state == TweenState::Running) Complete(index, leftover);
 }
 
@@ -173,41 +170,69 @@ void TweenSystem::Update(TweenClock clock, float step) {
   if (++passCount_ == 0) ++passCount_;
   pass_ = passCount_;
   passClock_ = clock;
-  const uint32_t tick = static_cast<uint32_t>(Tick(clock));
+  const int64_t tick = Tick(clock);
+  int64_t& lastTick = lastTick_[static_cast<int>(clock)];
+  const bool fresh = tick > lastTick;
+  lastTick = tick;
   const double now = (clockTime_[static_cast<int>(clock)] += step);
   // A tween whose setter, getter or completion throws stops there, and the pass goes on with the next one.
   // The handler sits outside the walk: a handler around every tween's update would make each call in it
   // slow in the browser build, whose exceptions go through JavaScript.
   for (passPosition_ = 0; passPosition_ < list.size(); ++passPosition_) {
     try {
-      Walk(list, tick, step, now);
+      if (fresh) {
+        Walk<true>(list, static_cast<uint32_t>(tick), step, now);
+      } else {
+        Walk<false>(list, static_cast<uint32_t>(tick), step, now);
+      }
     } catch (const std::exception& error) {
       Fail(list[passPosition_], error);
     }
   }
   pass_ = 0;
+  walkEnd_ = 0;
   if (ended_[static_cast<int>(clock)] > 0) Release(clock);
 }
 
+// A running float, the update most tweens get, is done here; it reads the record and writes nothing to it,
+// so a frame of running tweens leaves their cache lines clean. The pool and the list stay where they are
+// until a setter starts or moves a tween, which ends the run of updates at hand (walkEnd_); the next run
+// takes them anew.
+template <bool Fresh>
 [[gnu::noinline]] void TweenSystem::Walk(const std::vector<uint32_t>& list, uint32_t tick, float step,
                                          double now) {
-  for (; passPosition_ < list.size(); ++passPosition_) {
-    const uint32_t index = list[passPosition_];
-    // Tweens started one after another sit side by side: ask for the record some slots ahead (a hint that
-    // cannot fault, so it may point past the pool).
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(records_.data()) +
-                                                     (index + kPrefetchAhead) * sizeof(TweenRecord)));
-    Visit(index, tick, step, now);
+  while (passPosition_ < list.size()) {
+    const uint32_t* const order = list.data();
+    TweenRecord* const records = records_.data();
+    walkEnd_ = list.size();
+    size_t i = passPosition_;
+    do {
+      passPosition_ = i;
+      const uint32_t index = order[i];
+      TweenRecord& r = records[index];
+      // Tweens started one after another sit side by side: ask for the record some slots ahead (a hint that
+      // cannot fault, so it may point past the pool).
+      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&r) +
+                                                       kPrefetchAhead * sizeof(TweenRecord)));
+      const bool due = Fresh || static_cast<int32_t>(tick - r.bornTick) > 0;
+      if (r.RunsAsFloat() && due && !Object::IsGone(r.target)) [[likely]] {
+        const double elapsed = now - r.time;
+        if (elapsed < r.duration - kTolerance) [[likely]] {
+          r.SetFloat(EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
+          continue;
+        }
+      }
+      Visit(index, tick, step, now);
+    } while (++i < walkEnd_);
+    ++passPosition_;
   }
 }
 
+// Inline in the walk, as Progress is in it: a call for each update of the game's transform tweens would cost
+// them more than it saves the walk's floats.
 [[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {
   const TweenRecord& r = records_[index];
   const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
-  if (r.RunsAsFloat() && due) [[likely]] {
-    Progress<true>(index, now);
-    return;
-  }
   if (r.state != TweenState::Running) return;
   if (r.begun && due) {  // it has begun, so it was born before this pass
     Progress(index, now);
@@ -274,12 +299,14 @@ void TweenSystem::End(uint32_t index) {
 }
 
 void TweenSystem::Release(TweenClock clock) {
+  walkEnd_ = 0;
   std::vector<uint32_t>& list = ListOf(clock);
   size_t kept = 0;
   for (const uint32_t index : list) {
     TweenRecord& r = records_[index];
     if (r.state == TweenState::Ended) {
       r.set.Reset();
+      extras_[index].set.Reset();
       extras_[index].get.Reset();
       extras_[index].onComplete.Reset();
       r.state = TweenState::Free;

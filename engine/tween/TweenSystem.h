@@ -60,14 +60,16 @@ class TweenSystem final : public FrameSystem {
  private:
   std::vector<uint32_t>& ListOf(TweenClock clock) { return clock == TweenClock::Physics ? physics_ : frame_; }
   void Update(TweenClock clock, float step);
-  // The tweens of `list` from passPosition_ on.
+  // The tweens of `list` from passPosition_ on. `Fresh`: this pass's tick is later than every earlier
+  // pass's of its clock, so every tween that has begun is due.
+  template <bool Fresh>
   void Walk(const std::vector<uint32_t>& list, uint32_t tick, float step, double now);
+  // Every update but that of a running float (Walk's own).
   void Visit(uint32_t index, uint32_t tick, float step, double now);
   // The first update by `step`, or one still in the delay; `now` is the clock's time after this pass.
   void Advance(uint32_t index, double step, double now);
   bool Begin(uint32_t index, Object* target);
-  // An update of a tween that has begun; `Float`: one that RunsAsFloat.
-  template <bool Float = false>
+  // An update of a tween that has begun.
   void Progress(uint32_t index, double now);
   void Fail(uint32_t index, const std::exception& error);
   void Complete(uint32_t index, float leftover);
@@ -83,8 +85,12 @@ class TweenSystem final : public FrameSystem {
   std::vector<uint32_t> frame_;
   std::vector<uint32_t> physics_;
   int running_ = 0;
-  int ended_[2] = {0, 0};         // per clock: ended records not yet released
-  double clockTime_[2] = {0, 0};  // per clock: the steps of all its passes so far
+  int ended_[2] = {0, 0};                         // per clock: ended records not yet released
+  double clockTime_[2] = {0, 0};                  // per clock: the steps of all its passes so far
+  int64_t lastTick_[2] = {INT64_MIN, INT64_MIN};  // per clock: the tick of its last pass
+  // Where the run of updates under way stops; 0 once a change may have moved the pool, a list, or the
+  // walk's place in its list, so that the walk takes them anew.
+  size_t walkEnd_ = 0;
 
   uint32_t passCount_ = 0;
   uint32_t pass_ = 0;  // the pass under way, 0 between passes

@@ -63,8 +63,12 @@ TweenSlot StartValue(TweenSystem* system, Tween& tween, const Object* owner, Set
   if (!system) return {};
   tween = system->Start(TweenKind::Value, owner, Pack(to), duration);
   TweenSlot s = system->Find(tween);
-  s.record->set = ValueSetter([set = std::forward<Set>(set)](Vec4 v) mutable { set(Unpack<T>(v)); });
-  s.record->single = std::is_same_v<T, float>;
+  if constexpr (std::is_same_v<T, float>) {
+    s.record->set = FloatSetter([set = std::forward<Set>(set)](float v) mutable { set(v); });
+    s.record->single = true;
+  } else {
+    s.extras->set = ValueSetter([set = std::forward<Set>(set)](Vec4 v) mutable { set(Unpack<T>(v)); });
+  }
   return s;
 }
 

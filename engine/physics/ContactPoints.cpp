@@ -1,5 +1,6 @@
 #include "engine/physics/ContactPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Distance.h"
@@ -98,6 +99,16 @@ void AddBoxOnRound(const PlacedShape& box, const PlacedShape& round, float margi
 }
 
 }  // namespace
+
+bool MayTouch(const Aabb& moving, const Aabb& fixed, float margin) {
+  // About a hundred float steps of the largest coordinate: far more than the placement and the corner and
+  // face arithmetic round by.
+  constexpr float kRounding = 1e-5f;
+  const Vec3 far = glm::max(glm::max(glm::abs(moving.min), glm::abs(moving.max)),
+                            glm::max(glm::abs(fixed.min), glm::abs(fixed.max)));
+  const float reach = 2 * margin + kRounding * (1 + std::max({far.x, far.y, far.z}));
+  return moving.Grown(reach).Overlaps(fixed);
+}
 
 void AddContactPoints(const PlacedShape& moving, const PlacedShape& fixed, float margin,
                       std::vector<ContactPoint>& out) {

@@ -501,7 +501,10 @@ void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
     if (filters_[slot].trigger) continue;
     for (int contact = contacts_.First(slot); contact != -1; contact = contacts_.Next(contact, slot)) {
       if (contacts_[contact].kind != PairKind::Solid) continue;
-      AddContactPoints(Fresh(slot).placed, Fresh(contacts_[contact].Other(slot)).placed, margin, points_);
+      const Placement& mine = Fresh(slot);
+      const Placement& fixed = Fresh(contacts_[contact].Other(slot));
+      if (MayTouch(mine.bounds, fixed.bounds, margin))
+        AddContactPoints(mine.placed, fixed.placed, margin, points_);
     }
   }
 }

@@ -126,10 +126,11 @@ class PhysicsWorld {
     int triggerProxy = -1;  // in the tree of triggers, while it is one
     int body = -1;          // slot of the body, -1 for none
     bool trigger = false;
-    bool dynamic = false;  // on a body that is not kinematic
-    bool queued = false;   // in the list of colliders to pair anew
-    bool changed = false;  // in the list of colliders whose contacts need a look
-    bool limb = false;     // its proxy is in the tree of limbs
+    bool dynamic = false;   // on a body that is not kinematic
+    bool queued = false;    // in the list of colliders to pair anew
+    bool changed = false;   // in the list of colliders whose contacts need a look
+    bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
+    bool limb = false;      // its proxy is in the tree of limbs
     // What the trees know: the bounds of the placed shape (for a limb, a box that holds them) and the
     // fattened box its proxies have.
     Aabb box;

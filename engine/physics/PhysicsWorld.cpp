@@ -504,7 +504,7 @@ void PhysicsWorld::SortEvents() {
   });
 }
 
-void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
+void PhysicsWorld::GatherPoints(const BodySlot& b, float margin, bool anyWillDo) {
   points_.clear();
   for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
     if (filters_[slot].trigger) continue;
@@ -514,6 +514,7 @@ void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
       const Placement& fixed = Fresh(contacts_[contact].Other(slot));
       if (MayTouch(mine.bounds, fixed.bounds, margin))
         AddContactPoints(mine.placed, fixed.placed, margin, points_);
+      if (anyWillDo && !points_.empty()) return;
     }
   }
 }
@@ -522,8 +523,8 @@ void PhysicsWorld::StepBody(BodySlot& b, float dt) {
   constexpr float kRestingMargin = 0.02f;
   UpdateMass(b);
   if (b.asleep) {
-    // Asleep on the track until the track goes away.
-    GatherPoints(b, kRestingMargin);
+    // Asleep on the track until the track goes away: one point of it is enough to know.
+    GatherPoints(b, kRestingMargin, true);
     if (!b.settings.useGravity || !points_.empty()) return;
     Wake(b);
   }
@@ -539,13 +540,16 @@ void PhysicsWorld::StepBody(BodySlot& b, float dt) {
   motion.velocity = b.velocity;
   motion.angularVelocity = b.angularVelocity;
   motion.inverseMass = b.mass.inverseMass;
-  const Vec3 i = b.mass.inverseInertia;
-  motion.inverseInertia =
-      r * glm::mat3(Vec3(i.x, 0, 0), Vec3(0, i.y, 0), Vec3(0, 0, i.z)) * glm::transpose(r);
 
   // Look ahead as far as the body can travel this step, so that a fast piece stops at the surface.
   const float travel = (glm::length(b.velocity) + glm::length(b.angularVelocity) * b.mass.reach) * dt;
   GatherPoints(b, kRestingMargin + travel);
+  // Only the solver turns the body by its inertia, and a piece in the air gives it nothing to solve.
+  if (!points_.empty()) {
+    const Vec3 i = b.mass.inverseInertia;
+    motion.inverseInertia =
+        r * glm::mat3(Vec3(i.x, 0, 0), Vec3(0, i.y, 0), Vec3(0, 0, i.z)) * glm::transpose(r);
+  }
 
   const float maxSpin = std::max(s.maxAngularVelocity, 0.0f);
   auto clampSpin = [&] {

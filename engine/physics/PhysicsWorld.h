@@ -188,7 +188,9 @@ class PhysicsWorld {
   void SortEvents();
   void StepBody(BodySlot& b, float dt);
   void UpdateMass(BodySlot& b);
-  void GatherPoints(const BodySlot& b, float margin);
+  // The contact points of the body's solid colliders with the track; `anyWillDo` stops at the first pair
+  // that gives some.
+  void GatherPoints(const BodySlot& b, float margin, bool anyWillDo = false);
   void Settle(BodySlot& b, float dt);
 
   std::vector<ColliderSlot> colliders_;

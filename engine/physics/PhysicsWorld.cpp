@@ -482,8 +482,9 @@ void PhysicsWorld::UpdateContacts() {
       if (contacts_[contact].alive) UpdateContact(contact);
     }
   }
+  // A destroyed collider's list is empty, so it needs no test of its own.
   for (const int slot : changed_) {
-    if (!crowd && colliders_[slot].alive) {
+    if (!crowd) {
       for (int contact = contacts_.First(slot); contact != -1;) {
         const int next = contacts_.Next(contact, slot);
         if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);

@@ -128,9 +128,9 @@ void AddBoxOnRound(const PlacedShape& box, const PlacedShape& round, float margi
 }  // namespace
 
 bool MayTouch(const Aabb& moving, const Aabb& fixed, float margin) {
-  const Vec3 far = glm::max(glm::max(glm::abs(moving.min), glm::abs(moving.max)),
-                            glm::max(glm::abs(fixed.min), glm::abs(fixed.max)));
-  const float reach = 2 * margin + kRounding * (1 + std::max({far.x, far.y, far.z}));
+  const float far =
+      std::max({Largest(moving.min), Largest(moving.max), Largest(fixed.min), Largest(fixed.max)});
+  const float reach = 2 * margin + kRounding * (1 + far);
   return moving.Grown(reach).Overlaps(fixed);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/ContactPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Distance.h"
@@ -31,18 +32,45 @@ FaceHit NearestFace(const PlacedShape& box, Vec3 p) {
   return best;
 }
 
+// The corners of `box` within the margin of `other`'s faces; `facing` turns the normal to point at the moving
+// shape.
+void AddCornersOn(const PlacedShape& box, const PlacedShape& other, float margin, float facing,
+                  std::vector<ContactPoint>& out) {
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner = Corner(box, i);
+    const FaceHit hit = NearestFace(other, corner);
+    if (hit.depth >= -margin) out.push_back({corner, hit.normal * facing, hit.depth});
+  }
+}
+
+// About a hundred float steps of the largest coordinate: far more than the placement and the corner and face
+// arithmetic round by.
+constexpr float kRounding = 1e-5f;
+
+float Largest(Vec3 v) {
+  return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+// Whether a corner of `box` can come within `margin` of the faces of `other`: not when the whole box lies
+// beyond one of the other's faces by more than the margin, the same side of the face for every corner.
+bool CornersMayReach(const PlacedShape& box, const PlacedShape& other, float margin) {
+  const Vec3 gap = box.centre - other.centre;
+  const float size = Largest(box.centre) + Largest(other.centre) + Largest(box.half) + Largest(other.half);
+  const float slack = kRounding * (1 + size);
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 axis = other.axes[i];
+    const float reach = std::abs(glm::dot(axis, box.axes[0])) * box.half.x +
+                        std::abs(glm::dot(axis, box.axes[1])) * box.half.y +
+                        std::abs(glm::dot(axis, box.axes[2])) * box.half.z;
+    if (std::abs(glm::dot(axis, gap)) - reach > other.half[i] + margin + slack) return false;
+  }
+  return true;
+}
+
 void AddBoxCorners(const PlacedShape& moving, const PlacedShape& fixed, float margin,
                    std::vector<ContactPoint>& out) {
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner = Corner(moving, i);
-    const FaceHit hit = NearestFace(fixed, corner);
-    if (hit.depth >= -margin) out.push_back({corner, hit.normal, hit.depth});
-  }
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner = Corner(fixed, i);
-    const FaceHit hit = NearestFace(moving, corner);
-    if (hit.depth >= -margin) out.push_back({corner, -hit.normal, hit.depth});
-  }
+  if (CornersMayReach(moving, fixed, margin)) AddCornersOn(moving, fixed, margin, 1, out);
+  if (CornersMayReach(fixed, moving, margin)) AddCornersOn(fixed, moving, margin, -1, out);
 }
 
 // A ball of `radius` at p on the moving shape against a fixed box.
@@ -98,6 +126,13 @@ void AddBoxOnRound(const PlacedShape& box, const PlacedShape& round, float margi
 }
 
 }  // namespace
+
+bool MayTouch(const Aabb& moving, const Aabb& fixed, float margin) {
+  const float far =
+      std::max({Largest(moving.min), Largest(moving.max), Largest(fixed.min), Largest(fixed.max)});
+  const float reach = 2 * margin + kRounding * (1 + far);
+  return moving.Grown(reach).Overlaps(fixed);
+}
 
 void AddContactPoints(const PlacedShape& moving, const PlacedShape& fixed, float margin,
                       std::vector<ContactPoint>& out) {

@@ -48,6 +48,11 @@ void ContactSolver::Prepare(const BodyMotion& body, const std::vector<ContactPoi
 
 void ContactSolver::Solve(BodyMotion& body, const std::vector<ContactPoint>& points, float dt,
                           const ContactMaterial& material) {
+  // A piece in the air has nothing to solve, and no rows for the bounce either.
+  if (points.empty()) {
+    rows_.clear();
+    return;
+  }
   Prepare(body, points, dt, material);
   for (int pass = 0; pass < material.iterations; ++pass) {
     for (Row& row : rows_) {

@@ -83,20 +83,26 @@ class DynamicTree {
 template <class Visit>
 void DynamicTree::Query(const Aabb& box, Visit&& visit) const {
   if (root_ == kNone || !nodes_[root_].box.Overlaps(box)) return;
-  stack_.clear();
-  stack_.push_back(root_);
-  while (!stack_.empty()) {
-    const Node& node = nodes_[stack_.back()];
+  // The stack is walked through a pointer, with room made before each node's two children go on it.
+  constexpr std::size_t kFirstRoom = 64;
+  if (stack_.size() < kFirstRoom) stack_.resize(kFirstRoom);
+  int* stack = stack_.data();
+  std::size_t top = 0;
+  stack[top++] = root_;
+  while (top > 0) {
+    const int index = stack[--top];
+    const Node& node = nodes_[index];
     if (node.Leaf()) {
-      const int leaf = stack_.back();
-      stack_.pop_back();
-      if (!visit(leaf)) return;
+      if (!visit(index)) return;
       continue;
     }
-    stack_.pop_back();
+    if (top + 2 > stack_.size()) {
+      stack_.resize(stack_.size() * 2);
+      stack = stack_.data();
+    }
     // Children are tested before they are pushed, so the stack only holds nodes that overlap.
-    if (nodes_[node.child1].box.Overlaps(box)) stack_.push_back(node.child1);
-    if (nodes_[node.child2].box.Overlaps(box)) stack_.push_back(node.child2);
+    if (nodes_[node.child1].box.Overlaps(box)) stack[top++] = node.child1;
+    if (nodes_[node.child2].box.Overlaps(box)) stack[top++] = node.child2;
   }
 }
 

@@ -15,11 +15,11 @@ bool BoxesOverlap(const PlacedShape& a, const PlacedShape& b) {
   const glm::mat3& A = a.axes;
   const glm::mat3& B = b.axes;
   const Lanes ax{A[0].x, A[1].x, A[2].x, 0}, ay{A[0].y, A[1].y, A[2].y, 0}, az{A[0].z, A[1].z, A[2].z, 0};
-  const Lanes bx{B[0].x, B[1].x, B[2].x, 0}, by{B[0].y, B[1].y, B[2].y, 0}, bz{B[0].z, B[1].z, B[2].z, 0};
   Lanes column[3], row[3], absColumn[3], absRow[3];
+  for (int k = 0; k < 3; ++k) column[k] = ax * B[k].x + ay * B[k].y + az * B[k].z;
+  // The rows are the columns turned over: each product and sum is the same one, so the bits are too.
+  for (int k = 0; k < 3; ++k) row[k] = Lanes{column[0][k], column[1][k], column[2][k], 0};
   for (int k = 0; k < 3; ++k) {
-    column[k] = ax * B[k].x + ay * B[k].y + az * B[k].z;
-    row[k] = bx * A[k].x + by * A[k].y + bz * A[k].z;
     absColumn[k] = AbsLanes(column[k]) + kParallel;
     absRow[k] = AbsLanes(row[k]) + kParallel;
   }

@@ -108,6 +108,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
 // Every change of how a collider pairs queues it, so this is where it moves to the tree it now belongs in.
 void PhysicsWorld::Queue(int slot) {
   MarkChanged(slot);
+  filters_[slot].requeued = true;
   if (filters_[slot].limb != IsLimb(filters_[slot])) Rehome(slot);
   if (filters_[slot].queued) return;
   filters_[slot].queued = true;
@@ -434,21 +435,25 @@ void PhysicsWorld::BuildTriggerTree() {
 }
 
 // Inlined into both passes of UpdateContacts: the crowd pass calls it for every contact of the pool.
+// A pair whose colliders were not queued since its last look keeps its fattened boxes and filters, so it
+// still pairs, and as the same kind: only whether it touches needs a look.
 [[gnu::always_inline]] inline void PhysicsWorld::UpdateContact(int contact) {
   Contact& c = contacts_[contact];
-  c.checkedStep = stepCount_;
-  const PairKind kind = Classify(c.collider[0], c.collider[1]);
   const Filter& fa = filters_[c.collider[0]];
   const Filter& fb = filters_[c.collider[1]];
-  if (kind == PairKind::None || !fa.fat.Overlaps(fb.fat)) {
-    contacts_.Destroy(contact);
-    return;
+  if (fa.requeued || fb.requeued || c.checkedStep == 0) {
+    const PairKind kind = Classify(c.collider[0], c.collider[1]);
+    if (kind == PairKind::None || !fa.fat.Overlaps(fb.fat)) {
+      contacts_.Destroy(contact);
+      return;
+    }
+    if (kind != c.kind) {
+      c.kind = kind;
+      c.touching = false;
+    }
   }
-  if (kind != c.kind) {
-    c.kind = kind;
-    c.touching = false;
-  }
-  if (kind != PairKind::Trigger) return;
+  c.checkedStep = stepCount_;
+  if (c.kind != PairKind::Trigger) return;
   ++stats_.pairsTested;
   bool touching = false;
   // The boxes hold the bounds, so only a pair whose boxes meet needs its shapes placed.
@@ -465,26 +470,31 @@ void PhysicsWorld::BuildTriggerTree() {
 }
 
 // A pair neither of whose colliders moved or changed since the last step keeps its fattened boxes, kind and
-// shapes, so its state stands; only the contacts of changed colliders are looked at, each once.
+// shapes, so its state stands; only the contacts of changed colliders are looked at, each once. A collider's
+// flags are cleared only after its contacts had their look.
 void PhysicsWorld::UpdateContacts() {
   if (++stepCount_ == 0) stepCount_ = 1;  // new contacts hold 0
   // When most colliders moved (a crowd), one pass over the pool in memory order beats walking their lists;
   // the pairs of still colliders it looks at come out as they were.
   const bool crowd = changed_.size() * 2 > static_cast<std::size_t>(ColliderCount());
-  for (const int slot : changed_) {
-    filters_[slot].changed = false;
-    if (crowd || !colliders_[slot].alive) continue;
-    for (int contact = contacts_.First(slot); contact != -1;) {
-      const int next = contacts_.Next(contact, slot);
-      if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);
-      contact = next;
+  if (crowd) {
+    for (int contact = 0; contact < contacts_.Capacity(); ++contact) {
+      if (contacts_[contact].alive) UpdateContact(contact);
     }
   }
-  changed_.clear();
-  if (!crowd) return;
-  for (int contact = 0; contact < contacts_.Capacity(); ++contact) {
-    if (contacts_[contact].alive) UpdateContact(contact);
+  // A destroyed collider's list is empty, so it needs no test of its own.
+  for (const int slot : changed_) {
+    if (!crowd) {
+      for (int contact = contacts_.First(slot); contact != -1;) {
+        const int next = contacts_.Next(contact, slot);
+        if (contacts_[contact].checkedStep != stepCount_) UpdateContact(contact);
+        contact = next;
+      }
+    }
+    filters_[slot].changed = false;
+    filters_[slot].requeued = false;
   }
+  changed_.clear();
 }
 
 void PhysicsWorld::SortEvents() {
@@ -495,13 +505,17 @@ void PhysicsWorld::SortEvents() {
   });
 }
 
-void PhysicsWorld::GatherPoints(const BodySlot& b, float margin) {
+void PhysicsWorld::GatherPoints(const BodySlot& b, float margin, bool anyWillDo) {
   points_.clear();
   for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
     if (filters_[slot].trigger) continue;
     for (int contact = contacts_.First(slot); contact != -1; contact = contacts_.Next(contact, slot)) {
       if (contacts_[contact].kind != PairKind::Solid) continue;
-      AddContactPoints(Fresh(slot).placed, Fresh(contacts_[contact].Other(slot)).placed, margin, points_);
+      const Placement& mine = Fresh(slot);
+      const Placement& fixed = Fresh(contacts_[contact].Other(slot));
+      if (MayTouch(mine.bounds, fixed.bounds, margin))
+        AddContactPoints(mine.placed, fixed.placed, margin, points_);
+      if (anyWillDo && !points_.empty()) return;
     }
   }
 }
@@ -510,8 +524,8 @@ void PhysicsWorld::StepBody(BodySlot& b, float dt) {
   constexpr float kRestingMargin = 0.02f;
   UpdateMass(b);
   if (b.asleep) {
-    // Asleep on the track until the track goes away.
-    GatherPoints(b, kRestingMargin);
+    // Asleep on the track until the track goes away: one point of it is enough to know.
+    GatherPoints(b, kRestingMargin, true);
     if (!b.settings.useGravity || !points_.empty()) return;
     Wake(b);
   }
@@ -527,13 +541,16 @@ void PhysicsWorld::StepBody(BodySlot& b, float dt) {
   motion.velocity = b.velocity;
   motion.angularVelocity = b.angularVelocity;
   motion.inverseMass = b.mass.inverseMass;
-  const Vec3 i = b.mass.inverseInertia;
-  motion.inverseInertia =
-      r * glm::mat3(Vec3(i.x, 0, 0), Vec3(0, i.y, 0), Vec3(0, 0, i.z)) * glm::transpose(r);
 
   // Look ahead as far as the body can travel this step, so that a fast piece stops at the surface.
   const float travel = (glm::length(b.velocity) + glm::length(b.angularVelocity) * b.mass.reach) * dt;
   GatherPoints(b, kRestingMargin + travel);
+  // Only the solver turns the body by its inertia, and a piece in the air gives it nothing to solve.
+  if (!points_.empty()) {
+    const Vec3 i = b.mass.inverseInertia;
+    motion.inverseInertia =
+        r * glm::mat3(Vec3(i.x, 0, 0), Vec3(0, i.y, 0), Vec3(0, 0, i.z)) * glm::transpose(r);
+  }
 
   const float maxSpin = std::max(s.maxAngularVelocity, 0.0f);
   auto clampSpin = [&] {

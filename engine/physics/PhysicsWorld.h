@@ -126,10 +126,11 @@ class PhysicsWorld {
     int triggerProxy = -1;  // in the tree of triggers, while it is one
     int body = -1;          // slot of the body, -1 for none
     bool trigger = false;
-    bool dynamic = false;  // on a body that is not kinematic
-    bool queued = false;   // in the list of colliders to pair anew
-    bool changed = false;  // in the list of colliders whose contacts need a look
-    bool limb = false;     // its proxy is in the tree of limbs
+    bool dynamic = false;   // on a body that is not kinematic
+    bool queued = false;    // in the list of colliders to pair anew
+    bool changed = false;   // in the list of colliders whose contacts need a look
+    bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
+    bool limb = false;      // its proxy is in the tree of limbs
     // What the trees know: the bounds of the placed shape (for a limb, a box that holds them) and the
     // fattened box its proxies have.
     Aabb box;
@@ -187,7 +188,9 @@ class PhysicsWorld {
   void SortEvents();
   void StepBody(BodySlot& b, float dt);
   void UpdateMass(BodySlot& b);
-  void GatherPoints(const BodySlot& b, float margin);
+  // The contact points of the body's solid colliders with the track; `anyWillDo` stops at the first pair
+  // that gives some.
+  void GatherPoints(const BodySlot& b, float margin, bool anyWillDo = false);
   void Settle(BodySlot& b, float dt);
 
   std::vector<ColliderSlot> colliders_;

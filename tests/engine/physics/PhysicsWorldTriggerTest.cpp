@@ -54,6 +54,21 @@ TEST_F(TriggerWorld, EntersOncePerEntryAndAgainAfterLeaving) {
   EXPECT_EQ(enterSteps, (std::vector<int>{20, 80}));
 }
 
+// The gate changes what it is while the ball keeps moving inside it: each step the ball alone moves, the pair
+// must still be seen as what the gate is now.
+TEST_F(TriggerWorld, AGateThatStopsAndStartsBeingATriggerAroundAMovingBallEntersAgain) {
+  const ColliderId gate = world.CreateCollider(Shape::Box(Vec3(0), Vec3(4)), Pose({0, 0, 0}), true);
+  const ColliderId ball = MovingBall({-0.5f, 0, 0}, 0.2f);
+  std::vector<int> enterSteps;
+  for (int i = 0; i < 12; ++i) {
+    if (i == 4) world.SetTrigger(gate, false);
+    if (i == 8) world.SetTrigger(gate, true);
+    MoveTo(ball, {-0.5f + i * 0.05f, 0, 0});
+    if (!StepAndCollect().empty()) enterSteps.push_back(i);
+  }
+  EXPECT_EQ(enterSteps, (std::vector<int>{0, 8}));
+}
+
 TEST_F(TriggerWorld, LeavingByAHairAndComingBackEntersAgain) {
   const ColliderId gate = world.CreateCollider(Shape::Box(Vec3(0), Vec3(1)), Pose({0, 0, 0}), true);
   const ColliderId ball = MovingBall({0.9f, 0, 0});

@@ -37,10 +37,11 @@ if(EMSCRIPTEN)
   # hand-over to the next one (an awaiter returning a handle) as a tail call, which WebAssembly needs
   # the tail-call feature for (every current browser has it). Exceptions are WebAssembly's own: with
   # emscripten's JavaScript exceptions every call that may throw under a handler or a destructor goes out
-  # to JavaScript and back, about a fifth of a frame's time.
-  target_compile_options(headstart_options INTERFACE -fwasm-exceptions -mtail-call
+  # to JavaScript and back, about a fifth of a frame's time. SIMD (older in browsers than tail calls) makes
+  # the physics' four-lane vectors single instructions, with the same results lane by lane.
+  target_compile_options(headstart_options INTERFACE -fwasm-exceptions -mtail-call -msimd128
     -Wno-deprecated-experimental-coroutine -Wno-deprecated)
-  target_link_options(headstart_options INTERFACE -fwasm-exceptions -mtail-call)
+  target_link_options(headstart_options INTERFACE -fwasm-exceptions -mtail-call -msimd128)
   target_include_directories(headstart_options INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web-include)
 else()
   find_package(nlohmann_json REQUIRED)

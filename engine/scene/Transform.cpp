@@ -34,6 +34,7 @@ void Transform::MarkChanged() {
   static uint64_t changes = 0;
   dirty_ = true;
   changeStamp_ = ++changes;
+  *moveWord_ |= moveBits_;
   for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -52,6 +53,11 @@ void Transform::Recompute() const {
   world_ = parent_ ? parent_->world_ * local : local;
   dirty_ = false;
   inverseStale_ = rotationStale_ = scaleStale_ = true;
+}
+
+void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
+  moveWord_ = word && bits ? word : &unwatched_;
+  moveBits_ = word ? bits : 0;
 }
 
 void Transform::RecomputeRotation() const {

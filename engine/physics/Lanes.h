@@ -46,4 +46,10 @@ inline bool AnyGreater(Lanes a, Lanes b) {
   return (greater[0] | greater[1] | greater[2]) != 0;
 }
 
+// Whether each of the first three lanes of `a` is greater than the same lane of `b` (false for a NaN).
+inline bool AllGreater(Lanes a, Lanes b) {
+  const auto greater = a > b;
+  return (greater[0] & greater[1] & greater[2]) != 0;
+}
+
 }  // namespace engine

@@ -42,6 +42,11 @@ void PhysicsSystem::Add(Collider& collider) {
                                            collider.IsTrigger(), &collider);
   placings_.push_back({&collider.transform(), 0});
   Enlist(colliders_, collider);
+  if (moved_.Resize(colliders_.size())) {
+    WatchAll();
+  } else {
+    Watch(collider);
+  }
   SyncCollider(collider);
 }
 
@@ -49,9 +54,50 @@ void PhysicsSystem::Remove(Collider& collider) {
   if (!collider.handle_) return;
   world_.DestroyCollider(collider.handle_);
   collider.handle_ = {};
-  placings_[collider.index_] = placings_.back();
+  const int at = collider.index_;
+  const int last = static_cast<int>(colliders_.size()) - 1;
+  Unwatch(collider);
+  if (at != last) Unwatch(*colliders_[last]);
+  placings_[at] = placings_.back();
   placings_.pop_back();
   Unlist(colliders_, collider);
+  // The last collider takes the place left; a flag set for nothing only costs a look.
+  moved_.Clear(last);
+  if (at != last) {
+    Watch(*colliders_[at]);
+    moved_.Set(at);
+  }
+}
+
+// A transform holds one word of flags: a second collider on it whose flag lies in another word is looked at
+// in every step instead.
+void PhysicsSystem::Watch(Collider& collider) {
+  Transform& t = collider.transform();
+  uint64_t* word = moved_.Word(collider.index_);
+  const uint64_t bit = MoveFlags::BitOf(collider.index_);
+  if (t.MoveBits() == 0 || t.MoveWord() == word) {
+    t.WatchMoves(word, t.MoveBits() | bit);
+  } else {
+    unwatched_.push_back(&collider);
+  }
+}
+
+void PhysicsSystem::Unwatch(Collider& collider) {
+  Transform& t = collider.transform();
+  uint64_t* word = moved_.Word(collider.index_);
+  const uint64_t bit = MoveFlags::BitOf(collider.index_);
+  if (t.MoveWord() == word && (t.MoveBits() & bit)) {
+    t.WatchMoves(word, t.MoveBits() & ~bit);
+  } else {
+    std::erase(unwatched_, &collider);
+  }
+}
+
+// After the flags moved in memory.
+void PhysicsSystem::WatchAll() {
+  for (Collider* collider : colliders_) collider->transform().WatchMoves(nullptr, 0);
+  unwatched_.clear();
+  for (Collider* collider : colliders_) Watch(*collider);
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
@@ -189,8 +235,8 @@ void PhysicsSystem::WriteBack() {
 
 void PhysicsSystem::PhysicsStep(float step) {
   // While the bodies stay the same, a collider whose transform has not moved stands where it was placed and
-  // keeps its body; most of a level's colliders never move. When bodies came or went, only the colliders on
-  // or under them need to find their body again.
+  // keeps its body; most of a level's colliders never move, and the transforms tell which did. When bodies
+  // came or went, only the colliders on or under them need to find their body again.
   const uint64_t lastEpoch = bodyEpoch_;
   const bool bodiesChanged = bodyIndexStale_;
   if (bodyIndexStale_) IndexBodies();
@@ -206,10 +252,12 @@ void PhysicsSystem::PhysicsStep(float step) {
     }
     bodyChanges_.clear();
     manyBodyChanges_ = false;
+    moved_.ClearAll();
   } else {
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const Collider* collider : unwatched_) moved_.Set(collider->index_);
+    moved_.Drain([&](int i) {
       if (placings_[i].stamp != placings_[i].by->ChangeStamp()) Follow(*colliders_[i]);
-    }
+    });
   }
   world_.Step(step);
   WriteBack();

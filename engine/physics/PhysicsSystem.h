@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BodyIndex.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/MoveFlags.h"
 #include "engine/time/FrameSystem.h"
 
 namespace engine {
@@ -47,6 +48,9 @@ class PhysicsSystem final : public FrameSystem {
   void Sync(Rigidbody& body);
 
  private:
+  void Watch(Collider& collider);
+  void Unwatch(Collider& collider);
+  void WatchAll();
   void SyncBodies(float step);
   void SyncCollider(Collider& collider);
   // Places a collider that moved, finding its body again only when bodies or parents changed.
@@ -79,6 +83,10 @@ class PhysicsSystem final : public FrameSystem {
   PhysicsWorld world_;
   std::vector<Collider*> colliders_;
   std::vector<Placing> placings_;
+  // The colliders whose transform moved since the step last looked, by their place in the list, and the
+  // few whose transform could not point at their flag.
+  MoveFlags moved_;
+  std::vector<Collider*> unwatched_;
   std::vector<Rigidbody*> bodies_;
   BodyIndex bodyIndex_;
   bool bodyIndexStale_ = false;

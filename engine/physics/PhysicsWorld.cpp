@@ -137,7 +137,7 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Placement& p = placements_[slot];
   Filter& f = filters_[slot];
-  const Vec3 before = f.box.Centre();
+  const Aabb before = f.box;
   c.pose = pose;
   p.stale = f.limb && EnclosingBox(c.shape, pose, f.box);
   if (!p.stale) {
@@ -145,9 +145,11 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
     f.box = p.bounds;
   }
   MarkChanged(slot);
-  const Vec3 displacement = f.box.Centre() - before;
   DynamicTree& tree = TreeOf(slot);
-  if (!tree.Move(f.proxy, f.box, displacement)) return;
+  // Most moves stay inside the fattened box and need no displacement.
+  if (tree.FatBox(f.proxy).Contains(f.box)) return;
+  const Vec3 displacement = f.box.Centre() - before.Centre();
+  tree.Move(f.proxy, f.box, displacement);
   f.fat = tree.FatBox(f.proxy);
   // Both trees decide on a leaf's box alone, so its copy among the triggers takes the same box.
   if (f.triggerProxy != -1) triggerTree_.Move(f.triggerProxy, f.box, displacement);

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -34,24 +35,95 @@ void Transform::MarkChanged() {
   static uint64_t changes = 0;
   dirty_ = true;
   changeStamp_ = ++changes;
+  *moveWord_ |= moveBits_;
   for (Transform* child : children_) child->MarkDirty();
 }
 
+namespace {
+
+// Four floats as one value (one SSE instruction natively); each lane is computed as the scalar expression
+// would be, so the results keep glm's bits.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Load(const Vec4& v) {
+  Lanes l;
+  std::memcpy(&l, &v, sizeof l);
+  return l;
+}
+
+template <int I>
+Lanes Spread(Lanes v) {
+  return __builtin_shufflevector(v, v, I, I, I, I);
+}
+
+// glm::mat3_cast's nine sums, three at a time: the columns of the rotation, each scaled by its axis's
+// scale. The fourth lanes carry nothing.
+void RotationColumns(Quat r, Vec3 scale, Lanes (&out)[3]) {
+  const Lanes q = {r.x, r.y, r.z, r.w};
+  const Lanes squares = q * q;                                           // xx yy zz
+  const Lanes products = q * __builtin_shufflevector(q, q, 1, 2, 0, 3);  // xy yz zx
+  const Lanes byW = Spread<3>(q) * q;                                    // wx wy wz
+  const Lanes across = __builtin_shufflevector(byW, byW, 2, 0, 1, 3);    // wz wx wy
+  const Lanes plus = 2.0f * (products + across);
+  const Lanes minus = 2.0f * (products - across);
+  const Lanes diagonal = 1.0f - 2.0f * (__builtin_shufflevector(squares, squares, 1, 0, 0, 3) +
+                                        __builtin_shufflevector(squares, squares, 2, 2, 1, 3));
+  const Lanes x =
+      __builtin_shufflevector(__builtin_shufflevector(diagonal, plus, 0, 4, 0, 4), minus, 0, 1, 6, 7);
+  const Lanes y =
+      __builtin_shufflevector(__builtin_shufflevector(minus, diagonal, 0, 5, 0, 5), plus, 0, 1, 5, 7);
+  const Lanes z =
+      __builtin_shufflevector(__builtin_shufflevector(plus, minus, 2, 5, 2, 5), diagonal, 0, 1, 6, 7);
+  out[0] = x * scale.x;
+  out[1] = y * scale.y;
+  out[2] = z * scale.z;
+}
+
+}  // namespace
+
 void Transform::Recompute() const {
   // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
-  // (the same numbers as multiplying the three matrices, without the multiplications by zero). The parent
-  // comes first, so that nothing of this transform's is held across its update.
+  // (the same numbers as multiplying the three matrices, and the parent's matrix times that, as glm
+  // multiplies them). The parent comes first, so that nothing of this transform's is held across its
+  // update.
   if (parent_) parent_->UpdateWorld();
+  Lanes column[3];
   if (basisStale_) {
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    basis_ = glm::mat3(r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z);
+    RotationColumns(localRotation_, localScale_, column);
+    // Three columns of three floats in a row: each copy's fourth float is overwritten by the next.
+    float* basis = &basis_[0][0];
+    std::memcpy(basis, &column[0], sizeof column[0]);
+    std::memcpy(basis + 3, &column[1], sizeof column[1]);
+    std::memcpy(basis + 6, &column[2], 3 * sizeof(float));
     basisStale_ = false;
+  } else {
+    for (int i = 0; i < 3; ++i) column[i] = Lanes{basis_[i].x, basis_[i].y, basis_[i].z, 0};
   }
-  const Mat4 local(Vec4(basis_[0], 0.0f), Vec4(basis_[1], 0.0f), Vec4(basis_[2], 0.0f),
-                   Vec4(localPosition_, 1.0f));
-  world_ = parent_ ? parent_->world_ * local : local;
+  const Lanes position = {localPosition_.x, localPosition_.y, localPosition_.z, 1};
+  Lanes out[4];
+  if (parent_) {
+    const Mat4& p = parent_->world_;
+    const Lanes p0 = Load(p[0]), p1 = Load(p[1]), p2 = Load(p[2]), p3 = Load(p[3]);
+    const Lanes noW = p3 * 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      out[i] = p0 * Spread<0>(column[i]) + p1 * Spread<1>(column[i]) + p2 * Spread<2>(column[i]) + noW;
+    }
+    out[3] = p0 * Spread<0>(position) + p1 * Spread<1>(position) + p2 * Spread<2>(position) +
+             p3 * Spread<3>(position);
+  } else {
+    using Bits = std::uint32_t __attribute__((vector_size(16)));
+    const Bits noW = {~0u, ~0u, ~0u, 0};
+    for (int i = 0; i < 3; ++i) out[i] = (Lanes)((Bits)column[i] & noW);
+    out[3] = position;
+  }
+  std::memcpy(&world_, out, sizeof out);
   dirty_ = false;
   inverseStale_ = rotationStale_ = scaleStale_ = true;
+}
+
+void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
+  moveWord_ = word && bits ? word : &unwatched_;
+  moveBits_ = word ? bits : 0;
 }
 
 void Transform::RecomputeRotation() const {

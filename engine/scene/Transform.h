@@ -76,6 +76,11 @@ class Transform final : public Component {
   // Grows whenever any transform anywhere is put under another parent: what lies above a transform can only
   // have changed when this has.
   static uint64_t ParentChanges() { return parentChanges_; }
+  // Every later change of the world pose ORs `bits` into `*word`, a follower's flags of what moved (see
+  // MoveFlags); none stops it. One follower at a time.
+  void WatchMoves(uint64_t* word, uint64_t bits);
+  uint64_t* MoveWord() const { return moveBits_ ? moveWord_ : nullptr; }
+  uint64_t MoveBits() const { return moveBits_; }
   void SetPosition(Vec3 p);
   void SetRotation(Quat q);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -140,6 +145,10 @@ class Transform final : public Component {
   mutable bool rotationStale_ = true;
   mutable bool scaleStale_ = true;
   uint64_t changeStamp_ = 0;
+  // An unwatched transform ORs nothing into a word of no one's, so that a change costs no branch.
+  static inline uint64_t unwatched_ = 0;
+  uint64_t* moveWord_ = &unwatched_;
+  uint64_t moveBits_ = 0;
   static inline uint64_t parentChanges_ = 0;
   mutable Mat4 world_{1.0f};
   mutable glm::mat3 basis_{1.0f};  // the local rotation's columns scaled

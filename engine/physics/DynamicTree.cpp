@@ -42,17 +42,24 @@ void DynamicTree::Destroy(int proxy) {
   --proxies_;
 }
 
-bool DynamicTree::Refatten(int proxy, const Aabb& box, Vec3 displacement) {
-  Aabb fat = box.Grown(kMargin);
+Aabb DynamicTree::Refattened(const Aabb& fat, const Aabb& box, Vec3 displacement, bool& grew) {
+  Aabb fresh = box.Grown(kMargin);
   const Vec3 ahead = displacement * kPredict;
-  fat.min = glm::min(fat.min, fat.min + ahead);
-  fat.max = glm::max(fat.max, fat.max + ahead);
-  const Aabb grown = Aabb::Union(nodes_[proxy].box, fat);
-  if (grown.HalfArea() <= kGrowth * fat.HalfArea()) {
-    nodes_[proxy].box = grown;
-    for (int index = nodes_[proxy].parent; index != kNone && !nodes_[index].box.Contains(grown);
+  fresh.min = glm::min(fresh.min, fresh.min + ahead);
+  fresh.max = glm::max(fresh.max, fresh.max + ahead);
+  const Aabb grown = Aabb::Union(fat, fresh);
+  grew = grown.HalfArea() <= kGrowth * fresh.HalfArea();
+  return grew ? grown : fresh;
+}
+
+bool DynamicTree::Refatten(int proxy, const Aabb& box, Vec3 displacement) {
+  bool grew = false;
+  const Aabb fat = Refattened(nodes_[proxy].box, box, displacement, grew);
+  if (grew) {
+    nodes_[proxy].box = fat;
+    for (int index = nodes_[proxy].parent; index != kNone && !nodes_[index].box.Contains(fat);
          index = nodes_[index].parent) {
-      nodes_[index].box = Aabb::Union(nodes_[index].box, grown);
+      nodes_[index].box = Aabb::Union(nodes_[index].box, fat);
     }
     return true;
   }

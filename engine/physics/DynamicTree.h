@@ -34,6 +34,10 @@ class DynamicTree {
     return !nodes_[proxy].box.Contains(box) && Refatten(proxy, box, displacement);
   }
 
+  // The fattened box for a box that left `fat`: `fat` grown to take it in while that stays small enough
+  // (`grew`), else a fresh one around it and ahead of its motion.
+  static Aabb Refattened(const Aabb& fat, const Aabb& box, Vec3 displacement, bool& grew);
+
   const Aabb& FatBox(int proxy) const { return nodes_[proxy].box; }
   int User(int proxy) const { return nodes_[proxy].user; }
   int Height() const { return root_ == kNone ? 0 : nodes_[root_].height; }

@@ -83,8 +83,8 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   f.changed = kept.changed;
   f.serial = nextSerial_++;
   f.box = placements_[slot].bounds;
-  f.proxy = tree_.Create(f.box, slot);
-  f.fat = tree_.FatBox(f.proxy);
+  f.fat = f.box.Grown(DynamicTree::kMargin);
+  Home(slot);
   SetTriggerProxy(slot, isTrigger);
   Queue(slot);
   return IdOf(slot);
@@ -96,8 +96,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   contacts_.DestroyAllOf(slot);
   Detach(slot);
   SetTriggerProxy(slot, false);
-  TreeOf(slot).Destroy(filters_[slot].proxy);
-  filters_[slot].proxy = -1;
+  Unhome(slot);
   filters_[slot].limb = false;
   colliders_[slot].alive = false;
   colliders_[slot].user = nullptr;
@@ -121,16 +120,36 @@ void PhysicsWorld::MarkChanged(int slot) {
   changed_.push_back(slot);
 }
 
-// A collider keeps its fattened box as it changes trees; outside the tree of limbs its box is its bounds.
+// A collider keeps its fattened box as it moves between the big tree and the list of limbs; outside that
+// list its box is its bounds.
 void PhysicsWorld::Rehome(int slot) {
   Filter& f = filters_[slot];
-  TreeOf(slot).Destroy(f.proxy);
+  Unhome(slot);
   f.limb = !f.limb;
   if (!f.limb) {
     PlaceNow(slot);
     f.box = placements_[slot].bounds;
   }
-  f.proxy = TreeOf(slot).Adopt(f.fat, slot);
+  Home(slot);
+}
+
+void PhysicsWorld::Home(int slot) {
+  Filter& f = filters_[slot];
+  if (f.limb) {
+    limbs_.push_back(slot);
+  } else {
+    f.proxy = tree_.Adopt(f.fat, slot);
+  }
+}
+
+void PhysicsWorld::Unhome(int slot) {
+  Filter& f = filters_[slot];
+  if (f.limb) {
+    limbs_.erase(std::find(limbs_.begin(), limbs_.end(), slot));
+  } else {
+    tree_.Destroy(f.proxy);
+    f.proxy = -1;
+  }
 }
 
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
@@ -145,12 +164,16 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
     f.box = p.bounds;
   }
   MarkChanged(slot);
-  DynamicTree& tree = TreeOf(slot);
   // Most moves stay inside the fattened box and need no displacement.
-  if (tree.FatBox(f.proxy).Contains(f.box)) return;
+  if (f.fat.Contains(f.box)) return;
   const Vec3 displacement = f.box.Centre() - before.Centre();
-  tree.Move(f.proxy, f.box, displacement);
-  f.fat = tree.FatBox(f.proxy);
+  if (f.limb) {
+    bool grew = false;
+    f.fat = DynamicTree::Refattened(f.fat, f.box, displacement, grew);
+  } else {
+    tree_.Move(f.proxy, f.box, displacement);
+    f.fat = tree_.FatBox(f.proxy);
+  }
   // Both trees decide on a leaf's box alone, so its copy among the triggers takes the same box.
   if (f.triggerProxy != -1) triggerTree_.Move(f.triggerProxy, f.box, displacement);
   Queue(slot);
@@ -406,16 +429,9 @@ void PhysicsWorld::FindNewPairs() {
 // limbs make none. A limb pairs with triggers alone, and only a trigger pairs with a limb.
 void PhysicsWorld::PairAnew(int slot) {
   const Filter& f = filters_[slot];
-  const Aabb& fat = f.fat;
   auto pairIn = [&](const DynamicTree& tree) {
-    tree.Query(fat, [&](int proxy) {
-      const int other = tree.User(proxy);
-      // When both moved, the pair is made from the side of the lower slot.
-      if (other == slot || (filters_[other].queued && other < slot)) return true;
-      const PairKind kind = Classify(slot, other);
-      if (kind == PairKind::None || contacts_.Has(slot, other)) return true;
-      const bool slotFirst = f.serial < filters_[other].serial;
-      contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
+    tree.Query(f.fat, [&](int proxy) {
+      PairWith(slot, tree.User(proxy));
       return true;
     });
   };
@@ -425,7 +441,20 @@ void PhysicsWorld::PairAnew(int slot) {
     return;
   }
   pairIn(tree_);
-  if (f.trigger) pairIn(limbTree_);
+  if (!f.trigger) return;
+  for (const int limb : limbs_) {
+    if (filters_[limb].fat.Overlaps(f.fat)) PairWith(slot, limb);
+  }
+}
+
+// `other`'s fattened box overlaps the collider's.
+void PhysicsWorld::PairWith(int slot, int other) {
+  // When both moved, the pair is made from the side of the lower slot.
+  if (other == slot || (filters_[other].queued && other < slot)) return;
+  const PairKind kind = Classify(slot, other);
+  if (kind == PairKind::None || contacts_.Has(slot, other)) return;
+  const bool slotFirst = filters_[slot].serial < filters_[other].serial;
+  contacts_.Create(slotFirst ? slot : other, slotFirst ? other : slot, kind);
 }
 
 // Built when the first collider asks for it, so that a world of triggers alone keeps one tree.

@@ -3,10 +3,11 @@
 // A step, in order:
 //   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. The
 //      colliders that can pair with triggers alone (the solid pieces of a kinematic body, such as a running
-//      player's limbs, "limbs" here) live in a small tree of their own, which the triggers query too, and
-//      they query a third tree that holds only the triggers, with the same fattened boxes; it is made when
-//      the first of them asks. The limbs move every step, so they re-insert into a tree of a few leaves and
-//      leave the big one alone.
+//      player's limbs, "limbs" here) are kept apart in a plain list, which a moved trigger walks box by box,
+//      and they query a second tree that holds only the triggers, with the same fattened boxes; it is made
+//      when the first of them asks. The limbs move every step, so they leave the big tree alone, and a limb
+//      that leaves its fattened box only gets a new one: a handful of them costs less to walk than to keep
+//      sorted in a tree.
 //   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
 //      it touches, is moved (semi-implicit Euler) and carries its colliders along.
 //   3. New pairs again, for the colliders the bodies moved.
@@ -105,7 +106,7 @@ class PhysicsWorld {
   const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
   const StepStats& Stats() const { return stats_; }
   ContactMaterial& Material() { return material_; }
-  int ColliderCount() const { return tree_.ProxyCount() + limbTree_.ProxyCount(); }
+  int ColliderCount() const { return tree_.ProxyCount() + static_cast<int>(limbs_.size()); }
 
  private:
   // A collider is kept in three arrays by slot: what pairing reads for every candidate pair, where its shape
@@ -122,7 +123,7 @@ class PhysicsWorld {
   };
   struct Filter {
     std::uint32_t serial = 0;
-    int proxy = -1;
+    int proxy = -1;         // in the big tree, unless a limb
     int triggerProxy = -1;  // in the tree of triggers, while it is one
     int body = -1;          // slot of the body, -1 for none
     bool trigger = false;
@@ -130,9 +131,9 @@ class PhysicsWorld {
     bool queued = false;    // in the list of colliders to pair anew
     bool changed = false;   // in the list of colliders whose contacts need a look
     bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
-    bool limb = false;      // its proxy is in the tree of limbs
+    bool limb = false;      // in the list of limbs instead of the big tree
     // What the trees know: the bounds of the placed shape (for a limb, a box that holds them) and the
-    // fattened box its proxies have.
+    // fattened box its proxies have (a limb's own, as it has no proxy of its own).
     Aabb box;
     Aabb fat;
   };
@@ -164,12 +165,14 @@ class PhysicsWorld {
   Mat4 BodyMatrix(const BodySlot& b) const;
 
   static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
-  const DynamicTree& TreeOf(int slot) const { return filters_[slot].limb ? limbTree_ : tree_; }
-  DynamicTree& TreeOf(int slot) { return filters_[slot].limb ? limbTree_ : tree_; }
   // The placement brought up to the collider's pose.
   const Placement& Fresh(int slot) const;
   void PlaceNow(int slot) const;
   void Rehome(int slot);
+  // Puts the collider in the big tree or the list of limbs, as `limb` says, with the fattened box it has;
+  // Unhome takes it out again.
+  void Home(int slot);
+  void Unhome(int slot);
 
   void Queue(int slot);
   void MarkChanged(int slot);
@@ -181,6 +184,7 @@ class PhysicsWorld {
 
   void FindNewPairs();
   void PairAnew(int slot);
+  void PairWith(int slot, int other);
   void SetTriggerProxy(int slot, bool isTrigger);
   void BuildTriggerTree();
   void UpdateContacts();
@@ -204,7 +208,7 @@ class PhysicsWorld {
   std::vector<TriggerEvent> events_;
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
-  DynamicTree limbTree_;
+  std::vector<int> limbs_;  // by slot, in the order they became limbs
   DynamicTree triggerTree_;
   bool triggerTreeBuilt_ = false;
   ContactList contacts_;

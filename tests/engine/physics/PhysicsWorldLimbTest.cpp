@@ -105,6 +105,30 @@ TEST(Limb, PairsByWhatItIsNow) {
   }
 }
 
+// A trigger swept along a row of limbs after one was destroyed, one let go of and one moved far away meets
+// each limb that is left, once, where it stands now.
+TEST(Limb, ASweptTriggerMeetsTheLimbsThatAreLeft) {
+  PhysicsWorld world;
+  const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
+  std::vector<ColliderId> limbs;
+  for (int i = 0; i < 5; ++i) {
+    limbs.push_back(world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({2.0f * i, 0, 0})));
+    world.Attach(limbs.back(), body);
+  }
+  const ColliderId trigger = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({-2, 0, 0}), true);
+  world.Step(kStep);
+  world.DestroyCollider(limbs[1]);
+  world.Attach(limbs[3], BodyId{});
+  world.SetPose(limbs[4], Pose({20, 0, 0}));
+  std::vector<ColliderId> met;
+  for (int i = 0; i < 240; ++i) {
+    world.SetPose(trigger, Pose({-1 + 0.1f * i, 0, 0}));
+    world.Step(kStep);
+    for (const TriggerEvent& e : world.TriggerEvents()) met.push_back(e.a == trigger ? e.b : e.a);
+  }
+  EXPECT_EQ(met, (std::vector<ColliderId>{limbs[0], limbs[2], limbs[4]}));
+}
+
 // Debris that was a limb until it was knocked off still lands on the track.
 TEST(Limb, KnockedOffItRestsOnTheTrack) {
   PhysicsWorld world;

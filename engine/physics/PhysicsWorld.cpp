@@ -418,15 +418,22 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::FindNewPairs() {
   stats_.proxiesMoved += static_cast<int>(moved_.size());
+  movedLimbs_.clear();
   for (const int slot : moved_) {
-    if (colliders_[slot].alive) PairAnew(slot);
+    if (!colliders_[slot].alive) continue;
+    if (filters_[slot].limb) {
+      movedLimbs_.push_back(slot);
+    } else {
+      PairAnew(slot);
+    }
   }
+  PairMovedLimbs();
   for (const int slot : moved_) filters_[slot].queued = false;
   moved_.clear();
 }
 
 // The order of the new pairs matters only among solid ones (the order of a body's contact points), and
-// limbs make none. A limb pairs with triggers alone, and only a trigger pairs with a limb.
+// limbs make none (they pair with triggers alone, in PairMovedLimbs). Only a trigger pairs with a limb.
 void PhysicsWorld::PairAnew(int slot) {
   const Filter& f = filters_[slot];
   auto pairIn = [&](const DynamicTree& tree) {
@@ -435,15 +442,29 @@ void PhysicsWorld::PairAnew(int slot) {
       return true;
     });
   };
-  if (f.limb) {
-    if (!triggerTreeBuilt_) BuildTriggerTree();
-    pairIn(triggerTree_);
-    return;
-  }
   pairIn(tree_);
   if (!f.trigger) return;
   for (const int limb : limbs_) {
     if (filters_[limb].fat.Overlaps(f.fat)) PairWith(slot, limb);
+  }
+}
+
+// The limbs that moved in a step are mostly those of one running rig: the triggers near all of them are
+// found with one walk of the tree, and each limb is paired with those its own fattened box meets.
+void PhysicsWorld::PairMovedLimbs() {
+  if (movedLimbs_.empty()) return;
+  if (!triggerTreeBuilt_) BuildTriggerTree();
+  Aabb reach = filters_[movedLimbs_[0]].fat;
+  for (const int limb : movedLimbs_) reach = Aabb::Union(reach, filters_[limb].fat);
+  nearTriggers_.clear();
+  triggerTree_.Query(reach, [&](int proxy) {
+    nearTriggers_.push_back(triggerTree_.User(proxy));
+    return true;
+  });
+  for (const int limb : movedLimbs_) {
+    for (const int trigger : nearTriggers_) {
+      if (filters_[trigger].fat.Overlaps(filters_[limb].fat)) PairWith(limb, trigger);
+    }
   }
 }
 

@@ -185,6 +185,7 @@ class PhysicsWorld {
   void FindNewPairs();
   void PairAnew(int slot);
   void PairWith(int slot, int other);
+  void PairMovedLimbs();
   void SetTriggerProxy(int slot, bool isTrigger);
   void BuildTriggerTree();
   void UpdateContacts();
@@ -209,6 +210,8 @@ class PhysicsWorld {
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
   std::vector<int> limbs_;  // by slot, in the order they became limbs
+  std::vector<int> movedLimbs_;
+  std::vector<int> nearTriggers_;
   DynamicTree triggerTree_;
   bool triggerTreeBuilt_ = false;
   ContactList contacts_;

@@ -129,6 +129,32 @@ TEST(Limb, ASweptTriggerMeetsTheLimbsThatAreLeft) {
   EXPECT_EQ(met, (std::vector<ColliderId>{limbs[0], limbs[2], limbs[4]}));
 }
 
+// Two limbs of one rig that leave their fattened boxes in the same steps, each swept over a trigger of its
+// own on opposite sides: each meets only its own, once.
+TEST(Limb, LimbsMovedTogetherEachMeetTheTriggersTheyReach) {
+  PhysicsWorld world;
+  const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
+  const Shape cube = Shape::Box(Vec3(0), Vec3(0.5f));
+  const ColliderId left = world.CreateCollider(cube, Pose({-3, 0, 0}));
+  const ColliderId right = world.CreateCollider(cube, Pose({3, 0, 0}));
+  world.Attach(left, body);
+  world.Attach(right, body);
+  const ColliderId leftTrigger = world.CreateCollider(cube, Pose({-3, 0, 4}), true);
+  const ColliderId rightTrigger = world.CreateCollider(cube, Pose({3, 0, 4}), true);
+  std::vector<TriggerEvent> events;
+  for (int i = 0; i < 80; ++i) {
+    world.SetPose(left, Pose({-3, 0, 0.1f * i}));
+    world.SetPose(right, Pose({3, 0, 0.1f * i}));
+    world.Step(kStep);
+    events.insert(events.end(), world.TriggerEvents().begin(), world.TriggerEvents().end());
+  }
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].a, left);
+  EXPECT_EQ(events[0].b, leftTrigger);
+  EXPECT_EQ(events[1].a, right);
+  EXPECT_EQ(events[1].b, rightTrigger);
+}
+
 // Debris that was a limb until it was knocked off still lands on the track.
 TEST(Limb, KnockedOffItRestsOnTheTrack) {
   PhysicsWorld world;

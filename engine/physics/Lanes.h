@@ -1,4 +1,4 @@
-// Four floats handled as one value: one SSE instruction each natively, SIMD or scalar code in the browser.
+// Four floats handled as one value: one SSE instruction each natively, one SIMD instruction in the browser.
 // Each lane is computed exactly as the scalar expression in the same order would be, so results keep their
 // bits. Only the first three lanes carry meaning.
 #pragma once

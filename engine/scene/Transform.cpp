@@ -87,18 +87,14 @@ void Transform::Recompute() const {
   // multiplies them). The parent comes first, so that nothing of this transform's is held across its
   // update.
   if (parent_) parent_->UpdateWorld();
-  Lanes column[3];
   if (basisStale_) {
-    RotationColumns(localRotation_, localScale_, column);
-    // Three columns of three floats in a row: each copy's fourth float is overwritten by the next.
-    float* basis = &basis_[0][0];
-    std::memcpy(basis, &column[0], sizeof column[0]);
-    std::memcpy(basis + 3, &column[1], sizeof column[1]);
-    std::memcpy(basis + 6, &column[2], 3 * sizeof(float));
+    Lanes fresh[3];
+    RotationColumns(localRotation_, localScale_, fresh);
+    std::memcpy(basis_, fresh, sizeof fresh);
     basisStale_ = false;
-  } else {
-    for (int i = 0; i < 3; ++i) column[i] = Lanes{basis_[i].x, basis_[i].y, basis_[i].z, 0};
   }
+  Lanes column[3];
+  for (int i = 0; i < 3; ++i) std::memcpy(&column[i], basis_[i], sizeof column[i]);
   const Lanes position = {localPosition_.x, localPosition_.y, localPosition_.z, 1};
   Lanes out[4];
   if (parent_) {

@@ -151,7 +151,8 @@ class Transform final : public Component {
   uint64_t moveBits_ = 0;
   static inline uint64_t parentChanges_ = 0;
   mutable Mat4 world_{1.0f};
-  mutable glm::mat3 basis_{1.0f};  // the local rotation's columns scaled
+  // The local rotation's columns scaled, each padded to four floats so that it loads as one value.
+  alignas(16) mutable float basis_[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
   mutable Mat4 inverse_{1.0f};

@@ -180,7 +180,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   else if (scene)
     scene->RemoveRoot(&object);
   parent_ = parent;
-  ++parentChanges_;
+  reparented_[++parentChanges_ % kReparentLog] = this;
   if (parent_)
     parent_->children_.push_back(this);
   else if (scene)

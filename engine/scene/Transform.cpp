@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -79,6 +80,28 @@ void RotationColumns(Quat r, Vec3 scale, Lanes (&out)[3]) {
   out[2] = z * scale.z;
 }
 
+// glm's p * q, each lane summed in glm's order; a difference is the sum of the negated product, to the bit.
+Lanes Product(Quat p, Quat q) {
+  const Lanes a = {p.x, p.y, p.z, p.w};
+  const Lanes b = {q.x, q.y, q.z, q.w};
+  const Lanes plusMinus = {1, 1, 1, -1};
+  const Lanes first = Spread<3>(a) * b;
+  const Lanes second = __builtin_shufflevector(a, a, 0, 1, 2, 0) * __builtin_shufflevector(b, b, 3, 3, 3, 0);
+  const Lanes third = __builtin_shufflevector(a, a, 1, 2, 0, 1) * __builtin_shufflevector(b, b, 2, 0, 1, 1);
+  const Lanes fourth = __builtin_shufflevector(a, a, 2, 0, 1, 2) * __builtin_shufflevector(b, b, 1, 2, 0, 2);
+  return first + second * plusMinus + third * plusMinus - fourth;
+}
+
+// glm::normalize(p * q).
+Quat UnitProduct(Quat p, Quat q) {
+  const Lanes r = Product(p, q);
+  const Lanes squares = r * r;
+  const float length = std::sqrt((squares[3] + squares[0]) + (squares[1] + squares[2]));
+  if (length <= 0.0f) return Quat(1, 0, 0, 0);
+  const Lanes unit = r * (1.0f / length);
+  return Quat(unit[3], unit[0], unit[1], unit[2]);
+}
+
 }  // namespace
 
 void Transform::Recompute() const {
@@ -123,7 +146,7 @@ void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
 }
 
 void Transform::RecomputeRotation() const {
-  worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  worldRotation_ = parent_ ? UnitProduct(parent_->Rotation(), localRotation_) : localRotation_;
   rotationStale_ = false;
 }
 

@@ -92,14 +92,29 @@ Lanes Product(Quat p, Quat q) {
   return first + second * plusMinus + third * plusMinus - fourth;
 }
 
+// glm's dot of a quaternion with itself, in lanes x, y, z, w.
+float SelfDot(Lanes q) {
+  const Lanes squares = q * q;
+  return (squares[3] + squares[0]) + (squares[1] + squares[2]);
+}
+
+Quat ToQuat(Lanes q) {
+  return Quat(q[3], q[0], q[1], q[2]);
+}
+
 // glm::normalize(p * q).
 Quat UnitProduct(Quat p, Quat q) {
   const Lanes r = Product(p, q);
-  const Lanes squares = r * r;
-  const float length = std::sqrt((squares[3] + squares[0]) + (squares[1] + squares[2]));
+  const float length = std::sqrt(SelfDot(r));
   if (length <= 0.0f) return Quat(1, 0, 0, 0);
-  const Lanes unit = r * (1.0f / length);
-  return Quat(unit[3], unit[0], unit[1], unit[2]);
+  return ToQuat(r * (1.0f / length));
+}
+
+// glm::inverse(p) * q.
+Quat InverseProduct(Quat p, Quat q) {
+  const Lanes a = {p.x, p.y, p.z, p.w};
+  const Lanes conjugate = {-p.x, -p.y, -p.z, p.w};
+  return ToQuat(Product(ToQuat(conjugate / SelfDot(a)), q));
 }
 
 }  // namespace
@@ -169,7 +184,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+  SetLocalRotation(parent_ ? InverseProduct(parent_->Rotation(), q) : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {

@@ -145,6 +145,20 @@ void PhysicsSystem::NoteBodyChange(const Rigidbody& body) {
   }
 }
 
+// A transform put under another parent may have brought the colliders below it under other bodies: it
+// counts as a body change. Colliders that found their body before the last look are found again.
+void PhysicsSystem::NoteReparents() {
+  const uint64_t now = Transform::ParentChanges();
+  if (now - parentsSeen_ > Transform::kReparentLog) manyBodyChanges_ = true;
+  for (uint64_t change = parentsSeen_ + 1; change <= now && !manyBodyChanges_; ++change) {
+    if (bodyChanges_.size() < kBodyChanges) {
+      bodyChanges_.push_back(Transform::Reparented(change));
+    } else {
+      manyBodyChanges_ = true;
+    }
+  }
+}
+
 void PhysicsSystem::IndexBodies() {
   bodyIndex_.Rebuild(bodies_);
   bodyIndexStale_ = false;
@@ -152,13 +166,13 @@ void PhysicsSystem::IndexBodies() {
 }
 
 bool PhysicsSystem::KeepsBody(Collider& collider, uint64_t lastEpoch) {
-  if (manyBodyChanges_ || collider.bodyEpoch_ != lastEpoch ||
-      collider.bodyParents_ != Transform::ParentChanges())
+  if (manyBodyChanges_ || collider.bodyEpoch_ != lastEpoch || collider.bodyParents_ < parentsSeen_)
     return false;
   for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
     if (std::find(bodyChanges_.begin(), bodyChanges_.end(), t) != bodyChanges_.end()) return false;
   }
   collider.bodyEpoch_ = bodyEpoch_;
+  collider.bodyParents_ = Transform::ParentChanges();
   return true;
 }
 
@@ -243,6 +257,7 @@ void PhysicsSystem::PhysicsStep(float step) {
   SyncBodies(step);
   const std::size_t count = colliders_.size();
   if (bodiesChanged) {
+    NoteReparents();
     for (std::size_t i = 0; i < count; ++i) {
       if (!KeepsBody(*colliders_[i], lastEpoch)) {
         SyncCollider(*colliders_[i]);
@@ -252,6 +267,7 @@ void PhysicsSystem::PhysicsStep(float step) {
     }
     bodyChanges_.clear();
     manyBodyChanges_ = false;
+    parentsSeen_ = Transform::ParentChanges();
     moved_.ClearAll();
   } else {
     for (const Collider* collider : unwatched_) moved_.Set(collider->index_);

@@ -63,9 +63,10 @@ class PhysicsSystem final : public FrameSystem {
   Rigidbody* BodyOf(Collider& collider);
   bool KnowsBodyOf(const Collider& collider) const;
   // Whether the body the collider had before the last index of the bodies is still its body: none of the
-  // bodies that came or went since then is on its object or above it.
+  // bodies that came or went since then is on its object or above it, and nothing there changed parent.
   bool KeepsBody(Collider& collider, uint64_t lastEpoch);
   void NoteBodyChange(const Rigidbody& body);
+  void NoteReparents();
   void IndexBodies();
   // Colliders and bodies know their place in their list, so that leaving it swaps the last one in.
   template <class T>
@@ -95,6 +96,7 @@ class PhysicsSystem final : public FrameSystem {
   static constexpr std::size_t kBodyChanges = 16;
   std::vector<const Transform*> bodyChanges_;
   bool manyBodyChanges_ = false;
+  uint64_t parentsSeen_ = 0;  // Transform::ParentChanges() when the colliders last looked for their bodies
   std::vector<Ref<Component>> receivers_;
   std::vector<Collider*> carried_;
 };

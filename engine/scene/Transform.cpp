@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -79,6 +80,43 @@ void RotationColumns(Quat r, Vec3 scale, Lanes (&out)[3]) {
   out[2] = z * scale.z;
 }
 
+// glm's p * q, each lane summed in glm's order; a difference is the sum of the negated product, to the bit.
+Lanes Product(Quat p, Quat q) {
+  const Lanes a = {p.x, p.y, p.z, p.w};
+  const Lanes b = {q.x, q.y, q.z, q.w};
+  const Lanes plusMinus = {1, 1, 1, -1};
+  const Lanes first = Spread<3>(a) * b;
+  const Lanes second = __builtin_shufflevector(a, a, 0, 1, 2, 0) * __builtin_shufflevector(b, b, 3, 3, 3, 0);
+  const Lanes third = __builtin_shufflevector(a, a, 1, 2, 0, 1) * __builtin_shufflevector(b, b, 2, 0, 1, 1);
+  const Lanes fourth = __builtin_shufflevector(a, a, 2, 0, 1, 2) * __builtin_shufflevector(b, b, 1, 2, 0, 2);
+  return first + second * plusMinus + third * plusMinus - fourth;
+}
+
+// glm's dot of a quaternion with itself, in lanes x, y, z, w.
+float SelfDot(Lanes q) {
+  const Lanes squares = q * q;
+  return (squares[3] + squares[0]) + (squares[1] + squares[2]);
+}
+
+Quat ToQuat(Lanes q) {
+  return Quat(q[3], q[0], q[1], q[2]);
+}
+
+// glm::normalize(p * q).
+Quat UnitProduct(Quat p, Quat q) {
+  const Lanes r = Product(p, q);
+  const float length = std::sqrt(SelfDot(r));
+  if (length <= 0.0f) return Quat(1, 0, 0, 0);
+  return ToQuat(r * (1.0f / length));
+}
+
+// glm::inverse(p) * q.
+Quat InverseProduct(Quat p, Quat q) {
+  const Lanes a = {p.x, p.y, p.z, p.w};
+  const Lanes conjugate = {-p.x, -p.y, -p.z, p.w};
+  return ToQuat(Product(ToQuat(conjugate / SelfDot(a)), q));
+}
+
 }  // namespace
 
 void Transform::Recompute() const {
@@ -87,18 +125,14 @@ void Transform::Recompute() const {
   // multiplies them). The parent comes first, so that nothing of this transform's is held across its
   // update.
   if (parent_) parent_->UpdateWorld();
-  Lanes column[3];
   if (basisStale_) {
-    RotationColumns(localRotation_, localScale_, column);
-    // Three columns of three floats in a row: each copy's fourth float is overwritten by the next.
-    float* basis = &basis_[0][0];
-    std::memcpy(basis, &column[0], sizeof column[0]);
-    std::memcpy(basis + 3, &column[1], sizeof column[1]);
-    std::memcpy(basis + 6, &column[2], 3 * sizeof(float));
+    Lanes fresh[3];
+    RotationColumns(localRotation_, localScale_, fresh);
+    std::memcpy(basis_, fresh, sizeof fresh);
     basisStale_ = false;
-  } else {
-    for (int i = 0; i < 3; ++i) column[i] = Lanes{basis_[i].x, basis_[i].y, basis_[i].z, 0};
   }
+  Lanes column[3];
+  for (int i = 0; i < 3; ++i) std::memcpy(&column[i], basis_[i], sizeof column[i]);
   const Lanes position = {localPosition_.x, localPosition_.y, localPosition_.z, 1};
   Lanes out[4];
   if (parent_) {
@@ -127,7 +161,7 @@ void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
 }
 
 void Transform::RecomputeRotation() const {
-  worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  worldRotation_ = parent_ ? UnitProduct(parent_->Rotation(), localRotation_) : localRotation_;
   rotationStale_ = false;
 }
 
@@ -150,7 +184,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+  SetLocalRotation(parent_ ? InverseProduct(parent_->Rotation(), q) : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
@@ -184,7 +218,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   else if (scene)
     scene->RemoveRoot(&object);
   parent_ = parent;
-  ++parentChanges_;
+  reparented_[++parentChanges_ % kReparentLog] = this;
   if (parent_)
     parent_->children_.push_back(this);
   else if (scene)

@@ -4,6 +4,7 @@
 // nothing to look at again. Children are kept in sibling order, which is also the UI's draw order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,10 @@ class Transform final : public Component {
   // Grows whenever any transform anywhere is put under another parent: what lies above a transform can only
   // have changed when this has.
   static uint64_t ParentChanges() { return parentChanges_; }
+  // The transform that the change-th of ParentChanges() put under another parent, kept for the last
+  // kReparentLog changes (to compare with, never to follow: it may be gone).
+  static constexpr uint64_t kReparentLog = 16;
+  static const Transform* Reparented(uint64_t change) { return reparented_[change % kReparentLog]; }
   // Every later change of the world pose ORs `bits` into `*word`, a follower's flags of what moved (see
   // MoveFlags); none stops it. One follower at a time.
   void WatchMoves(uint64_t* word, uint64_t bits);
@@ -150,8 +155,10 @@ class Transform final : public Component {
   uint64_t* moveWord_ = &unwatched_;
   uint64_t moveBits_ = 0;
   static inline uint64_t parentChanges_ = 0;
+  static inline std::array<const Transform*, kReparentLog> reparented_{};
   mutable Mat4 world_{1.0f};
-  mutable glm::mat3 basis_{1.0f};  // the local rotation's columns scaled
+  // The local rotation's columns scaled, each padded to four floats so that it loads as one value.
+  alignas(16) mutable float basis_[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
   mutable Mat4 inverse_{1.0f};

@@ -46,5 +46,51 @@ TEST(BodyChanges, AStillColliderTakesTheBodyThatComesAboveIt) {
   EXPECT_EQ(Contacts(), (Lines{"gate<-hand", "gate<-hand"}));
 }
 
+// A still hand overlapping a static gate is put, itself or through its arm, under an object with a body,
+// while a body elsewhere comes or goes in the same frame or not, and after a few or many other objects
+// changed parent: it meets the gate as a part of that body.
+struct Reparenting {
+  bool moveArm;
+  bool flickerThen;
+  int otherMoves;
+};
+
+class ReparentedCollider : public testing::TestWithParam<Reparenting> {};
+
+TEST_P(ReparentedCollider, TakesTheBodyOfItsNewParent) {
+  const Reparenting& c = GetParam();
+  Contacts().clear();
+  Scene scene;
+  GameObject* gate = scene.CreateObject("gate");
+  gate->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  gate->AddComponent<ContactLog>();
+  GameObject* holder = scene.CreateObject("holder");
+  holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* arm = scene.CreateObject("arm");
+  GameObject* hand = scene.CreateObject("hand", &arm->transform());
+  hand->AddComponent<BoxCollider>();
+  GameObject* elsewhere = scene.CreateObject("elsewhere");
+  elsewhere->transform().SetPosition({30, 0, 0});
+  Rigidbody* flicker = elsewhere->AddComponent<Rigidbody>();
+  flicker->SetIsKinematic(true);
+  GameObject* wanderer = scene.CreateObject("wanderer");
+  scene.Frame(kStep);
+  scene.Frame(kStep);
+  for (int i = 0; i < c.otherMoves; ++i)
+    wanderer->transform().SetParent(i % 2 ? nullptr : &elsewhere->transform());
+  (c.moveArm ? arm : hand)->transform().SetParent(&holder->transform());
+  if (c.flickerThen) flicker->SetEnabled(false);
+  scene.Frame(kStep);
+  flicker->SetEnabled(false);
+  scene.Frame(kStep);
+  EXPECT_EQ(Contacts(), (Lines{"gate<-hand"}));
+}
+
+const Reparenting kReparentings[] = {
+    {false, true, 0}, {true, true, 0},   {true, true, 3},   {true, true, 40},
+    {true, false, 0}, {false, false, 3}, {true, false, 40},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, ReparentedCollider, testing::ValuesIn(kReparentings));
+
 }  // namespace
 }  // namespace engine

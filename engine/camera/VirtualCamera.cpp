@@ -1,8 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/scene/GameObject.h"
@@ -89,7 +89,8 @@ void VirtualCamera::UpdateState(float deltaTime) {
   // Without shake the state is a function of the kept pose and the field of view alone: while those stay,
   // the state worked out last stands.
   const bool still = noise_.AmplitudeGain() == 0.0f;
-  const bool sameView = std::bit_cast<uint32_t>(state_.fieldOfView) == std::bit_cast<uint32_t>(fieldOfView_);
+  // Compared bit for bit (the browser toolchain's library has no std::bit_cast).
+  const bool sameView = std::memcmp(&state_.fieldOfView, &fieldOfView_, sizeof fieldOfView_) == 0;
   if (kept && still && stateStill_ && sameView) return;
   state_ = {position_ + rotation_ * noise_.PositionOffset(),
             glm::normalize(rotation_ * noise_.RotationOffset()), fieldOfView_};

@@ -9,6 +9,12 @@ constexpr float kMatch = 0.05f * 0.05f;  // mean squared difference of a matchin
 constexpr float kStill = 0.05f * 0.05f;  // a window that moves less than this shows no cycle
 constexpr int kStride = 3;               // frames between the poses compared
 
+// The squared distance between the first three floats of two matrix columns.
+[[gnu::always_inline]] inline float ColumnDifference(const float* a, const float* b) {
+  const float x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
+  return x * x + y * y + z * z;
+}
+
 }  // namespace
 
 void MotionRecord::Add(const engine::Mat4& world) {
@@ -33,11 +39,7 @@ int MotionRecord::Capacity() const {
   const float* a = &Ago(agoA)[0][0];
   const float* b = &Ago(agoB)[0][0];
   float sum = 0;
-  for (int column = 0; column < 16; column += 4) {
-    const float x = a[column] - b[column], y = a[column + 1] - b[column + 1],
-                z = a[column + 2] - b[column + 2];
-    sum += x * x + y * y + z * z;
-  }
+  for (int column = 0; column < 16; column += 4) sum += ColumnDifference(a + column, b + column);
   return sum;
 }
 
@@ -47,9 +49,7 @@ int MotionRecord::Capacity() const {
   const float* b = &Ago(agoB)[0][0];
   float sum = 0;
   for (int column = 0; column < 16; column += 4) {
-    const float x = a[column] - b[column], y = a[column + 1] - b[column + 1],
-                z = a[column + 2] - b[column + 2];
-    sum += x * x + y * y + z * z;
+    sum += ColumnDifference(a + column, b + column);
     if (sum > most) return true;
   }
   return false;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Lanes.h"
 #include "engine/physics/Distance.h"
-#include "engine/physics/Lanes.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/Lanes.h"
+#include "engine/core/Lanes.h"
 
 namespace engine {
 

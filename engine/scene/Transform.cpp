@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Lanes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -41,21 +42,6 @@ void Transform::MarkChanged() {
 }
 
 namespace {
-
-// Four floats as one value (one SSE instruction natively); each lane is computed as the scalar expression
-// would be, so the results keep glm's bits.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes Load(const Vec4& v) {
-  Lanes l;
-  std::memcpy(&l, &v, sizeof l);
-  return l;
-}
-
-template <int I>
-Lanes Spread(Lanes v) {
-  return __builtin_shufflevector(v, v, I, I, I, I);
-}
 
 // glm::mat3_cast's nine sums, three at a time: the columns of the rotation, each scaled by its axis's
 // scale. The fourth lanes carry nothing.
@@ -137,7 +123,7 @@ void Transform::Recompute() const {
   Lanes out[4];
   if (parent_) {
     const Mat4& p = parent_->world_;
-    const Lanes p0 = Load(p[0]), p1 = Load(p[1]), p2 = Load(p[2]), p3 = Load(p[3]);
+    const Lanes p0 = Column(p, 0), p1 = Column(p, 1), p2 = Column(p, 2), p3 = Column(p, 3);
     const Lanes noW = p3 * 0.0f;
     for (int i = 0; i < 3; ++i) {
       out[i] = p0 * Spread<0>(column[i]) + p1 * Spread<1>(column[i]) + p2 * Spread<2>(column[i]) + noW;
@@ -145,9 +131,8 @@ void Transform::Recompute() const {
     out[3] = p0 * Spread<0>(position) + p1 * Spread<1>(position) + p2 * Spread<2>(position) +
              p3 * Spread<3>(position);
   } else {
-    using Bits = std::uint32_t __attribute__((vector_size(16)));
-    const Bits noW = {~0u, ~0u, ~0u, 0};
-    for (int i = 0; i < 3; ++i) out[i] = (Lanes)((Bits)column[i] & noW);
+    const LaneBits noW = {~0u, ~0u, ~0u, 0};
+    for (int i = 0; i < 3; ++i) out[i] = (Lanes)((LaneBits)column[i] & noW);
     out[3] = position;
   }
   std::memcpy(&world_, out, sizeof out);

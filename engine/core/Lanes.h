@@ -1,6 +1,6 @@
 // Four floats handled as one value: one SSE instruction each natively, one SIMD instruction in the browser.
 // Each lane is computed exactly as the scalar expression in the same order would be, so results keep their
-// bits. Only the first three lanes carry meaning.
+// bits. Most helpers here read the first three lanes only; Spread fills all four.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,12 @@ inline Lanes AbsLanes(Lanes v) {
 
 inline float Sum3(Lanes v) {
   return v[0] + v[1] + v[2];
+}
+
+// One lane copied into all four.
+template <int I>
+inline Lanes Spread(Lanes v) {
+  return __builtin_shufflevector(v, v, I, I, I, I);
 }
 
 // The first three lanes turned by one or two places: (y, z, x) and (z, x, y).

@@ -36,13 +36,12 @@ class PoseMixer {
 
   // At full weight the rest pose comes in at weight 0 and the totals are 1, so the mix is the pose's own
   // channel (the rest pose's where the pose has none) added to the zero the sums start from: the same
-  // numbers without the products and quotients that leave them as they are. A sampled rotation is mostly
-  // of unit length to the last bit already, and normalising one divides it by exactly 1.
+  // numbers without the products and quotients that leave them as they are.
   static BonePose MixWhole(const BonePose& pose, const BonePose& rest) {
     BonePose bone;
     bone.position = Vec3(0.0f) + (pose.hasPosition ? pose.position : rest.position);
-    bone.rotation = Quat(0.0f, 0.0f, 0.0f, 0.0f) + (pose.hasRotation ? pose.rotation : rest.rotation);
-    if (glm::dot(bone.rotation, bone.rotation) != 1.0f) bone.rotation = glm::normalize(bone.rotation);
+    bone.rotation =
+        Normalized(Quat(0.0f, 0.0f, 0.0f, 0.0f) + (pose.hasRotation ? pose.rotation : rest.rotation));
     bone.hasPosition = bone.hasRotation = true;
     return bone;
   }

@@ -32,6 +32,11 @@ Vec3 ToEuler(Quat q);
 // The rotation whose forward axis points along `forward` with `up` as near to up as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = axis::kUp);
 Quat Nlerp(Quat a, Quat b, float t);
+// glm::normalize, inline, and without the division for a rotation already of unit length to the last bit
+// (it would divide by exactly 1): most rotations set and mixed every frame are.
+inline Quat Normalized(Quat q) {
+  return glm::dot(q, q) == 1.0f ? q : glm::normalize(q);
+}
 
 float Clamp01(float v);
 float Lerp(float a, float b, float t);

@@ -30,7 +30,7 @@ class Transform final : public Component {
     MarkDirty();
   }
   void SetLocalRotation(Quat q) {
-    q = Unit(q);
+    q = Normalized(q);
     if (q == localRotation_) return;
     localRotation_ = q;
     basisStale_ = true;
@@ -38,7 +38,7 @@ class Transform final : public Component {
   }
   // SetLocalPosition then SetLocalRotation, in one go.
   void SetLocalPositionAndRotation(Vec3 p, Quat q) {
-    q = Unit(q);
+    q = Normalized(q);
     const bool moved = p != localPosition_;
     const bool turned = q != localRotation_;
     if (moved) localPosition_ = p;
@@ -125,8 +125,6 @@ class Transform final : public Component {
     if (!dirty_) MarkChanged();
   }
   void MarkChanged();
-  // glm::normalize, which leaves a rotation of unit length to the last bit as it is (it divides by 1).
-  static Quat Unit(Quat q) { return glm::dot(q, q) == 1.0f ? q : glm::normalize(q); }
   void UpdateWorld() const {
     if (dirty_) Recompute();
   }

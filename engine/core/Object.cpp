@@ -46,6 +46,7 @@ void Object::ReleaseId() {
   detail::ObjectSlot& slot = t.slots[id_.index];
   slot.object = nullptr;
   ++slot.generation;
+  ++detail::releasedIds;
   t.free.push_back(id_.index);
   id_ = {};
 }

@@ -52,6 +52,8 @@ struct ObjectSlots {
   uint32_t size = 1;
 };
 inline constinit ObjectSlots objectSlots{};
+// How many ids have been released so far: while it stays, every object that was alive still is.
+inline constinit uint64_t releasedIds = 0;
 }  // namespace detail
 
 inline Object* Object::Find(ObjectId id) {

@@ -28,11 +28,13 @@ class InlineFunction<R(Args...), Capacity, Align> {
     using Stored = std::remove_cvref_t<F>;
     if constexpr (FitsInline<Stored>()) {
       ::new (static_cast<void*>(buffer_)) Stored(std::forward<F>(function));
+      invoke_ = &InvokeInline<Stored>;
       ops_ = &kInlineOps<Stored>;
     } else {
       static_assert(alignof(Stored) <= alignof(std::max_align_t), "pooled blocks have the default alignment");
       void* block = FramePool::Allocate(sizeof(Stored));
       ::new (static_cast<void*>(buffer_)) Stored*(::new (block) Stored(std::forward<F>(function)));
+      invoke_ = &InvokePooled<Stored>;
       ops_ = &kPooledOps<Stored>;
     }
   }
@@ -51,10 +53,10 @@ class InlineFunction<R(Args...), Capacity, Align> {
 
   R operator()(Args... args) {
     if (!ops_) throw std::bad_function_call();
-    return ops_->invoke(buffer_, std::forward<Args>(args)...);
+    return invoke_(buffer_, std::forward<Args>(args)...);
   }
   // The call for a holder that knows a callable is there: no empty check in a hot loop.
-  R Invoke(Args... args) { return ops_->invoke(buffer_, std::forward<Args>(args)...); }
+  R Invoke(Args... args) { return invoke_(buffer_, std::forward<Args>(args)...); }
   explicit operator bool() const { return ops_ != nullptr; }
 
   void Reset() {
@@ -65,8 +67,10 @@ class InlineFunction<R(Args...), Capacity, Align> {
  private:
   static_assert(Capacity >= sizeof(void*) && Align >= alignof(void*), "room for a pointer to a pooled block");
 
+  // By value as declared: a small vector travels in registers.
+  using Invoker = R (*)(void*, Args...);
+
   struct Ops {
-    R (*invoke)(void*, Args...);  // by value as declared: a small vector travels in registers
     void (*move)(void* to, void* from);
     void (*destroy)(void*);
   };
@@ -77,32 +81,39 @@ class InlineFunction<R(Args...), Capacity, Align> {
   }
 
   template <class F>
-  static constexpr Ops kInlineOps{
-      [](void* b, Args... args) -> R { return (*static_cast<F*>(b))(std::forward<Args>(args)...); },
-      [](void* to, void* from) {
-        ::new (to) F(std::move(*static_cast<F*>(from)));
-        static_cast<F*>(from)->~F();
-      },
-      [](void* b) { static_cast<F*>(b)->~F(); }};
+  static R InvokeInline(void* b, Args... args) {
+    return (*static_cast<F*>(b))(std::forward<Args>(args)...);
+  }
+  template <class F>
+  static R InvokePooled(void* b, Args... args) {
+    return (**static_cast<F**>(b))(std::forward<Args>(args)...);
+  }
 
   template <class F>
-  static constexpr Ops kPooledOps{
-      [](void* b, Args... args) -> R { return (**static_cast<F**>(b))(std::forward<Args>(args)...); },
-      [](void* to, void* from) { ::new (to) F*(*static_cast<F**>(from)); },
-      [](void* b) {
-        F* f = *static_cast<F**>(b);
-        f->~F();
-        FramePool::Release(f, sizeof(F));
-      }};
+  static constexpr Ops kInlineOps{[](void* to, void* from) {
+                                    ::new (to) F(std::move(*static_cast<F*>(from)));
+                                    static_cast<F*>(from)->~F();
+                                  },
+                                  [](void* b) { static_cast<F*>(b)->~F(); }};
+
+  template <class F>
+  static constexpr Ops kPooledOps{[](void* to, void* from) { ::new (to) F*(*static_cast<F**>(from)); },
+                                  [](void* b) {
+                                    F* f = *static_cast<F**>(b);
+                                    f->~F();
+                                    FramePool::Release(f, sizeof(F));
+                                  }};
 
   void MoveFrom(InlineFunction& other) {
     if (!other.ops_) return;
     other.ops_->move(buffer_, other.buffer_);
+    invoke_ = other.invoke_;
     ops_ = other.ops_;
     other.ops_ = nullptr;
   }
 
-  // The table first: a call reads it and the start of the buffer, one cache line for a small callable.
+  // The call first, so that a call reads one pointer beside the buffer; the table moves and destroys.
+  Invoker invoke_ = nullptr;
   const Ops* ops_ = nullptr;
   alignas(Align) unsigned char buffer_[Capacity];
 };

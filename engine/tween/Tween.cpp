@@ -16,7 +16,7 @@ Tween Tween::SetEase(Ease ease) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-  if (TweenSlot s = Slot(); s && !s.record->advanced) s.record->time = seconds > 0.0f ? -seconds : 0.0;
+  if (TweenSlot s = Slot(); s && !s.extras->advanced) s.record->time = seconds > 0.0f ? -seconds : 0.0;
   return *this;
 }
 

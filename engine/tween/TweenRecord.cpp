@@ -15,18 +15,19 @@ Quat Unpack(Vec4 v) {
 
 }  // namespace
 
-void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* object, Vec4 start) {
+void BeginTween(TweenRecord& r, TweenEnds& ends, const TweenExtras& x, Object* object, Vec4 start) {
   Vec4& from = ends.from;
   Vec4& to = ends.to;
-  if (r.kind == TweenKind::Value) {
+  const bool relative = x.relative;
+  if (x.kind == TweenKind::Value) {
     from = start;
     if (relative) to += from;
     r.from = from.x;
-    r.to = to.x;
+    r.delta = to.x - from.x;  // the same float as worked out in every update
     return;
   }
   auto* transform = static_cast<Transform*>(object);
-  switch (r.kind) {
+  switch (x.kind) {
     case TweenKind::Position:
       from = Vec4(transform->Position(), 0.0f);
       break;
@@ -52,11 +53,11 @@ void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* object, 
   if (relative) to += from;
 }
 
-void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* object, float e) {
+void ApplyEnds(TweenKind kind, const TweenEnds& ends, Object* object, float e) {
   const Vec4& from = ends.from;
   const Vec4& to = ends.to;
   auto* transform = static_cast<Transform*>(object);
-  switch (r.kind) {
+  switch (kind) {
     case TweenKind::Position:
       transform->SetPosition(Vec3(from + (to - from) * e));
       break;

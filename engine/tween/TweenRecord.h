@@ -1,9 +1,10 @@
 // One tween in the pool, in three parts kept in three arrays by slot: what every update reads (one cache
 // line, so that a frame of many tweens streams through memory once), the start and end values of all but
-// single floats, and the rest: the setter of a value of more than one float, and what is read at the start,
-// at the beginning or at the end.
+// single floats, and the rest: the setter of a value of more than one float, the target (a running float
+// reads it only once some object has gone), and what is read at the start, at the beginning or at the end.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -40,42 +41,46 @@ using TweenCallback = InlineFunction<void(), 64>;
 // What every update reads, in one cache line. A value tween of one float keeps its ends here too; every other
 // tween keeps them in its TweenEnds.
 struct alignas(64) TweenRecord {
-  // The first four bytes tell the common update apart with one compare (RunsAsFloat).
+  // The first four bytes tell the common update apart with one compare (Head).
   TweenState state = TweenState::Free;
   bool begun = false;
   bool single = false;  // a value tween of one float
-  TweenKind kind = TweenKind::Value;
-  TweenClock clock = TweenClock::Frame;
-  bool advanced = false;  // has had an update (it may still be in its delay)
   uint8_t ease = static_cast<uint8_t>(kDefaultEase);
-  uint32_t bornTick = 0;  // the frame (or physics step) it was started in, modulo 2^32; it advances from the
-                          // next one
   float duration = 0;
-  ObjectId target;  // the tween ends silently once this is destroyed; none: never
   // Before its first update: the seconds it has run, below zero by a delay still to wait. From then on: the
   // time of its clock (TweenSystem's sum of that clock's steps) at which it had run none, so an update
   // reads its time and writes nothing. Double: long tweens must not drift from the scene clock.
   double time = 0;
-  float from = 0;  // the ends of a single-float value tween
-  float to = 0;
+  double limit = 0;  // the duration less the tolerance of a float clock: from here an update is the last
+  float from = 0;    // the start of a single-float value tween, and the way from there to its end
+  float delta = 0;
   FloatSetter set;  // a single-float value tween's
 
   Ease GetEase() const { return static_cast<Ease>(ease); }  // always one of the enumeration
 
   // Puts a single float's value at eased fraction `e` through its setter, which is always there.
-  void SetFloat(float e) { set.Invoke(from + (to - from) * e); }
+  void SetFloat(float e) { set.Invoke(from + delta * e); }
 
-  // Running, begun, and a value tween of one float: the update that most tweens get.
-  bool RunsAsFloat() const {
-    static constexpr uint8_t kRunningFloat[4] = {static_cast<uint8_t>(TweenState::Running), 1, 1,
-                                                 static_cast<uint8_t>(TweenKind::Value)};
-    return std::memcmp(&state, kRunningFloat, sizeof kRunningFloat) == 0;
+  // State, begun, single and ease as one word.
+  uint32_t Head() const {
+    uint32_t head;
+    std::memcpy(&head, &state, sizeof head);
+    return head;
+  }
+  // The head of a running, begun single float with `ease`.
+  static constexpr uint32_t RunningFloat(Ease ease) {
+    return static_cast<uint32_t>(TweenState::Running) | 1u << 8 | 1u << 16 |
+           static_cast<uint32_t>(ease) << 24;
+  }
+  // Running, begun, and a value tween of one float, whatever its ease: the update that most tweens get.
+  static constexpr bool RunsAsFloat(uint32_t head) {
+    return (head & 0xffffffu) == RunningFloat(Ease::Linear);
   }
 };
 static_assert(sizeof(TweenRecord) == 64, "one cache line per running tween");
 static_assert(offsetof(TweenRecord, begun) == 1 && offsetof(TweenRecord, single) == 2 &&
-                  offsetof(TweenRecord, kind) == 3,
-              "RunsAsFloat reads state, begun, single and kind as one word");
+                  offsetof(TweenRecord, ease) == 3 && std::endian::native == std::endian::little,
+              "Head reads state, begun, single and ease as one word");
 
 // Start and end values. Rotation: `to` holds the Euler angles until the start, then both hold quaternions
 // (x, y, z, w). LocalRotateAxis: `from` the start quaternion, `to` the degrees and then the axis.
@@ -85,6 +90,12 @@ struct TweenEnds {
 };
 
 struct TweenExtras {
+  ObjectId target;  // the tween ends silently once this is destroyed; none: never
+  TweenKind kind = TweenKind::Value;
+  TweenClock clock = TweenClock::Frame;
+  bool advanced = false;  // has had an update (it may still be in its delay)
+  uint32_t bornTick = 0;  // the frame (or physics step) it was started in, modulo 2^32; it advances from the
+                          // next one
   uint32_t generation = 1;
   uint32_t bornPass = 0;  // the update pass whose completion callback started it, else 0
   float carry = 0;        // time left over by the tween whose completion started this one
@@ -108,16 +119,16 @@ struct TweenSlot {
 
 // Takes the start values: a value tween's `start` (read through its getter), a transform's own; in relative
 // mode `to` becomes start + `to`.
-void BeginTween(TweenRecord& r, TweenEnds& ends, bool relative, Object* target, Vec4 start);
+void BeginTween(TweenRecord& r, TweenEnds& ends, const TweenExtras& x, Object* target, Vec4 start);
 // Puts the value at eased fraction `e` onto the target transform.
-void ApplyEnds(TweenRecord& r, const TweenEnds& ends, Object* target, float e);
+void ApplyEnds(TweenKind kind, const TweenEnds& ends, Object* target, float e);
 
 // Puts the value at eased fraction `e` onto the target.
 inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, TweenExtras& x, Object* target, float e) {
   if (r.single) [[likely]]
     return r.SetFloat(e);
-  if (r.kind == TweenKind::Value) return x.set(ends.from + (ends.to - ends.from) * e);
-  ApplyEnds(r, ends, target, e);
+  if (x.kind == TweenKind::Value) return x.set(ends.from + (ends.to - ends.from) * e);
+  ApplyEnds(x.kind, ends, target, e);
 }
 
 }  // namespace engine

@@ -69,13 +69,15 @@ Tween TweenSystem::Start(TweenKind kind, const Object* target, Vec4 to, float du
   TweenRecord& r = records_[index];
   r = TweenRecord{};
   r.state = TweenState::Running;
-  r.kind = kind;
-  r.target = target ? target->Id() : ObjectId{};
-  r.to = to.x;
   ends_[index] = {Vec4(0.0f), to};
   r.duration = NonNegative(duration);
-  r.bornTick = static_cast<uint32_t>(Tick(TweenClock::Frame));
+  r.limit = r.duration - kTolerance;
   TweenExtras& x = extras_[index];
+  x.target = target ? target->Id() : ObjectId{};
+  x.kind = kind;
+  x.clock = TweenClock::Frame;
+  x.advanced = false;
+  x.bornTick = static_cast<uint32_t>(Tick(TweenClock::Frame));
   x.bornPass = 0;
   x.carry = 0;
   x.chain = 0;
@@ -106,7 +108,7 @@ int TweenSystem::KillTweensOf(const Object& target) {
   const ObjectId id = target.Id();
   int count = 0;
   for (uint32_t i = 0; i < records_.size(); ++i) {
-    if (records_[i].state == TweenState::Running && id && records_[i].target == id) {
+    if (records_[i].state == TweenState::Running && id && extras_[i].target == id) {
       End(i);
       ++count;
     }
@@ -125,17 +127,19 @@ void TweenSystem::Reserve(size_t count) {
 }
 
 void TweenSystem::MoveToPhysicsClock(const Tween& tween) {
-  TweenRecord* r = Find(tween).record;
-  if (!r || r->advanced || r->clock == TweenClock::Physics) return;
+  TweenExtras* x = Find(tween).extras;
+  if (!x || x->advanced || x->clock == TweenClock::Physics) return;
   const auto found = std::find(frame_.rbegin(), frame_.rend(), tween.index_);
   if (found == frame_.rend()) return;
   const size_t position = static_cast<size_t>(frame_.rend() - found) - 1;
   frame_.erase(frame_.begin() + static_cast<std::ptrdiff_t>(position));
   if (pass_ && passClock_ == TweenClock::Frame && position < passPosition_) --passPosition_;
-  r->clock = TweenClock::Physics;
-  r->bornTick = static_cast<uint32_t>(Tick(TweenClock::Physics));
+  x->clock = TweenClock::Physics;
+  x->bornTick = static_cast<uint32_t>(Tick(TweenClock::Physics));
   physics_.push_back(tween.index_);
   walkEnd_ = 0;
+  // Its target was alive at its start, which may lie before the physics clock's last pass.
+  releasesSeen_[static_cast<int>(TweenClock::Physics)] = kUnseen;
 }
 
 void TweenSystem::Kill(const Tween& tween) {
@@ -147,15 +151,15 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
   return clock == TweenClock::Physics ? c.physicsStepCount : c.frameCount;
 }
 
-[[gnu::always_inline]] inline void TweenSystem::Progress(uint32_t index, double now) {
-  TweenRecord& r = records_[index];
+[[gnu::always_inline]] inline void TweenSystem::Progress(uint32_t index, TweenRecord& r, double now) {
+  const ObjectId id = extras_[index].target;
   Object* target = nullptr;
-  if (r.target) {
-    target = Object::Find(r.target);
+  if (id) {
+    target = Object::Find(id);
     if (!target) return End(index);
   }
   const double elapsed = now - r.time;
-  if (elapsed < r.duration - kTolerance) {
+  if (elapsed < r.limit) {
     ApplyTween(r, ends_[index], extras_[index], target,
                EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
     return;
@@ -167,14 +171,19 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
 
 void TweenSystem::Update(TweenClock clock, float step) {
   std::vector<uint32_t>& list = ListOf(clock);
+  const int c = static_cast<int>(clock);
+  const int64_t tick = Tick(clock);
+  const double now = (clockTime_[c] += step);
+  const bool fresh = tick > lastTick_[c];
+  lastTick_[c] = tick;
+  if (list.empty()) return;  // nothing to walk, end or release
   if (++passCount_ == 0) ++passCount_;
   pass_ = passCount_;
   passClock_ = clock;
-  const int64_t tick = Tick(clock);
-  int64_t& lastTick = lastTick_[static_cast<int>(clock)];
-  const bool fresh = tick > lastTick;
-  lastTick = tick;
-  const double now = (clockTime_[static_cast<int>(clock)] += step);
+  // Every begun tween of this clock was seen with its target alive in its last pass, or has begun since:
+  // while no object has gone since then, no target has. A count that has moved on never comes back.
+  trusted_ = releasesSeen_[c];
+  releasesSeen_[c] = detail::releasedIds;
   // A tween whose setter, getter or completion throws stops there, and the pass goes on with the next one.
   // The handler sits outside the walk: a handler around every tween's update would make each call in it
   // slow in the browser build, whose exceptions go through JavaScript.
@@ -191,16 +200,32 @@ void TweenSystem::Update(TweenClock clock, float step) {
   }
   pass_ = 0;
   walkEnd_ = 0;
-  if (ended_[static_cast<int>(clock)] > 0) Release(clock);
+  if (ended_[c] > 0) Release(clock);
 }
+
+namespace {
+
+// The update of a begun single float short of its end; false leaves the update to Visit.
+[[gnu::always_inline]] inline bool StepFloat(TweenRecord& r, Ease ease, double now) {
+  const double elapsed = now - r.time;
+  if (!(elapsed < r.limit)) [[unlikely]]
+    return false;
+  r.SetFloat(EaseInRange<true>(ease, static_cast<float>(elapsed) / r.duration));
+  return true;
+}
+
+constexpr uint32_t kDefaultFloat = TweenRecord::RunningFloat(kDefaultEase);
+
+}  // namespace
 
 // A running float, the update most tweens get, is done here; it reads the record and writes nothing to it,
 // so a frame of running tweens leaves their cache lines clean. The pool and the list stay where they are
 // until a setter starts or moves a tween, which ends the run of updates at hand (walkEnd_); the next run
-// takes them anew.
+// takes them anew. The default ease is told apart with the same compare, so its curve is inline.
 template <bool Fresh>
 [[gnu::noinline]] void TweenSystem::Walk(const std::vector<uint32_t>& list, uint32_t tick, float step,
                                          double now) {
+  const uint64_t trusted = trusted_;
   while (passPosition_ < list.size()) {
     const uint32_t* const order = list.data();
     TweenRecord* const records = records_.data();
@@ -214,47 +239,61 @@ template <bool Fresh>
       // cannot fault, so it may point past the pool).
       __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&r) +
                                                        kPrefetchAhead * sizeof(TweenRecord)));
-      const bool due = Fresh || static_cast<int32_t>(tick - r.bornTick) > 0;
-      if (r.RunsAsFloat() && due && !Object::IsGone(r.target)) [[likely]] {
-        const double elapsed = now - r.time;
-        if (elapsed < r.duration - kTolerance) [[likely]] {
-          r.SetFloat(EaseInRange<true>(r.GetEase(), static_cast<float>(elapsed) / r.duration));
+      const uint32_t head = r.Head();
+      if (head == kDefaultFloat) [[likely]] {
+        if (Ready<Fresh>(index, tick, trusted) && StepFloat(r, kDefaultEase, now)) [[likely]]
           continue;
-        }
+      } else if (TweenRecord::RunsAsFloat(head) && Ready<Fresh>(index, tick, trusted) &&
+                 StepFloat(r, r.GetEase(), now)) {
+        continue;
       }
-      Visit(index, tick, step, now);
+      Visit(index, r, tick, step, now);
     } while (++i < walkEnd_);
     ++passPosition_;
   }
 }
 
+template <bool Fresh>
+[[gnu::always_inline]] inline bool TweenSystem::Ready(uint32_t index, uint32_t tick, uint64_t trusted) const {
+  if (!Fresh && static_cast<int32_t>(tick - extras_[index].bornTick) <= 0) return false;
+  if (detail::releasedIds == trusted) [[likely]]
+    return true;
+  return !Object::IsGone(extras_[index].target);
+}
+
 // Inline in the walk, as Progress is in it: a call for each update of the game's transform tweens would cost
 // them more than it saves the walk's floats.
-[[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, uint32_t tick, float step, double now) {
-  const TweenRecord& r = records_[index];
-  const bool due = static_cast<int32_t>(tick - r.bornTick) > 0;
+[[gnu::always_inline]] inline void TweenSystem::Visit(uint32_t index, TweenRecord& r, uint32_t tick,
+                                                      float step, double now) {
+  const TweenExtras& x = extras_[index];
+  const bool due = static_cast<int32_t>(tick - x.bornTick) > 0;
   if (r.state != TweenState::Running) return;
   if (r.begun && due) {  // it has begun, so it was born before this pass
-    Progress(index, now);
-  } else if (!r.advanced && extras_[index].bornPass == pass_) {
+    Progress(index, r, now);
+  } else if (!x.advanced && x.bornPass == pass_) {
     // Born in this pass, from a completion callback: it goes on with the time the last one left over.
-    if (!extras_[index].deferred) Advance(index, extras_[index].carry, now);
+    if (!x.deferred) Advance(index, x.carry, now);
   } else if (due) {
     Advance(index, step, now);
+  } else if (Object::IsGone(x.target)) {
+    // Its next update ends it; until then every pass tests every target.
+    releasesSeen_[static_cast<int>(passClock_)] = kUnseen;
   }
 }
 
 void TweenSystem::Advance(uint32_t index, double step, double now) {
   TweenRecord& r = records_[index];
-  double elapsed = r.advanced ? now - r.time : r.time + step;
-  r.advanced = true;
-  if (r.target && !Object::Find(r.target)) return End(index);
+  TweenExtras& x = extras_[index];
+  double elapsed = x.advanced ? now - r.time : r.time + step;
+  x.advanced = true;
+  if (x.target && !Object::Find(x.target)) return End(index);
   if (elapsed < -kTolerance) {  // still in its delay
     r.time = now - elapsed;
     return;
   }
   r.time = now - std::max(elapsed, 0.0);
-  if (Begin(index, Object::Find(r.target))) Progress(index, now);
+  if (Begin(index, Object::Find(x.target)))
+    Progress(index, records_[index], now);  // the getter may grow the pool
 }
 
 void TweenSystem::Fail(uint32_t index, const std::exception& error) {
@@ -266,18 +305,17 @@ void TweenSystem::Fail(uint32_t index, const std::exception& error) {
 bool TweenSystem::Begin(uint32_t index, Object* target) {
   records_[index].begun = true;
   Vec4 start{0.0f};
-  if (records_[index].kind == TweenKind::Value) {
+  if (extras_[index].kind == TweenKind::Value) {
     start = extras_[index].hasFrom ? ends_[index].from : extras_[index].get();
     if (records_[index].state != TweenState::Running) return false;
   }
-  BeginTween(records_[index], ends_[index], extras_[index].relative, target, start);
+  BeginTween(records_[index], ends_[index], extras_[index], target, start);
   return true;
 }
 
 void TweenSystem::Complete(uint32_t index, float leftover) {
-  const TweenRecord& r = records_[index];
   TweenExtras& x = extras_[index];
-  const bool targetGone = r.target && !Object::Find(r.target);
+  const bool targetGone = x.target && !Object::Find(x.target);
   TweenCallback callback = std::move(x.onComplete);
   const ObjectId owner = x.callbackOwner;
   const uint16_t chain = x.chain;
@@ -295,7 +333,7 @@ void TweenSystem::End(uint32_t index) {
   r.state = TweenState::Ended;
   ++extras_[index].generation;
   --running_;
-  ++ended_[static_cast<int>(r.clock)];
+  ++ended_[static_cast<int>(extras_[index].clock)];
 }
 
 void TweenSystem::Release(TweenClock clock) {

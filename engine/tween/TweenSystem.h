@@ -64,13 +64,17 @@ class TweenSystem final : public FrameSystem {
   // pass's of its clock, so every tween that has begun is due.
   template <bool Fresh>
   void Walk(const std::vector<uint32_t>& list, uint32_t tick, float step, double now);
+  // A running float's update is due and its target is there; `trusted`: a count of released ids at which
+  // every target was.
+  template <bool Fresh>
+  bool Ready(uint32_t index, uint32_t tick, uint64_t trusted) const;
   // Every update but that of a running float (Walk's own).
-  void Visit(uint32_t index, uint32_t tick, float step, double now);
+  void Visit(uint32_t index, TweenRecord& r, uint32_t tick, float step, double now);
   // The first update by `step`, or one still in the delay; `now` is the clock's time after this pass.
   void Advance(uint32_t index, double step, double now);
   bool Begin(uint32_t index, Object* target);
-  // An update of a tween that has begun.
-  void Progress(uint32_t index, double now);
+  // An update of a tween that has begun; `r` is its record.
+  void Progress(uint32_t index, TweenRecord& r, double now);
   void Fail(uint32_t index, const std::exception& error);
   void Complete(uint32_t index, float leftover);
   void End(uint32_t index);
@@ -88,6 +92,12 @@ class TweenSystem final : public FrameSystem {
   int ended_[2] = {0, 0};                         // per clock: ended records not yet released
   double clockTime_[2] = {0, 0};                  // per clock: the steps of all its passes so far
   int64_t lastTick_[2] = {INT64_MIN, INT64_MIN};  // per clock: the tick of its last pass
+  // Per clock: the count of released object ids (detail::releasedIds) at the start of its last pass, or
+  // kUnseen once a tween of it may have a gone target that no update has ended yet; trusted_: that count
+  // before the pass under way.
+  static constexpr uint64_t kUnseen = UINT64_MAX;
+  uint64_t releasesSeen_[2] = {kUnseen, kUnseen};
+  uint64_t trusted_ = kUnseen;
   // Where the run of updates under way stops; 0 once a change may have moved the pool, a list, or the
   // walk's place in its list, so that the walk takes them anew.
   size_t walkEnd_ = 0;

@@ -56,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroyedTarget,
                                          DestroyCase{"ValueOfComponent", false, true}),
                          [](const auto& info) { return info.param.name; });
 
+// A pass trusts its targets while no object has gone since the last one. Here the owner goes between two
+// passes of one frame, the second of which has nothing due; the tween must still end at the next frame.
+TEST_F(TweenTest, OwnerGoneBetweenTwoPassesOfAFrameEndsItsTween) {
+  Gauge& first = MakeGauge();
+  Gauge* second = &MakeGauge();
+  first.To(1.0f, 0.0f).OnComplete([second] { second->To(5.0f, 1.0f); });
+  Frames(1);  // the first ends at once; its completion begins the second within the same pass
+  ASSERT_EQ(Running(), 1);
+  second->gameObject().DestroyComponent(second);
+  scene.System<engine::TweenSystem>().FrameTweens(1.0f / 60);
+  Frames(1);
+  EXPECT_EQ(Running(), 0);
+}
+
 TEST_F(TweenTest, CompletionThatDestroysTheTargetIsSafe) {
   engine::Transform& text = Object("text");
   engine::TweenScale(text, Vec3(0), 0.25f).OnComplete([&text] { engine::Destroy(&text.gameObject()); });

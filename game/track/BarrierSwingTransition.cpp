@@ -46,14 +46,13 @@ engine::Routine BarrierSwingTransition::Swing() {
   for (;;) {
     const float duration = _moveTo ? _durationTo : _durationFrom;
     const float pause = _moveTo ? _pauseEnd : _pauseStart;
-    const engine::Ease ease = _moveTo ? _easeTo : _easeFrom;
     const engine::Vec3 axis = AxisVector(static_cast<int32_t>(_axis));
     if (duration > 0) {
       engine::Quat step = engine::FromEuler(axis * (_angle / duration * engine::Time::FixedDeltaTime()));
       if (!_moveTo) step = glm::inverse(step);
+      // The eased value is not used, so the tween keeps its default ease, the cheapest to work out.
       engine::TweenFloat(
           this, 0.0f, 1.0f, [this, step](float) { TurnBy(step); }, duration)
-          .SetEase(ease)
           .OnPhysicsClock();
     } else {
       // A leg of no length turns the whole angle at once rather than dividing by zero.

@@ -36,6 +36,7 @@ class BarrierSwingTransition : public BarrierTransition {
   float _durationFrom = 1;
   float _pauseStart = 0.5f;
   float _pauseEnd = 0.5f;
+  // Read with the data, but a leg turns evenly: its tween only counts the steps, so no ease shapes it.
   engine::Ease _easeTo = engine::Ease::Linear;
   engine::Ease _easeFrom = engine::Ease::Linear;
   bool _moveTo = true;

@@ -83,18 +83,21 @@ void ParticleEffect::OnFrame() {
 
 void ParticleEffect::Advance(float deltaTime) {
   elapsed_ += deltaTime;
-  for (std::size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += deltaTime;
-    if (p.age >= p.lifetime) {
-      p = particles_.back();
-      particles_.pop_back();
+  // On locals: stores into the particles could otherwise be taken to change the list and the gravity.
+  const float fall = gravity_ * deltaTime;
+  Particle* p = particles_.data();
+  Particle* end = p + particles_.size();
+  while (p < end) {
+    p->age += deltaTime;
+    if (p->age >= p->lifetime) {
+      *p = *--end;  // the last takes its place
       continue;
     }
-    p.velocity.y -= gravity_ * deltaTime;
-    p.position += p.velocity * deltaTime;
-    ++i;
+    p->velocity.y -= fall;
+    p->position += p->velocity * deltaTime;
+    ++p;
   }
+  particles_.resize(static_cast<std::size_t>(end - particles_.data()));
   if (loop_ && duration_ > 0 && elapsed_ >= duration_) {
     elapsed_ = std::fmod(elapsed_, duration_);
     emittedInCycle_ = 0;

@@ -48,6 +48,7 @@ void ProcessorDeferredOperation::RemoveAt(int index) {
 }
 
 void ProcessorDeferredOperation::OnFrame() {
+  if (items.empty()) return;  // most frames: no clock to read
   const float unscaled = engine::Time::UnscaledDeltaTime();
   const float scaled = engine::Time::DeltaTime();
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {

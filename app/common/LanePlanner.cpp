@@ -75,26 +75,27 @@ void LanePlanner::StepInto(int sample) {
       best[lane] = std::min(best[lane], std::min(before[lane - step], before[lane + step]) + move);
   }
   float* row = &best_[Best(sample, 0)];
+  float* into = &into_[Index(sample, 0)];
   const float* cost = &cost_[Index(sample, 0)];
+  for (int lane = 0; lane < kRow; ++lane) into[lane] = best[lane];
   for (int lane = 0; lane < kRow; ++lane) row[lane] = best[lane] + cost[lane];
 }
 
 // The lane of the sample before that the path into (sample, lane) came from. It looks at the lanes nearest
-// first, left before right, and only a cheaper way replaces the best so far: ties keep the lane, then prefer
-// the nearer one (a straight line unless something is gained).
+// first, left before right, and takes the first whose way in is the best way in: ties keep the lane, then
+// prefer the nearer one (a straight line unless something is gained). A rounded sum is monotonic in its
+// terms, so the forward pass's best is exactly one of these ways in.
 int LanePlanner::From(int sample, int lane) const {
   const float moveCost = MoveCost(sample);
   const float* before = &best_[Best(sample - 1, 0)];
-  float best = before[lane];
-  int from = lane;
+  const float best = into_[Index(sample, lane)];
+  if (before[lane] == best) return lane;
   for (int step = 1; step <= maxStep_; ++step) {
     const float move = moveCost * static_cast<float>(step);
-    for (const int source : {lane - step, lane + step}) {
-      const float total = before[source] + move;
-      if (total < best) best = total, from = source;
-    }
+    for (const int source : {lane - step, lane + step})
+      if (before[source] + move == best) return source;
   }
-  return from;
+  return lane;
 }
 
 float LanePlanner::Plan(float currentOffset, int lead) {

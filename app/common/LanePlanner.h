@@ -22,6 +22,8 @@ class LanePlanner {
   void Reset(int samples, float halfWidth, int maxStep);
   int Samples() const { return samples_; }
   float LaneOffset(int lane) const { return offsets_[lane]; }
+  // Every lane's offset, in a whole number of fours (the padding reads 0).
+  const float* LaneOffsets() const { return offsets_.data(); }
   int NearestLane(float offset) const;
   // The first lane at `offset` or right of it (kLanes when there is none) and the last lane at `offset` or
   // left of it (-1 when there is none): the lanes' offsets grow from left to right.
@@ -53,12 +55,14 @@ class LanePlanner {
   int samples_ = 0;
   float halfWidth_ = 1;
   int maxStep_ = 1;
-  std::array<float, kLanes> offsets_{};
+  std::array<float, kRow> offsets_{};
   // Rows a little wider than the lanes, so that they split evenly into vector registers; the lanes past the
   // last cost too much to take.
   std::array<float, kRow * kMaxSamples> cost_{};
   // The best cost into each cell, each row between borders of unreachable lanes that spare range checks.
   std::array<float, kBestRow * kMaxSamples> best_{};
+  // The same before the cell's own cost is added.
+  std::array<float, kRow * kMaxSamples> into_{};
   std::array<int8_t, kMaxSamples> path_{};
   float pathCost_ = 0;
 };

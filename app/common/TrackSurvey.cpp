@@ -195,11 +195,18 @@ bool TrackSurvey::Forecast(const Entry& entry, int count, Footprint& plan, engin
     plan = entry.settledPlan;
     return true;
   }
-  const engine::Mat4 step =
-      entry.moving && count > 1 ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
+  // The last window's change, applied once per window ahead where no seen cycle gives the pose: worked out
+  // only when one is needed.
+  engine::Mat4 step;
+  int stepped = -1;  // windows ahead that `world` is, once the change is known
   for (int k = 0; k < count; ++k) {
-    if (!motion || !motion->Ahead(k * window_, poses[k])) poses[k] = world;
-    world = step * world;
+    if (motion && motion->Ahead(k * window_, poses[k])) continue;
+    if (stepped < 0) {
+      step = entry.moving && count > 1 ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
+      stepped = 0;
+    }
+    for (; stepped < k; ++stepped) world = step * world;
+    poses[k] = world;
   }
   return false;
 }

@@ -181,17 +181,16 @@ bool AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
   if (sample < 1 || sample >= planner_.Samples()) return false;
   // Along the track the body sweeps right through the item; across it a part must touch it: each part that
   // reaches the item's height touches it from a range of lane offsets.
-  std::array<bool, LanePlanner::kLanes> touched{};
+  uint32_t touched = 0;  // a bit per lane
   for (int i = 0; i < count; ++i) {
     if (parts[i].high < item.low || item.high < parts[i].low) continue;
     const float least = item.min.y - parts[i].max.y + kTouchInset;
     const float most = item.max.y - parts[i].min.y - kTouchInset;
     if (!(least <= most)) continue;
-    const int last = planner_.LastLaneTo(most);
-    for (int lane = planner_.FirstLaneFrom(least); lane <= last; ++lane) touched[lane] = true;
+    const int first = planner_.FirstLaneFrom(least), last = planner_.LastLaneTo(most);
+    if (first <= last) touched |= (~0u << first) & ~(~0u << last << 1);
   }
-  for (int lane = 0; lane < LanePlanner::kLanes; ++lane)
-    if (touched[lane]) planner_.Add(sample, lane, -reward);
+  for (; touched != 0; touched &= touched - 1) planner_.Add(sample, std::countr_zero(touched), -reward);
   return true;
 }
 

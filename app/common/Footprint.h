@@ -78,8 +78,6 @@ class Sweep {
  public:
   static constexpr int kMostOffsets = 24;
 
-  // Overlaps nothing.
-  Sweep() {}
   // For boxes across the track where `box` is; `offsets` holds `count` (up to kMostOffsets) offsets, read in
   // whole fours.
   Sweep(const Footprint& plan, const Footprint::Axes& axes, const TrackBox& box, const float* offsets,

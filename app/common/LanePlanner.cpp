@@ -36,27 +36,6 @@ int LanePlanner::NearestLane(float offset) const {
   return std::clamp(static_cast<int>(std::lround(t * (kLanes - 1))), 0, kLanes - 1);
 }
 
-// The lanes are evenly spaced: a guess from the spacing, then steps over the offsets themselves until the
-// answer is what a search of them gives (no guess, for an offset that is not a number).
-int LanePlanner::Guess(float offset) const {
-  const float t = halfWidth_ > 0 ? (offset + halfWidth_) / (2 * halfWidth_) * (kLanes - 1) : 0.0f;
-  return t > 0 ? (t < kLanes ? static_cast<int>(t) : kLanes) : 0;
-}
-
-int LanePlanner::FirstLaneFrom(float offset) const {
-  int lane = Guess(offset);
-  while (lane > 0 && !(offsets_[lane - 1] < offset)) --lane;
-  while (lane < kLanes && offsets_[lane] < offset) ++lane;
-  return lane;
-}
-
-int LanePlanner::LastLaneTo(float offset) const {
-  int after = Guess(offset);
-  while (after > 0 && offset < offsets_[after - 1]) --after;
-  while (after < kLanes && !(offset < offsets_[after])) ++after;
-  return after - 1;
-}
-
 float LanePlanner::MoveCost(int sample) const {
   // Later moves cost more, so that a needed move is made early rather than at the last moment.
   return kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));

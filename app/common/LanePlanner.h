@@ -66,3 +66,25 @@ class LanePlanner {
   std::array<int8_t, kMaxSamples> path_{};
   float pathCost_ = 0;
 };
+
+// The lanes are evenly spaced: a guess from the spacing, then steps over the offsets themselves until the
+// answer is what a search of them gives (no guess, for an offset that is not a number). Here, as every item
+// asks them of every piece of the body.
+inline int LanePlanner::Guess(float offset) const {
+  const float t = halfWidth_ > 0 ? (offset + halfWidth_) / (2 * halfWidth_) * (kLanes - 1) : 0.0f;
+  return t > 0 ? (t < kLanes ? static_cast<int>(t) : kLanes) : 0;
+}
+
+inline int LanePlanner::FirstLaneFrom(float offset) const {
+  int lane = Guess(offset);
+  while (lane > 0 && !(offsets_[lane - 1] < offset)) --lane;
+  while (lane < kLanes && offsets_[lane] < offset) ++lane;
+  return lane;
+}
+
+inline int LanePlanner::LastLaneTo(float offset) const {
+  int after = Guess(offset);
+  while (after > 0 && offset < offsets_[after - 1]) --after;
+  while (after < kLanes && !(offset < offsets_[after])) ++after;
+  return after - 1;
+}

@@ -1,7 +1,9 @@
 #include "app/common/AutoplayDriver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -179,17 +181,16 @@ bool AutoplayDriver::CostItem(const TrackSurvey::Entry& entry, const TrackBox& b
   if (sample < 1 || sample >= planner_.Samples()) return false;
   // Along the track the body sweeps right through the item; across it a part must touch it: each part that
   // reaches the item's height touches it from a range of lane offsets.
-  std::array<bool, LanePlanner::kLanes> touched{};
+  uint32_t touched = 0;  // a bit per lane
   for (int i = 0; i < count; ++i) {
     if (parts[i].high < item.low || item.high < parts[i].low) continue;
     const float least = item.min.y - parts[i].max.y + kTouchInset;
     const float most = item.max.y - parts[i].min.y - kTouchInset;
     if (!(least <= most)) continue;
-    const int last = planner_.LastLaneTo(most);
-    for (int lane = planner_.FirstLaneFrom(least); lane <= last; ++lane) touched[lane] = true;
+    const int first = planner_.FirstLaneFrom(least), last = planner_.LastLaneTo(most);
+    if (first <= last) touched |= (~0u << first) & ~(~0u << last << 1);
   }
-  for (int lane = 0; lane < LanePlanner::kLanes; ++lane)
-    if (touched[lane]) planner_.Add(sample, lane, -reward);
+  for (; touched != 0; touched &= touched - 1) planner_.Add(sample, std::countr_zero(touched), -reward);
   return true;
 }
 
@@ -201,13 +202,17 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
   TrackBox envelope;
   const bool risky = survey_.Envelope(entry, envelope);
   const Footprint envelopePlan = risky ? Footprint::Of(envelope) : Footprint{};
-  const Footprint::Axes envelopeAxes = envelopePlan.SeparatingAxes();
-  // A plan that stands still has the same bounds and axes at every sample; a moving one is worked out only
+  // Every sample's box has the same width and height: the sweeps are made for the first and serve them all.
+  const float* offsets = planner_.LaneOffsets();
+  std::optional<Sweep> risks;
+  if (risky)
+    risks.emplace(envelopePlan, envelopePlan.SeparatingAxes(), SampleBox(body, 1), offsets,
+                  LanePlanner::kLanes);
+  // A plan that stands still has the same bounds and sweep at every sample; a moving one is worked out only
   // at the samples where it may come near the body along the track.
   const engine::Shape shape = entry.collider->LocalShape();
   TrackBox bounds = still ? plan.Bounds() : TrackBox{};
-  Footprint::Axes axes;
-  bool axesKnown = false;
+  std::optional<Sweep> hits;
   bool reached = false;
   for (int sample = 1; sample < samples; ++sample) {
     const TrackBox box = SampleBox(body, sample);
@@ -217,7 +222,7 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
     } else if (const engine::Vec2 along = Footprint::AlongTrack(shape, poses_[sample], entry.frame);
                along.x <= box.max.x && box.min.x <= along.y) {
       plan = TrackSurvey::PlanAt(entry, poses_[sample]);
-      bounds = plan.Bounds(), axesKnown = false;
+      bounds = plan.Bounds(), hits.reset();
       near = bounds.min.x <= box.max.x && box.min.x <= bounds.max.x;
     }
     const bool nearEnvelope = risky && envelope.min.x <= box.max.x && box.min.x <= envelope.max.x;
@@ -226,15 +231,15 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
     const Lanes hit = near && plan.SharesHeight(box) ? LanesReaching(bounds, box) : Lanes{};
     const Lanes risk =
         nearEnvelope && envelopePlan.SharesHeight(box) ? LanesReaching(envelope, box) : Lanes{};
-    if (hit.first <= hit.last && !axesKnown) axes = plan.SeparatingAxes(), axesKnown = true;
     if (hit.first > hit.last && risk.first > risk.last) continue;
-    const Sweep hits(plan, axes, box), risks(envelopePlan, envelopeAxes, box);
-    for (int lane = std::min(hit.first, risk.first); lane <= std::max(hit.last, risk.last); ++lane) {
-      const float offset = planner_.LaneOffset(lane);
-      if (hit.Holds(lane) && hits.Overlaps(offset))
-        planner_.Add(sample, lane, cost);
-      else if (risk.Holds(lane) && risks.Overlaps(offset))
-        planner_.Add(sample, lane, costs_.risk);
+    if (hit.first <= hit.last && !hits)
+      hits.emplace(plan, plan.SeparatingAxes(), box, offsets, LanePlanner::kLanes);
+    const uint32_t hitLanes = hits ? hits->Overlapping(box, hit.first, hit.last) : 0;
+    const uint32_t riskLanes = risks ? risks->Overlapping(box, risk.first, risk.last) : 0;
+    // A lane the plan itself meets takes the hit, not the risk.
+    for (uint32_t lanes = hitLanes | riskLanes; lanes != 0; lanes &= lanes - 1) {
+      const int lane = std::countr_zero(lanes);
+      planner_.Add(sample, lane, hitLanes >> lane & 1 ? cost : costs_.risk);
     }
   }
   return reached;

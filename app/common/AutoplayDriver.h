@@ -50,7 +50,6 @@ class AutoplayDriver {
   struct Lanes {
     int first = LanePlanner::kLanes;
     int last = -1;
-    bool Holds(int lane) const { return lane >= first && lane <= last; }
   };
 
   bool Stale() const;

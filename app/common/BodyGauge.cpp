@@ -20,7 +20,10 @@ void BodyGauge::Attach(PlayerBase& player) {
   for (PieceController* controller : controllers) {
     colliders.clear();
     controller->gameObject().GetComponents<engine::Collider>(colliders);
-    for (engine::Collider* collider : colliders) slots_.push_back({controller, collider});
+    const PieceOfBodyPart* piece = controller->PieceOfBodyPart();
+    if (!piece) continue;
+    for (engine::Collider* collider : colliders)
+      slots_.push_back({controller->Id(), piece->Id(), piece, collider});
   }
   colliders.clear();
   player.gameObject().GetComponents<engine::Collider>(colliders);
@@ -39,8 +42,7 @@ bool BodyGauge::Bounds(const engine::Collider* collider, const TrackFrame& frame
 int BodyGauge::SeatedCount() const {
   int count = 0;
   for (const Slot& slot : slots_) {
-    const PieceController* controller = slot.controller.Get();
-    const PieceOfBodyPart* piece = controller ? controller->PieceOfBodyPart() : nullptr;
+    const PieceOfBodyPart* piece = slot.Piece();
     count += piece && piece->Activated();
   }
   return count;
@@ -52,8 +54,7 @@ void BodyGauge::Measure(const TrackFrame& frame, engine::Vec3 player) {
   pieceCount_ = 0;
   TrackBox box;
   for (const Slot& slot : slots_) {
-    const PieceController* controller = slot.controller.Get();
-    const PieceOfBodyPart* piece = controller ? controller->PieceOfBodyPart() : nullptr;
+    const PieceOfBodyPart* piece = slot.Piece();
     if (!piece || !piece->Activated() || !Bounds(slot.collider.Get(), frame, origin, box)) continue;
     pieces_ = hasPieces_ ? TrackBox::Union(pieces_, box) : box;
     hasPieces_ = true;

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 class PieceController;
+class PieceOfBodyPart;
 class PlayerBase;
 namespace engine {
 class Collider;
@@ -36,9 +37,17 @@ class BodyGauge {
   const TrackBox& Core() const { return core_; }
 
  private:
+  // A slot's piece is set when its controller is made and never changes; both are kept as pointers, which
+  // are read only while their ids still stand, as the seated count is asked for every few frames.
   struct Slot {
-    engine::Ref<PieceController> controller;
+    engine::ObjectId controllerId;
+    engine::ObjectId pieceId;
+    const PieceOfBodyPart* piece = nullptr;
     engine::Ref<engine::Collider> collider;
+    // The piece while it and its controller last.
+    const PieceOfBodyPart* Piece() const {
+      return engine::Object::IsGone(controllerId) || engine::Object::IsGone(pieceId) ? nullptr : piece;
+    }
   };
   static bool Bounds(const engine::Collider* collider, const TrackFrame& frame, engine::Vec2 origin,
                      TrackBox& box);

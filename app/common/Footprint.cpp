@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/core/Lanes.h"
 
 namespace {
 
@@ -38,19 +41,26 @@ Footprint Footprint::Of(const engine::PlacedShape& shape, const TrackFrame& fram
 }
 
 // Each half edge reaches its length along each axis of the track, a radius its own along every one; the sums
-// run in the order the plan's would.
+// run in the order the plan's would. The three axes of the track are the lanes (s, u, h) of each sum, which
+// add up as the frame's dot products do.
 TrackBox Footprint::BoundsOf(const engine::PlacedShape& shape, const TrackFrame& frame) {
-  engine::Vec3 reach{0, 0, 0};
+  using engine::Lanes;
+  const Lanes alongX{frame.tangent.x, frame.right.x, frame.up.x, 0};
+  const Lanes alongY{frame.tangent.y, frame.right.y, frame.up.y, 0};
+  const Lanes alongZ{frame.tangent.z, frame.right.z, frame.up.z, 0};
+  auto local = [&](engine::Vec3 v) { return v.x * alongX + v.y * alongY + v.z * alongZ; };
+  Lanes reach{0, 0, 0, 0};
   engine::Vec3 centre = shape.centre;
   if (shape.kind == engine::ShapeKind::Box) {
-    for (int i = 0; i < 3; ++i) reach += glm::abs(frame.LocalDirection(shape.axes[i] * shape.half[i]));
+    for (int i = 0; i < 3; ++i) reach += engine::AbsLanes(local(shape.axes[i] * shape.half[i]));
   } else {
     centre = (shape.a + shape.b) * 0.5f;
-    reach = glm::abs(frame.LocalDirection((shape.b - shape.a) * 0.5f)) + shape.radius;
+    reach = engine::AbsLanes(local((shape.b - shape.a) * 0.5f)) + shape.radius;
   }
-  const engine::Vec3 local = frame.Local(centre);
-  const engine::Vec2 middle{local.x, local.y}, half{reach.x, reach.y};
-  return {middle - half, middle + half, local.z - reach.z, local.z + reach.z};
+  Lanes middle = local(centre - frame.origin);
+  middle[0] += frame.distance;
+  const Lanes low = middle - reach, high = middle + reach;
+  return {{low[0], low[1]}, {high[0], high[1]}, low[2], high[2]};
 }
 
 // A placed shape lies within its reach of its centre in every direction: a box's unit axes take its half
@@ -111,4 +121,50 @@ Footprint::Axes Footprint::SeparatingAxes() const {
 TrackBox Footprint::Bounds() const {
   const engine::Vec2 half{HalfExtent({1, 0}), HalfExtent({0, 1})};
   return {centre - half, centre + half, low, high};
+}
+
+Sweep::Sweep(const Footprint& plan, const Footprint::Axes& axes, const TrackBox& box, const float* offsets,
+             int count)
+    : shares_(plan.SharesHeight(box)),
+      count_(axes.count),
+      blocks_((std::min(count, kMostOffsets) + 3) / 4),
+      centre_(plan.centre.x) {
+  for (int i = 0; i < count_; ++i) {
+    axisAlong_[i] = axes.axis[i].x;
+    sizeAlong_[i] = axes.size[i].x;
+    reach_[i] = axes.reach[i];
+  }
+  for (int b = 0; b < blocks_; ++b) {
+    Block offset;
+    std::memcpy(&offset, offsets + 4 * b, sizeof offset);
+    const Block minY = box.min.y + offset, maxY = box.max.y + offset;
+    const Block apartY = (minY + maxY) * 0.5f - plan.centre.y, halfY = (maxY - minY) * 0.5f;
+    for (int i = 0; i < count_; ++i) {
+      apart_[i][b] = apartY * axes.axis[i].y;
+      size_[i][b] = axes.size[i].y * halfY;
+    }
+  }
+}
+
+uint32_t Sweep::Overlapping(const TrackBox& box, int first, int last) const {
+  last = std::min(last, 4 * blocks_ - 1);
+  if (!shares_ || first > last) return 0;
+  // The box's offset adds nothing along the track, just as Moved's zero does.
+  const float minX = box.min.x + 0.0f, maxX = box.max.x + 0.0f;
+  const float apartX = (minX + maxX) * 0.5f - centre_, halfX = (maxX - minX) * 0.5f;
+  const int start = first / 4, end = last / 4 + 1;
+  std::array<engine::LaneBits, kBlocks> apart{};
+  for (int i = 0; i < count_; ++i) {
+    const float along = apartX * axisAlong_[i], sizeAlong = sizeAlong_[i] * halfX, reach = reach_[i];
+    for (int b = start; b < end; ++b)
+      apart[b] |=
+          (engine::LaneBits)(engine::AbsLanes(along + apart_[i][b]) > reach + (sizeAlong + size_[i][b]));
+  }
+  const engine::LaneBits bit{1, 2, 4, 8};
+  uint32_t overlapping = 0;
+  for (int b = start; b < end; ++b) {
+    const engine::LaneBits set = ~apart[b] & bit;
+    overlapping |= (set[0] | set[1] | set[2] | set[3]) << (4 * b);
+  }
+  return overlapping & ~0u << first & ~(~0u << (last + 1));
 }

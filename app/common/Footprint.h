@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "app/common/TrackFrame.h"
+#include "engine/core/Lanes.h"
 #include "engine/physics/Shape.h"
 
 // A rectangle along s and u with a height range: the body's room on the track.
@@ -68,38 +70,35 @@ struct Footprint {
   TrackBox Bounds() const;
 };
 
-// One box tested against one plan at many offsets across the track, as the planner's lanes move it: what the
-// offset does not change (the height test, every axis's share of the distance and of the box's size along
-// the track) is worked out once, and each offset gives Overlaps(box.Moved({0, offset}), axes) to the bit.
+// Boxes of one width and height tested against one plan at many offsets across the track, as the planner's
+// lanes move them: the parts of the test that only the offsets change are worked out once, those that only
+// the box's place along the track changes once per box, and four offsets go through the rest at a time.
+// Each offset gives Overlaps(box.Moved({0, offset}), axes) to the bit.
 class Sweep {
  public:
-  Sweep(const Footprint& plan, const Footprint::Axes& axes, const TrackBox& box)
-      : plan_(plan), axes_(axes), box_(box), shares_(plan.SharesHeight(box)) {
-    // The box's offset adds nothing along the track, just as Moved's zero does.
-    const float minX = box.min.x + 0.0f, maxX = box.max.x + 0.0f;
-    const float apartX = (minX + maxX) * 0.5f - plan.centre.x, halfX = (maxX - minX) * 0.5f;
-    for (int i = 0; i < axes.count; ++i) {
-      along_[i] = apartX * axes.axis[i].x;
-      sizeAlong_[i] = axes.size[i].x * halfX;
-    }
-  }
+  static constexpr int kMostOffsets = 24;
 
-  bool Overlaps(float offset) const {
-    if (!shares_) return false;
-    const float minY = box_.min.y + offset, maxY = box_.max.y + offset;
-    const float apartY = (minY + maxY) * 0.5f - plan_.centre.y, halfY = (maxY - minY) * 0.5f;
-    for (int i = 0; i < axes_.count; ++i)
-      if (std::abs(along_[i] + apartY * axes_.axis[i].y) >
-          axes_.reach[i] + (sizeAlong_[i] + axes_.size[i].y * halfY))
-        return false;
-    return true;
-  }
+  // For boxes across the track where `box` is; `offsets` holds `count` (up to kMostOffsets) offsets, read in
+  // whole fours.
+  Sweep(const Footprint& plan, const Footprint::Axes& axes, const TrackBox& box, const float* offsets,
+        int count);
+  // Bit k is set when offset k moves `box` over the plan, for k from `first` to `last`; `box` differs from
+  // the constructor's along the track alone.
+  uint32_t Overlapping(const TrackBox& box, int first, int last) const;
 
  private:
-  const Footprint& plan_;
-  const Footprint::Axes& axes_;
-  const TrackBox& box_;
-  bool shares_;
-  std::array<float, 5> along_{};
+  static constexpr int kBlocks = kMostOffsets / 4;
+  using Block = engine::Lanes;
+
+  bool shares_ = false;
+  int count_ = 0;
+  int blocks_ = 0;
+  float centre_ = 0;
+  std::array<float, 5> axisAlong_{};
   std::array<float, 5> sizeAlong_{};
+  std::array<float, 5> reach_{};
+  // Per axis and block: the offset's share of the distance, and of the box's size across the track.
+  // Only the first blocks_ of each are set.
+  std::array<std::array<Block, kBlocks>, 5> apart_;
+  std::array<std::array<Block, kBlocks>, 5> size_;
 };

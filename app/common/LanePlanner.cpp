@@ -36,27 +36,6 @@ int LanePlanner::NearestLane(float offset) const {
   return std::clamp(static_cast<int>(std::lround(t * (kLanes - 1))), 0, kLanes - 1);
 }
 
-// The lanes are evenly spaced: a guess from the spacing, then steps over the offsets themselves until the
-// answer is what a search of them gives (no guess, for an offset that is not a number).
-int LanePlanner::Guess(float offset) const {
-  const float t = halfWidth_ > 0 ? (offset + halfWidth_) / (2 * halfWidth_) * (kLanes - 1) : 0.0f;
-  return t > 0 ? (t < kLanes ? static_cast<int>(t) : kLanes) : 0;
-}
-
-int LanePlanner::FirstLaneFrom(float offset) const {
-  int lane = Guess(offset);
-  while (lane > 0 && !(offsets_[lane - 1] < offset)) --lane;
-  while (lane < kLanes && offsets_[lane] < offset) ++lane;
-  return lane;
-}
-
-int LanePlanner::LastLaneTo(float offset) const {
-  int after = Guess(offset);
-  while (after > 0 && offset < offsets_[after - 1]) --after;
-  while (after < kLanes && !(offset < offsets_[after])) ++after;
-  return after - 1;
-}
-
 float LanePlanner::MoveCost(int sample) const {
   // Later moves cost more, so that a needed move is made early rather than at the last moment.
   return kMoveCost * (1 + static_cast<float>(sample) / static_cast<float>(samples_));
@@ -75,26 +54,27 @@ void LanePlanner::StepInto(int sample) {
       best[lane] = std::min(best[lane], std::min(before[lane - step], before[lane + step]) + move);
   }
   float* row = &best_[Best(sample, 0)];
+  float* into = &into_[Index(sample, 0)];
   const float* cost = &cost_[Index(sample, 0)];
+  for (int lane = 0; lane < kRow; ++lane) into[lane] = best[lane];
   for (int lane = 0; lane < kRow; ++lane) row[lane] = best[lane] + cost[lane];
 }
 
 // The lane of the sample before that the path into (sample, lane) came from. It looks at the lanes nearest
-// first, left before right, and only a cheaper way replaces the best so far: ties keep the lane, then prefer
-// the nearer one (a straight line unless something is gained).
+// first, left before right, and takes the first whose way in is the best way in: ties keep the lane, then
+// prefer the nearer one (a straight line unless something is gained). A rounded sum is monotonic in its
+// terms, so the forward pass's best is exactly one of these ways in.
 int LanePlanner::From(int sample, int lane) const {
   const float moveCost = MoveCost(sample);
   const float* before = &best_[Best(sample - 1, 0)];
-  float best = before[lane];
-  int from = lane;
+  const float best = into_[Index(sample, lane)];
+  if (before[lane] == best) return lane;
   for (int step = 1; step <= maxStep_; ++step) {
     const float move = moveCost * static_cast<float>(step);
-    for (const int source : {lane - step, lane + step}) {
-      const float total = before[source] + move;
-      if (total < best) best = total, from = source;
-    }
+    for (const int source : {lane - step, lane + step})
+      if (before[source] + move == best) return source;
   }
-  return from;
+  return lane;
 }
 
 float LanePlanner::Plan(float currentOffset, int lead) {

@@ -22,6 +22,8 @@ class LanePlanner {
   void Reset(int samples, float halfWidth, int maxStep);
   int Samples() const { return samples_; }
   float LaneOffset(int lane) const { return offsets_[lane]; }
+  // Every lane's offset, in a whole number of fours (the padding reads 0).
+  const float* LaneOffsets() const { return offsets_.data(); }
   int NearestLane(float offset) const;
   // The first lane at `offset` or right of it (kLanes when there is none) and the last lane at `offset` or
   // left of it (-1 when there is none): the lanes' offsets grow from left to right.
@@ -53,12 +55,36 @@ class LanePlanner {
   int samples_ = 0;
   float halfWidth_ = 1;
   int maxStep_ = 1;
-  std::array<float, kLanes> offsets_{};
+  std::array<float, kRow> offsets_{};
   // Rows a little wider than the lanes, so that they split evenly into vector registers; the lanes past the
   // last cost too much to take.
   std::array<float, kRow * kMaxSamples> cost_{};
   // The best cost into each cell, each row between borders of unreachable lanes that spare range checks.
   std::array<float, kBestRow * kMaxSamples> best_{};
+  // The same before the cell's own cost is added.
+  std::array<float, kRow * kMaxSamples> into_{};
   std::array<int8_t, kMaxSamples> path_{};
   float pathCost_ = 0;
 };
+
+// The lanes are evenly spaced: a guess from the spacing, then steps over the offsets themselves until the
+// answer is what a search of them gives (no guess, for an offset that is not a number). Here, as every item
+// asks them of every piece of the body.
+inline int LanePlanner::Guess(float offset) const {
+  const float t = halfWidth_ > 0 ? (offset + halfWidth_) / (2 * halfWidth_) * (kLanes - 1) : 0.0f;
+  return t > 0 ? (t < kLanes ? static_cast<int>(t) : kLanes) : 0;
+}
+
+inline int LanePlanner::FirstLaneFrom(float offset) const {
+  int lane = Guess(offset);
+  while (lane > 0 && !(offsets_[lane - 1] < offset)) --lane;
+  while (lane < kLanes && offsets_[lane] < offset) ++lane;
+  return lane;
+}
+
+inline int LanePlanner::LastLaneTo(float offset) const {
+  int after = Guess(offset);
+  while (after > 0 && offset < offsets_[after - 1]) --after;
+  while (after < kLanes && !(offset < offsets_[after])) ++after;
+  return after - 1;
+}

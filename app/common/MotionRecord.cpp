@@ -17,20 +17,10 @@ constexpr int kStride = 3;               // frames between the poses compared
 
 }  // namespace
 
-void MotionRecord::Add(const engine::Mat4& world) {
-  newest_ = recorded_ == 0 || newest_ + 1 == Capacity() ? 0 : newest_ + 1;
-  poses_[static_cast<size_t>(newest_)] = world;
-  ++recorded_;
-}
-
-int MotionRecord::Capacity() const {
-  return static_cast<int>(poses_.size());
-}
-
 // `frames` is less than the ring holds.
 [[gnu::always_inline]] inline const engine::Mat4& MotionRecord::Ago(int frames) const {
   const int slot = newest_ - frames;
-  return poses_[static_cast<size_t>(slot < 0 ? slot + Capacity() : slot)];
+  return poses_[static_cast<size_t>(slot < 0 ? slot + capacity_ : slot)];
 }
 
 // Squared distance of the translations plus that of the axes: pose and turn count alike. Inline, as the
@@ -43,10 +33,12 @@ int MotionRecord::Capacity() const {
   return sum;
 }
 
-// Whether Difference(agoA, agoB) exceeds `most`, seen as soon as its sum so far does: the parts only add.
+// Whether Difference(agoA, agoB) exceeds `most`, seen as soon as its sum so far does: the parts only add,
+// so the translations alone (what a sliding barrier changes) exceeding it answer first.
 [[gnu::always_inline]] inline bool MotionRecord::Exceeds(int agoA, int agoB, float most) const {
   const float* a = &Ago(agoA)[0][0];
   const float* b = &Ago(agoB)[0][0];
+  if (ColumnDifference(a + 12, b + 12) > most) return true;
   float sum = 0;
   for (int column = 0; column < 16; column += 4) {
     sum += ColumnDifference(a + column, b + column);
@@ -56,7 +48,7 @@ int MotionRecord::Capacity() const {
 }
 
 void MotionRecord::Estimate() {
-  const int held = std::min(recorded_, static_cast<int>(poses_.size()));
+  const int held = std::min(recorded_, capacity_);
   if (held < kShortestPeriod + kWindow) return;
   // Resting, when no pose of the last second is kStill away from the newest: the last answer stands.
   bool moved = false;
@@ -99,7 +91,7 @@ bool MotionRecord::Ahead(int frames, engine::Mat4& pose) const {
   if (period_ <= 0) return false;
   const int periods = (frames + period_ - 1) / period_;
   const int ago = periods * period_ - frames;
-  if (ago >= std::min(recorded_, static_cast<int>(poses_.size()))) return false;
+  if (ago >= std::min(recorded_, capacity_)) return false;
   pose = Ago(ago);
   return true;
 }

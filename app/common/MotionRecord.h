@@ -17,9 +17,14 @@ class MotionRecord {
   // Frames compared when matching a lag.
   static constexpr int kWindow = 60;
 
-  explicit MotionRecord(int capacity) : poses_(static_cast<size_t>(capacity)) {}
+  explicit MotionRecord(int capacity) : poses_(static_cast<size_t>(capacity)), capacity_(capacity) {}
 
-  void Add(const engine::Mat4& world);
+  // Here, as every barrier records a pose every frame.
+  void Add(const engine::Mat4& world) {
+    newest_ = recorded_ == 0 || newest_ + 1 == capacity_ ? 0 : newest_ + 1;
+    poses_[static_cast<size_t>(newest_)] = world;
+    ++recorded_;
+  }
   // Checks the period, and looks for it again when it no longer matches; 0 when no lag matches.
   void Estimate();
   int Period() const { return period_; }
@@ -28,13 +33,13 @@ class MotionRecord {
   bool Ahead(int frames, engine::Mat4& pose) const;
 
  private:
-  int Capacity() const;
   const engine::Mat4& Ago(int frames) const;
   float Difference(int agoA, int agoB) const;
   bool Exceeds(int agoA, int agoB, float most) const;
   float MeanDifference(int lag, float bound) const;
 
   std::vector<engine::Mat4> poses_;
+  int capacity_;
   int recorded_ = 0;
   int newest_ = 0;  // the slot of the newest pose
   int period_ = 0;

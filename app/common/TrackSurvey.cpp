@@ -72,6 +72,8 @@ void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
   Entry entry;
   entry.kind = kind;
   entry.collider = &collider;
+  entry.standing = &collider;
+  entry.transform = &collider.transform();
   entry.item = item;
   entry.value = item ? static_cast<float>(item->addedCount) : 0;
   const engine::Vec3 centre =
@@ -104,8 +106,8 @@ void TrackSurvey::Observe(float from, float to) {
   const size_t first = first_, end = end_;
   for (size_t index : barriers_) {
     if (index >= first && index < end) continue;
-    if (const engine::Collider* collider = entries_[index].collider.Get())
-      motions_[static_cast<size_t>(entries_[index].motion)].Add(collider->transform().WorldMatrix());
+    if (const engine::Transform* transform = Watched(entries_[index]))
+      motions_[static_cast<size_t>(entries_[index].motion)].Add(transform->WorldMatrix());
   }
   const int bucket = static_cast<int>((frames_ / bucketFrames_) % kEnvelopeBuckets);
   const bool freshBucket = frames_ % bucketFrames_ == 0;
@@ -115,9 +117,9 @@ void TrackSurvey::Observe(float from, float to) {
 
 [[gnu::always_inline]] inline void TrackSurvey::Observe(Entry& entry, int bucket, bool freshBucket) {
   if (freshBucket) entry.bucketUsed[bucket] = false;
-  const engine::Collider* collider = entry.collider.Get();
-  if (!collider) return;
-  const engine::Transform& transform = collider->transform();
+  const engine::Transform* watched = Watched(entry);
+  if (!watched) return;
+  const engine::Transform& transform = *watched;
   const uint64_t stamp = transform.ChangeStamp();
   // A pose unchanged for a whole ring already fills it: nothing to write, nothing moving, and only a long
   // record needs the pose itself (the stamp grows with any change since it was last read). Its counts stay:
@@ -148,7 +150,8 @@ void TrackSurvey::Observe(float from, float to) {
   const bool again = entry.settled > 0 && entry.bounded == frames_ - 1 && !freshBucket;
   entry.bounded = frames_;
   if (again) return;
-  const TrackBox bounds = Footprint::BoundsOf(engine::Place(collider->LocalShape(), world), entry.frame);
+  const TrackBox bounds =
+      Footprint::BoundsOf(engine::Place(entry.standing->LocalShape(), world), entry.frame);
   entry.buckets[bucket] = entry.bucketUsed[bucket] ? TrackBox::Union(entry.buckets[bucket], bounds) : bounds;
   entry.bucketUsed[bucket] = true;
 }
@@ -192,11 +195,18 @@ bool TrackSurvey::Forecast(const Entry& entry, int count, Footprint& plan, engin
     plan = entry.settledPlan;
     return true;
   }
-  const engine::Mat4 step =
-      entry.moving && count > 1 ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
+  // The last window's change, applied once per window ahead where no seen cycle gives the pose: worked out
+  // only when one is needed.
+  engine::Mat4 step;
+  int stepped = -1;  // windows ahead that `world` is, once the change is known
   for (int k = 0; k < count; ++k) {
-    if (!motion || !motion->Ahead(k * window_, poses[k])) poses[k] = world;
-    world = step * world;
+    if (motion && motion->Ahead(k * window_, poses[k])) continue;
+    if (stepped < 0) {
+      step = entry.moving && count > 1 ? world * glm::inverse(Recorded(entry, window_)) : engine::Mat4(1);
+      stepped = 0;
+    }
+    for (; stepped < k; ++stepped) world = step * world;
+    poses[k] = world;
   }
   return false;
 }

@@ -28,6 +28,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class SplinePath;
+class Transform;
 }  // namespace engine
 
 enum class TrackThing { Obstacle, Gap, Item, JumpPlate };
@@ -40,6 +41,9 @@ class TrackSurvey {
   struct Entry {
     TrackThing kind = TrackThing::Obstacle;
     engine::Ref<engine::Collider> collider;
+    // The collider and its transform, read only while the collider's id stands: Observe asks every frame.
+    const engine::Collider* standing = nullptr;
+    const engine::Transform* transform = nullptr;
     engine::Ref<Part> item;
     float value = 0;  // the pieces an item adds
     TrackFrame frame;
@@ -85,6 +89,9 @@ class TrackSurvey {
 
  private:
   void Add(TrackThing kind, engine::Collider& collider, Part* item, const engine::SplinePath& path);
+  static const engine::Transform* Watched(const Entry& entry) {
+    return engine::Object::IsGone(entry.collider.Id()) ? nullptr : entry.transform;
+  }
   const engine::Mat4& Recorded(const Entry& entry, int framesAgo) const;
   void Observe(Entry& entry, int bucket, bool freshBucket);
   // FirstFrom(distance), searched from `index` on: the watched stretch moves a little per frame.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
@@ -103,20 +105,28 @@ TEST(Footprint, AlongTrackHoldsTheBoundsOfThePlan) {
 }
 
 // The planner's lanes move the body's box across the track; the sweep must answer every lane as the overlap
-// test of the moved box would.
+// test of the moved box would, for boxes anywhere along the track, and only within the lanes asked for.
 TEST(Footprint, SweepAnswersEachOffsetAsTheMovedBox) {
   const engine::Shape shapes[] = {engine::Shape::Box({0.3f, 1, -0.2f}, {2, 1.5f, 0.5f}),
                                   engine::Shape::Capsule({0, 0.5f, 0}, 0.3f, 4, 0)};
+  std::array<float, Sweep::kMostOffsets> offsets;
+  for (int k = 0; k < Sweep::kMostOffsets; ++k) offsets[k] = -2.875f + 0.25f * static_cast<float>(k);
+  const uint32_t middle = ((1u << 18) - 1) & ~((1u << 5) - 1);
   int overlaps = 0;
   for (const engine::Shape& shape : shapes)
     for (const Vec3 euler : {Vec3(0, 0, 0), Vec3(0, 37, 0), Vec3(10, 60, -5)}) {
       const Footprint plan = Footprint::Of(engine::Place(shape, Pose({0.4f, 0.2f, 10.3f}, euler)), Frame(10));
       const Footprint::Axes axes = plan.SeparatingAxes();
       for (const TrackBox& box : {Body(10.1f, 0), Body(11.4f, -0.3f, 0.35f), Body(10, 0, 0.2f, 3, 4)}) {
-        const Sweep sweep(plan, axes, box);
-        for (float offset = -2.5f; offset <= 2.5f; offset += 0.125f) {
-          EXPECT_EQ(sweep.Overlaps(offset), plan.Overlaps(box.Moved({0, offset}), axes)) << offset;
-          overlaps += sweep.Overlaps(offset);
+        const Sweep sweep(plan, axes, box, offsets.data(), Sweep::kMostOffsets);
+        for (const TrackBox& along : {box, box.Moved({0.7f, 0}), box.Moved({-1.9f, 0})}) {
+          const uint32_t overlapping = sweep.Overlapping(along, 0, Sweep::kMostOffsets - 1);
+          for (int k = 0; k < Sweep::kMostOffsets; ++k) {
+            const bool expected = plan.Overlaps(along.Moved({0, offsets[k]}), axes);
+            EXPECT_EQ((overlapping >> k & 1) != 0, expected) << offsets[k];
+            overlaps += expected;
+          }
+          EXPECT_EQ(sweep.Overlapping(along, 5, 17), overlapping & middle);
         }
       }
     }

@@ -66,7 +66,7 @@ AnimationState& AnimationPlayer::StateFor(AnimationClip& clip) {
   state->clip_ = &clip;
   state->sampler_.Bind(clip, boneNames_);
   states_.push_back(std::move(state));
-  for (const auto& s : states_) s->pose_.Resize(boneNames_.size());
+  for (const auto& s : states_) s->sampler_.Resize(boneNames_.size());
   return *states_.back();
 }
 
@@ -105,11 +105,10 @@ void AnimationPlayer::Step(float deltaTime) {
 }
 
 void AnimationPlayer::ApplySingle(AnimationState& state) {
-  state.pose_.Clear();
-  state.sampler_.Sample(*state.Clip(), state.time_, state.pose_);
+  const Pose& pose = state.sampler_.Sample(*state.Clip(), state.time_);
   for (size_t i = 0; i < bones_.size(); ++i) {
     if (Transform* bone = bones_[i].Get()) {
-      const BonePose mixed = PoseMixer::MixOne(state.pose_[i], state.weight_, rest_[i]);
+      const BonePose mixed = PoseMixer::MixOne(pose[i], state.weight_, rest_[i]);
       bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
     }
   }
@@ -120,9 +119,7 @@ void AnimationPlayer::ApplyBlend() {
   for (const auto& state : states_) {
     const AnimationClip* clip = state->Clip();
     if (!clip || !(state->weight_ > 0.0f)) continue;
-    state->pose_.Clear();
-    state->sampler_.Sample(*clip, state->time_, state->pose_);
-    mixer_.Add(state->pose_, state->weight_);
+    mixer_.Add(state->sampler_.Sample(*clip, state->time_), state->weight_);
   }
   mixer_.Finish(blended_);
   for (size_t i = 0; i < bones_.size(); ++i) {

@@ -22,6 +22,8 @@ class RotationArc {
                   glm::mix(from_.z, to_.z, t));
     return (std::sin((1.0f - t) * angle_) * from_ + std::sin(t * angle_) * to_) / sinAngle_;
   }
+  // Whether At mixes the ends straight, component by component.
+  bool Straight() const { return straight_; }
   // Whether this is the arc between these two keys, to the bit.
   bool Joins(const Quat& from, const Quat& to) const {
     const Quat end = negated_ ? -to : to;

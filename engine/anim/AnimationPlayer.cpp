@@ -78,9 +78,11 @@ void AnimationPlayer::AddBones(const AnimationClip& clip) {
     Transform* bone = FindBelow(transform(), track.bone);
     if (!bone) continue;
     boneNames_.push_back(track.bone);
-    bones_.emplace_back(bone);
+    bones_.push_back({bone, bone->Id()});
     rest_.Resize(boneNames_.size());
     rest_[rest_.Size() - 1] = {bone->LocalPosition(), bone->LocalRotation(), true, true};
+    held_.resize(bones_.size());
+    heldFor_ = nullptr;
   }
 }
 
@@ -106,11 +108,39 @@ void AnimationPlayer::Step(float deltaTime) {
 
 void AnimationPlayer::ApplySingle(AnimationState& state) {
   const Pose& pose = state.sampler_.Sample(*state.Clip(), state.time_);
+  if (state.weight_ == 1.0f) return ApplyWhole(state.sampler_, pose);
   for (size_t i = 0; i < bones_.size(); ++i) {
-    if (Transform* bone = bones_[i].Get()) {
+    if (Transform* bone = BoneAt(i)) {
       const BonePose mixed = PoseMixer::MixOne(pose[i], state.weight_, rest_[i]);
       bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
     }
+  }
+}
+
+// A bone that the clip holds still gets the same pose every frame: it is worked out once, and the bone is
+// set only when its transform no longer has it (when it does, the setter would leave it as it is).
+void AnimationPlayer::ApplyWhole(const ClipSampler& sampler, const Pose& pose) {
+  if (&sampler != heldFor_ || sampler.Revision() != heldRevision_) Hold(sampler, pose);
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    Transform* bone = BoneAt(i);
+    if (!bone) continue;
+    const HeldBone& held = held_[i];
+    if (!held.held) {
+      const BonePose mixed = PoseMixer::MixOne(pose[i], 1.0f, rest_[i]);
+      bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
+    } else if (bone->LocalPosition() != held.position || bone->LocalRotation() != held.kept) {
+      bone->SetLocalPositionAndRotation(held.position, held.rotation);
+    }
+  }
+}
+
+// Transforms keep a set rotation as Normalized gives it.
+void AnimationPlayer::Hold(const ClipSampler& sampler, const Pose& pose) {
+  heldFor_ = &sampler;
+  heldRevision_ = sampler.Revision();
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    const BonePose mixed = PoseMixer::MixOne(pose[i], 1.0f, rest_[i]);
+    held_[i] = {mixed.position, mixed.rotation, Normalized(mixed.rotation), !sampler.Moves(i)};
   }
 }
 
@@ -123,7 +153,7 @@ void AnimationPlayer::ApplyBlend() {
   }
   mixer_.Finish(blended_);
   for (size_t i = 0; i < bones_.size(); ++i) {
-    if (Transform* bone = bones_[i].Get()) {
+    if (Transform* bone = BoneAt(i)) {
       bone->SetLocalPositionAndRotation(blended_[i].position, blended_[i].rotation);
     }
   }

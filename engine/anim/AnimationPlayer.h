@@ -39,7 +39,26 @@ class AnimationPlayer final : public Component {
  private:
   AnimationState& StateFor(AnimationClip& clip);
   void AddBones(const AnimationClip& clip);
+  // A bone and the id that tells whether it is gone.
+  struct Bone {
+    Transform* transform;
+    ObjectId id;
+  };
+  // What a clip played alone at full weight writes to a bone it holds still, and the rotation the transform
+  // keeps of it.
+  struct HeldBone {
+    Vec3 position;
+    Quat rotation;
+    Quat kept;
+    bool held;
+  };
+
+  Transform* BoneAt(std::size_t i) const {
+    return Object::IsGone(bones_[i].id) ? nullptr : bones_[i].transform;
+  }
   void ApplySingle(AnimationState& state);
+  void ApplyWhole(const ClipSampler& sampler, const Pose& pose);
+  void Hold(const ClipSampler& sampler, const Pose& pose);
   void ApplyBlend();
 
   std::vector<Ref<AnimationClip>> clips_;
@@ -48,8 +67,11 @@ class AnimationPlayer final : public Component {
   AnimationState* current_ = nullptr;
   AnimationState unused_;
   std::vector<std::string> boneNames_;
-  std::vector<Ref<Transform>> bones_;
+  std::vector<Bone> bones_;
   Pose rest_;
+  std::vector<HeldBone> held_;
+  const ClipSampler* heldFor_ = nullptr;  // with the revision its clip had
+  uint64_t heldRevision_ = 0;
   Pose blended_;
   PoseMixer mixer_;
 };

@@ -68,6 +68,7 @@ void ClipSampler::Resize(std::size_t boneCount) {
 void ClipSampler::Prepare(const AnimationClip& clip) {
   revision_ = clip.Revision();
   for (std::size_t i = 0; i < pose_.Size(); ++i) pose_[i] = BonePose{};
+  moves_.assign(pose_.Size(), 0);
   times_.clear();
   positions_.clear();
   positionKeys_.clear();
@@ -95,6 +96,7 @@ void ClipSampler::AddPositions(std::size_t bone, const std::vector<PositionKey>&
     pose_[bone].position = glm::mix(keys.front().value, keys.front().value, 0.0f);
     return;
   }
+  moves_[bone] = 1;
   positions_.push_back({bone, TimesOf(keys), positionKeys_.size()});
   for (const PositionKey& key : keys) positionKeys_.push_back(key.value);
 }
@@ -105,6 +107,7 @@ void ClipSampler::AddRotations(std::size_t bone, const std::vector<RotationKey>&
     pose_[bone].rotation = first;
     return;
   }
+  moves_[bone] = 1;
   rotations_.push_back({bone, TimesOf(keys), arcs_.size(), first, Alone(keys.back().value)});
   for (std::size_t i = 1; i < keys.size(); ++i) arcs_.emplace_back(keys[i - 1].value, keys[i].value);
 }

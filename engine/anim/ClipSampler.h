@@ -26,6 +26,10 @@ class ClipSampler {
   // A pose of the clip alone at `time`: the bones it animates set as AnimationClip::Sample sets them with
   // the binding made by Bind, the others unset.
   const Pose& Sample(const AnimationClip& clip, float time);
+  // Whether the pose of `bone` may change from one sample to the next; it stays while Revision does.
+  bool Moves(std::size_t bone) const { return bone < moves_.size() && moves_[bone]; }
+  // The revision of the clip that the pose was last worked out for.
+  uint64_t Revision() const { return revision_; }
 
  private:
   struct KeyTime {
@@ -64,6 +68,7 @@ class ClipSampler {
   std::vector<int> binding_;
   uint64_t revision_ = 0;  // of the clip when last prepared; none is 0
   Pose pose_;
+  std::vector<uint8_t> moves_;  // per bone of the pose
   std::vector<Times> times_;
   std::vector<PositionChannel> positions_;
   std::vector<Vec3> positionKeys_;

@@ -49,6 +49,10 @@ AnimationState& AnimationPlayer::Play(const Ref<AnimationClip>& clip, float fade
   }
   played.FadeTo(1.0f, fadeDuration);
   current_ = &played;
+  playing_.clear();
+  for (const auto& state : states_) {
+    if (state->playing_) playing_.push_back(state.get());
+  }
   return played;
 }
 
@@ -66,6 +70,7 @@ AnimationState& AnimationPlayer::StateFor(AnimationClip& clip) {
   state->clip_ = &clip;
   state->sampler_.Bind(clip, boneNames_);
   states_.push_back(std::move(state));
+  playing_.reserve(states_.size());
   for (const auto& s : states_) s->sampler_.Resize(boneNames_.size());
   return *states_.back();
 }
@@ -86,20 +91,20 @@ void AnimationPlayer::AddBones(const AnimationClip& clip) {
   }
 }
 
-// A state that is not playing has faded out to no weight, so one pass over the playing states both moves
-// them on and finds the ones to pose. Most frames one clip plays at full weight: its pose is mixed with the
-// rest pose bone by bone as it is written, the same numbers as a mix of all states without the passes over
-// every state's pose.
+// A state that is not playing has faded out to no weight, so one pass over the playing states (kept in the
+// order of all states, the order they are mixed in) both moves them on and finds the ones to pose. Most
+// frames one clip plays at full weight: its pose is mixed with the rest pose bone by bone as it is written,
+// the same numbers as a mix of all states without the passes over every state's pose.
 void AnimationPlayer::Step(float deltaTime) {
   AnimationState* single = nullptr;
   int weighted = 0;
-  for (const auto& state : states_) {
-    if (!state->playing_) continue;
+  for (AnimationState* state : playing_) {
     state->Advance(deltaTime);
     if (!(state->weight_ > 0.0f) || !state->Clip()) continue;
-    single = state.get();
+    single = state;
     ++weighted;
   }
+  std::erase_if(playing_, [](const AnimationState* state) { return !state->playing_; });
   if (weighted == 1)
     ApplySingle(*single);
   else
@@ -146,7 +151,7 @@ void AnimationPlayer::Hold(const ClipSampler& sampler, const Pose& pose) {
 
 void AnimationPlayer::ApplyBlend() {
   mixer_.Begin(rest_);
-  for (const auto& state : states_) {
+  for (AnimationState* state : playing_) {
     const AnimationClip* clip = state->Clip();
     if (!clip || !(state->weight_ > 0.0f)) continue;
     mixer_.Add(state->sampler_.Sample(*clip, state->time_), state->weight_);

@@ -64,6 +64,7 @@ class AnimationPlayer final : public Component {
   std::vector<Ref<AnimationClip>> clips_;
 
   std::vector<std::unique_ptr<AnimationState>> states_;
+  std::vector<AnimationState*> playing_;
   AnimationState* current_ = nullptr;
   AnimationState unused_;
   std::vector<std::string> boneNames_;

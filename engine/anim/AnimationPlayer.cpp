@@ -131,10 +131,10 @@ void AnimationPlayer::ApplyWhole(const ClipSampler& sampler, const Pose& pose) {
     if (!bone) continue;
     const HeldBone& held = held_[i];
     if (!held.held) {
-      const BonePose mixed = PoseMixer::MixOne(pose[i], 1.0f, rest_[i]);
+      const BonePose mixed = PoseMixer::MixWhole(*held.position, *held.rotation);
       bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
-    } else if (bone->LocalPosition() != held.position || bone->LocalRotation() != held.kept) {
-      bone->SetLocalPositionAndRotation(held.position, held.rotation);
+    } else if (bone->LocalPosition() != held.heldPosition || bone->LocalRotation() != held.kept) {
+      bone->SetLocalPositionAndRotation(held.heldPosition, held.heldRotation);
     }
   }
 }
@@ -144,8 +144,12 @@ void AnimationPlayer::Hold(const ClipSampler& sampler, const Pose& pose) {
   heldFor_ = &sampler;
   heldRevision_ = sampler.Revision();
   for (size_t i = 0; i < bones_.size(); ++i) {
-    const BonePose mixed = PoseMixer::MixOne(pose[i], 1.0f, rest_[i]);
-    held_[i] = {mixed.position, mixed.rotation, Normalized(mixed.rotation), !sampler.Moves(i)};
+    const BonePose& own = pose[i];
+    const Vec3& position = own.hasPosition ? own.position : rest_[i].position;
+    const Quat& rotation = own.hasRotation ? own.rotation : rest_[i].rotation;
+    const BonePose mixed = PoseMixer::MixWhole(position, rotation);
+    held_[i] = {&position,        &rotation, mixed.position, mixed.rotation, Normalized(mixed.rotation),
+                !sampler.Moves(i)};
   }
 }
 

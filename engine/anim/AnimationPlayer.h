@@ -44,11 +44,14 @@ class AnimationPlayer final : public Component {
     Transform* transform;
     ObjectId id;
   };
-  // What a clip played alone at full weight writes to a bone it holds still, and the rotation the transform
-  // keeps of it.
+  // How a clip played alone at full weight poses a bone: mixing the channels it reads (the clip's, or the
+  // rest pose's where the clip has none), or, for a bone the clip holds still, with a pose worked out once
+  // and the rotation the transform keeps of it.
   struct HeldBone {
-    Vec3 position;
-    Quat rotation;
+    const Vec3* position;
+    const Quat* rotation;
+    Vec3 heldPosition;
+    Quat heldRotation;
     Quat kept;
     bool held;
   };

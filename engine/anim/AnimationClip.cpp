@@ -10,6 +10,7 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop) : length
 }
 
 BoneTrack& AnimationClip::Track(std::string_view bone) {
+  revision_ = NextRevision();
   auto found =
       std::find_if(tracks_.begin(), tracks_.end(), [&](const BoneTrack& t) { return t.bone == bone; });
   if (found != tracks_.end()) return *found;
@@ -70,6 +71,12 @@ void AnimationClip::VisitFields(FieldVisitor& v) {
   v("length", length_);
   v("loop", loop_);
   v("tracks", tracks_);
+  revision_ = NextRevision();
+}
+
+uint64_t AnimationClip::NextRevision() {
+  static uint64_t last = 0;
+  return ++last;
 }
 
 }  // namespace engine

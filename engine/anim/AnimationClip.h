@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,8 +29,12 @@ class AnimationClip : public Asset {
   void SetLoop(bool loop) { loop_ = loop; }
 
   const std::vector<BoneTrack>& Tracks() const { return tracks_; }
-  // The track of `bone`, made empty if the clip had none.
+  // The track of `bone` to edit, made empty if the clip had none. Players work out what they keep of the keys
+  // again after each call, so edit through a fresh call: a track kept from an earlier one goes unseen.
   BoneTrack& Track(std::string_view bone);
+  // Changes with every call of Track and every load, and differs between clips: what a player keeps of the
+  // keys holds while it stays.
+  uint64_t Revision() const { return revision_; }
 
   // Clip time of a playing time: wrapped into [0, length) when looping, held in [0, length] otherwise.
   float LocalTime(float time) const;
@@ -43,7 +48,10 @@ class AnimationClip : public Asset {
  private:
   float length_ = 0.0f;
   bool loop_ = true;
+  static uint64_t NextRevision();
+
   std::vector<BoneTrack> tracks_;
+  uint64_t revision_ = NextRevision();
 };
 
 }  // namespace engine

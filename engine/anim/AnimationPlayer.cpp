@@ -49,6 +49,10 @@ AnimationState& AnimationPlayer::Play(const Ref<AnimationClip>& clip, float fade
   }
   played.FadeTo(1.0f, fadeDuration);
   current_ = &played;
+  playing_.clear();
+  for (const auto& state : states_) {
+    if (state->playing_) playing_.push_back(state.get());
+  }
   return played;
 }
 
@@ -66,7 +70,8 @@ AnimationState& AnimationPlayer::StateFor(AnimationClip& clip) {
   state->clip_ = &clip;
   state->sampler_.Bind(clip, boneNames_);
   states_.push_back(std::move(state));
-  for (const auto& s : states_) s->pose_.Resize(boneNames_.size());
+  playing_.reserve(states_.size());
+  for (const auto& s : states_) s->sampler_.Resize(boneNames_.size());
   return *states_.back();
 }
 
@@ -78,26 +83,28 @@ void AnimationPlayer::AddBones(const AnimationClip& clip) {
     Transform* bone = FindBelow(transform(), track.bone);
     if (!bone) continue;
     boneNames_.push_back(track.bone);
-    bones_.emplace_back(bone);
+    bones_.push_back({bone, bone->Id()});
     rest_.Resize(boneNames_.size());
     rest_[rest_.Size() - 1] = {bone->LocalPosition(), bone->LocalRotation(), true, true};
+    held_.resize(bones_.size());
+    heldFor_ = nullptr;
   }
 }
 
-// A state that is not playing has faded out to no weight, so one pass over the playing states both moves
-// them on and finds the ones to pose. Most frames one clip plays at full weight: its pose is mixed with the
-// rest pose bone by bone as it is written, the same numbers as a mix of all states without the passes over
-// every state's pose.
+// A state that is not playing has faded out to no weight, so one pass over the playing states (kept in the
+// order of all states, the order they are mixed in) both moves them on and finds the ones to pose. Most
+// frames one clip plays at full weight: its pose is mixed with the rest pose bone by bone as it is written,
+// the same numbers as a mix of all states without the passes over every state's pose.
 void AnimationPlayer::Step(float deltaTime) {
   AnimationState* single = nullptr;
   int weighted = 0;
-  for (const auto& state : states_) {
-    if (!state->playing_) continue;
+  for (AnimationState* state : playing_) {
     state->Advance(deltaTime);
     if (!(state->weight_ > 0.0f) || !state->Clip()) continue;
-    single = state.get();
+    single = state;
     ++weighted;
   }
+  std::erase_if(playing_, [](const AnimationState* state) { return !state->playing_; });
   if (weighted == 1)
     ApplySingle(*single);
   else
@@ -105,28 +112,57 @@ void AnimationPlayer::Step(float deltaTime) {
 }
 
 void AnimationPlayer::ApplySingle(AnimationState& state) {
-  state.pose_.Clear();
-  state.sampler_.Sample(*state.Clip(), state.time_, state.pose_);
+  const Pose& pose = state.sampler_.Sample(*state.Clip(), state.time_);
+  if (state.weight_ == 1.0f) return ApplyWhole(state.sampler_, pose);
   for (size_t i = 0; i < bones_.size(); ++i) {
-    if (Transform* bone = bones_[i].Get()) {
-      const BonePose mixed = PoseMixer::MixOne(state.pose_[i], state.weight_, rest_[i]);
+    if (Transform* bone = BoneAt(i)) {
+      const BonePose mixed = PoseMixer::MixOne(pose[i], state.weight_, rest_[i]);
       bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
     }
   }
 }
 
+// A bone that the clip holds still gets the same pose every frame: it is worked out once, and the bone is
+// set only when its transform no longer has it (when it does, the setter would leave it as it is).
+void AnimationPlayer::ApplyWhole(const ClipSampler& sampler, const Pose& pose) {
+  if (&sampler != heldFor_ || sampler.Revision() != heldRevision_) Hold(sampler, pose);
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    Transform* bone = BoneAt(i);
+    if (!bone) continue;
+    const HeldBone& held = held_[i];
+    if (!held.held) {
+      const BonePose mixed = PoseMixer::MixWhole(*held.position, *held.rotation);
+      bone->SetLocalPositionAndRotation(mixed.position, mixed.rotation);
+    } else if (bone->LocalPosition() != held.heldPosition || bone->LocalRotation() != held.kept) {
+      bone->SetLocalPositionAndRotation(held.heldPosition, held.heldRotation);
+    }
+  }
+}
+
+// Transforms keep a set rotation as Normalized gives it.
+void AnimationPlayer::Hold(const ClipSampler& sampler, const Pose& pose) {
+  heldFor_ = &sampler;
+  heldRevision_ = sampler.Revision();
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    const BonePose& own = pose[i];
+    const Vec3& position = own.hasPosition ? own.position : rest_[i].position;
+    const Quat& rotation = own.hasRotation ? own.rotation : rest_[i].rotation;
+    const BonePose mixed = PoseMixer::MixWhole(position, rotation);
+    held_[i] = {&position,        &rotation, mixed.position, mixed.rotation, Normalized(mixed.rotation),
+                !sampler.Moves(i)};
+  }
+}
+
 void AnimationPlayer::ApplyBlend() {
   mixer_.Begin(rest_);
-  for (const auto& state : states_) {
+  for (AnimationState* state : playing_) {
     const AnimationClip* clip = state->Clip();
     if (!clip || !(state->weight_ > 0.0f)) continue;
-    state->pose_.Clear();
-    state->sampler_.Sample(*clip, state->time_, state->pose_);
-    mixer_.Add(state->pose_, state->weight_);
+    mixer_.Add(state->sampler_.Sample(*clip, state->time_), state->weight_);
   }
   mixer_.Finish(blended_);
   for (size_t i = 0; i < bones_.size(); ++i) {
-    if (Transform* bone = bones_[i].Get()) {
+    if (Transform* bone = BoneAt(i)) {
       bone->SetLocalPositionAndRotation(blended_[i].position, blended_[i].rotation);
     }
   }

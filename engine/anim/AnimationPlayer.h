@@ -39,17 +39,43 @@ class AnimationPlayer final : public Component {
  private:
   AnimationState& StateFor(AnimationClip& clip);
   void AddBones(const AnimationClip& clip);
+  // A bone and the id that tells whether it is gone.
+  struct Bone {
+    Transform* transform;
+    ObjectId id;
+  };
+  // How a clip played alone at full weight poses a bone: mixing the channels it reads (the clip's, or the
+  // rest pose's where the clip has none), or, for a bone the clip holds still, with a pose worked out once
+  // and the rotation the transform keeps of it.
+  struct HeldBone {
+    const Vec3* position;
+    const Quat* rotation;
+    Vec3 heldPosition;
+    Quat heldRotation;
+    Quat kept;
+    bool held;
+  };
+
+  Transform* BoneAt(std::size_t i) const {
+    return Object::IsGone(bones_[i].id) ? nullptr : bones_[i].transform;
+  }
   void ApplySingle(AnimationState& state);
+  void ApplyWhole(const ClipSampler& sampler, const Pose& pose);
+  void Hold(const ClipSampler& sampler, const Pose& pose);
   void ApplyBlend();
 
   std::vector<Ref<AnimationClip>> clips_;
 
   std::vector<std::unique_ptr<AnimationState>> states_;
+  std::vector<AnimationState*> playing_;
   AnimationState* current_ = nullptr;
   AnimationState unused_;
   std::vector<std::string> boneNames_;
-  std::vector<Ref<Transform>> bones_;
+  std::vector<Bone> bones_;
   Pose rest_;
+  std::vector<HeldBone> held_;
+  const ClipSampler* heldFor_ = nullptr;  // with the revision its clip had
+  uint64_t heldRevision_ = 0;
   Pose blended_;
   PoseMixer mixer_;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipSampler.h"
-#include "engine/anim/Pose.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -34,7 +33,6 @@ class AnimationState {
 
   Ref<AnimationClip> clip_;
   ClipSampler sampler_;
-  Pose pose_;
   float speed_ = 1.0f;
   float time_ = 0.0f;
   float weight_ = 0.0f;

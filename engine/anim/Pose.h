@@ -23,8 +23,6 @@ class Pose {
 
   std::size_t Size() const { return bones_.size(); }
   void Resize(std::size_t boneCount) { bones_.resize(boneCount); }
-  // Marks every bone as not set, keeping the storage.
-  void Clear();
 
   BonePose& operator[](std::size_t i) { return bones_[i]; }
   const BonePose& operator[](std::size_t i) const { return bones_[i]; }

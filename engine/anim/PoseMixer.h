@@ -23,7 +23,15 @@ class PoseMixer {
   // One bone of the mix of a single pose at `weight` over `rest`: what Begin, Add and Finish give for that
   // bone, without going through the whole list.
   static BonePose MixOne(const BonePose& pose, float weight, const BonePose& rest) {
-    return weight == 1.0f ? MixWhole(pose, rest) : MixPart(pose, weight, rest);
+    return weight == 1.0f ? MixWhole(pose.hasPosition ? pose.position : rest.position,
+                                     pose.hasRotation ? pose.rotation : rest.rotation)
+                          : MixPart(pose, weight, rest);
+  }
+  // At full weight the rest pose comes in at weight 0 and the totals are 1, so the mix of each channel is the
+  // one that counts (the pose's, the rest pose's where the pose has none) added to the zero the sums start
+  // from: the same numbers without the products and quotients that leave them as they are.
+  static BonePose MixWhole(const Vec3& position, const Quat& rotation) {
+    return {Vec3(0.0f) + position, Normalized(Quat(0.0f, 0.0f, 0.0f, 0.0f) + rotation), true, true};
   }
 
  private:
@@ -34,17 +42,6 @@ class PoseMixer {
     float rotationWeight = 0.0f;
   };
 
-  // At full weight the rest pose comes in at weight 0 and the totals are 1, so the mix is the pose's own
-  // channel (the rest pose's where the pose has none) added to the zero the sums start from: the same
-  // numbers without the products and quotients that leave them as they are.
-  static BonePose MixWhole(const BonePose& pose, const BonePose& rest) {
-    BonePose bone;
-    bone.position = Vec3(0.0f) + (pose.hasPosition ? pose.position : rest.position);
-    bone.rotation =
-        Normalized(Quat(0.0f, 0.0f, 0.0f, 0.0f) + (pose.hasRotation ? pose.rotation : rest.rotation));
-    bone.hasPosition = bone.hasRotation = true;
-    return bone;
-  }
   static BonePose MixPart(const BonePose& pose, float weight, const BonePose& rest);
   static void AddTo(Channel& channel, const BonePose& bone, float weight);
   static BonePose Resolve(const Channel& channel, const BonePose& rest);

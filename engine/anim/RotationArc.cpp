@@ -8,7 +8,6 @@ RotationArc::RotationArc(const Quat& from, const Quat& to) : from_(from), to_(to
   float cosAngle = glm::dot(from, to);
   if (cosAngle < 0.0f) {
     to_ = -to;
-    negated_ = true;
     cosAngle = -cosAngle;
   }
   straight_ = cosAngle > 1.0f - std::numeric_limits<float>::epsilon();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Math.h"
 
@@ -22,18 +21,14 @@ class RotationArc {
                   glm::mix(from_.z, to_.z, t));
     return (std::sin((1.0f - t) * angle_) * from_ + std::sin(t * angle_) * to_) / sinAngle_;
   }
-  // Whether this is the arc between these two keys, to the bit.
-  bool Joins(const Quat& from, const Quat& to) const {
-    const Quat end = negated_ ? -to : to;
-    return std::memcmp(&from_, &from, sizeof(Quat)) == 0 && std::memcmp(&to_, &end, sizeof(Quat)) == 0;
-  }
+  // Whether At mixes the ends straight, component by component.
+  bool Straight() const { return straight_; }
 
  private:
   Quat from_{1.0f, 0.0f, 0.0f, 0.0f};
   Quat to_{1.0f, 0.0f, 0.0f, 0.0f};  // the second key, negated when that is the shorter way
   float angle_ = 0.0f;
   float sinAngle_ = 0.0f;
-  bool negated_ = false;
   bool straight_ = true;  // keys so close that the sine of the angle is no use as a divisor: a straight mix
 };
 

@@ -75,6 +75,24 @@ TEST(AnimationPlayerSampling, GivesTheClipsOwnNumbersWhateverTheTimeAndKeysDo) {
        [](Rig& rig, AnimationState&, int frame) {
          if (frame % 5 == 0) rig.clip->Track("Arm").rotations[frame / 5 % 8].value = Yaw(frame * 3.0f);
        }},
+      {"keys made equal and apart again", 0.5f,
+       [](Rig& rig, AnimationState&, int frame) {
+         if (frame == 30) {
+           BoneTrack& track = rig.clip->Track("Arm");
+           for (RotationKey& key : track.rotations) key.value = Quat(1, 0, 0, 0);
+           for (std::size_t i = 0; i < track.positions.size(); ++i)  // equal, but not exact in a mix
+             track.positions[i] = {0.1173f * static_cast<float>(i), {0.9763f, 0, -2}};
+         }
+         if (frame == 60) {
+           BoneTrack& track = rig.clip->Track("Arm");
+           track.rotations[3].value = Yaw(40);
+           track.positions[6].value = {1, 1, 1};
+         }
+       }},
+      {"position times moved off the rotation times", 0.5f,
+       [](Rig& rig, AnimationState&, int frame) {
+         if (frame == 30) rig.clip->Track("Arm").positions[6].time = 0.7f;
+       }},
       {"keys added and removed", 0.5f,
        [](Rig& rig, AnimationState&, int frame) {
          std::vector<RotationKey>& keys = rig.clip->Track("Arm").rotations;

@@ -143,6 +143,25 @@ TEST(AnimationPlayer, ADisabledPlayerStopsPosing) {
   EXPECT_NEAR(rig.arm->LocalPosition().x, 7.5f, 1e-3f);
 }
 
+// "left" and "up" hold the arm still: a bone moved by something else is put back, and the held pose follows
+// a switch of clip and an edit of the clip.
+TEST(AnimationPlayer, ABoneTheClipHoldsStillIsPutBackAndFollowsTheClip) {
+  Rig rig;
+  rig.player->Play(rig.left.get());
+  rig.Frames(1);
+  rig.arm->SetLocalPosition({3, 3, 3});
+  rig.arm->SetLocalRotation(Yaw(20));
+  rig.Frames(1);
+  EXPECT_EQ(rig.arm->LocalPosition(), Vec3(10, 0, 0));
+  EXPECT_EQ(rig.arm->LocalRotation(), Quat(1, 0, 0, 0));
+  rig.player->Play(rig.up.get());
+  rig.Frames(1);
+  EXPECT_EQ(rig.arm->LocalPosition(), Vec3(0, 10, 0));
+  rig.up->Track("Arm").positions = {{0.0f, {0, 20, 0}}};
+  rig.Frames(1);
+  EXPECT_EQ(rig.arm->LocalPosition(), Vec3(0, 20, 0));
+}
+
 TEST(AnimationPlayer, OnlyBonesTheClipsNameArePosed) {
   Rig rig;
   auto stray = std::make_unique<AnimationClip>("stray", 1.0f, true);

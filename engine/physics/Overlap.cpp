@@ -64,6 +64,25 @@ bool BoxesOverlap(const PlacedShape& a, const PlacedShape& b) {
   return true;
 }
 
+// The gap is measured on a's axes as BoxesOverlap measures it; the slack (a millimetre, and a little more far
+// from the origin and for large boxes) is far more than the rounding of either, and of the epsilon
+// BoxesOverlap adds to the reach of b's axes.
+bool ApartByFace(const PlacedShape& box, const Aabb& held) {
+  constexpr float kNear = 1e-3f;
+  constexpr float kFar = 1e-5f;
+  if (box.kind != ShapeKind::Box) return false;
+  Lanes axis[3];  // the box's axes as rows
+  Transpose(ToLanes(box.axes[0]), ToLanes(box.axes[1]), ToLanes(box.axes[2]), axis);
+  const Lanes low = ToLanes(held.min), high = ToLanes(held.max);
+  const Lanes extent = (high - low) * 0.5f, centre = ToLanes(box.centre), half = ToLanes(box.half);
+  const Lanes gap = (low + high) * 0.5f - centre;
+  const Lanes t = axis[0] * gap[0] + axis[1] * gap[1] + axis[2] * gap[2];
+  const Lanes reach =
+      AbsLanes(axis[0]) * extent[0] + AbsLanes(axis[1]) * extent[1] + AbsLanes(axis[2]) * extent[2];
+  const float slack = kNear + kFar * Sum3(AbsLanes(centre) + extent + half);
+  return AnyGreater(AbsLanes(t) - reach, half + slack);
+}
+
 bool BoxAndRoundOverlap(const PlacedShape& box, const PlacedShape& round) {
   const float r2 = round.radius * round.radius;
   if (round.kind == ShapeKind::Sphere) {

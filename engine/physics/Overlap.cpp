@@ -7,42 +7,80 @@
 
 namespace engine {
 
+namespace {
+
+// Three columns of three lanes turned into three rows; the rows' fourth lanes are the third column's.
+void Transpose(Lanes c0, Lanes c1, Lanes c2, Lanes (&row)[3]) {
+  const Lanes low = __builtin_shufflevector(c0, c1, 0, 4, 1, 5),
+              high = __builtin_shufflevector(c0, c1, 2, 6, 3, 7);
+  row[0] = __builtin_shufflevector(low, c2, 0, 1, 4, 7);
+  row[1] = __builtin_shufflevector(low, c2, 2, 3, 5, 7);
+  row[2] = __builtin_shufflevector(high, c2, 0, 1, 6, 7);
+}
+
+// (y, z, x) and (z, x, y) with the fourth lane kept: one shuffle each.
+Lanes Yzx(Lanes v) {
+  return __builtin_shufflevector(v, v, 1, 2, 0, 3);
+}
+
+Lanes Zxy(Lanes v) {
+  return __builtin_shufflevector(v, v, 2, 0, 1, 3);
+}
+
+}  // namespace
+
 // The 15 axes in lanes of three: r(i, j) = a_i . b_j kept both as columns (lanes over i, one per j) and as
 // rows (lanes over j, one per i). An axis with a gap separates, whichever is tested first.
 bool BoxesOverlap(const PlacedShape& a, const PlacedShape& b) {
   // Nearly parallel edges give a near-zero cross product; the epsilon keeps those axes from rejecting.
   constexpr float kParallel = 1e-6f;
-  const glm::mat3& A = a.axes;
-  const glm::mat3& B = b.axes;
-  const Lanes ax{A[0].x, A[1].x, A[2].x, 0}, ay{A[0].y, A[1].y, A[2].y, 0}, az{A[0].z, A[1].z, A[2].z, 0};
-  Lanes column[3], row[3], absColumn[3], absRow[3];
-  for (int k = 0; k < 3; ++k) column[k] = ax * B[k].x + ay * B[k].y + az * B[k].z;
-  // The rows are the columns turned over: each product and sum is the same one, so the bits are too.
-  for (int k = 0; k < 3; ++k) row[k] = Lanes{column[0][k], column[1][k], column[2][k], 0};
-  for (int k = 0; k < 3; ++k) {
-    absColumn[k] = AbsLanes(column[k]) + kParallel;
-    absRow[k] = AbsLanes(row[k]) + kParallel;
-  }
+  Lanes axis[3];  // a's axes as rows: (a_0.x, a_1.x, a_2.x), ...
+  Transpose(ToLanes(a.axes[0]), ToLanes(a.axes[1]), ToLanes(a.axes[2]), axis);
   const Vec3 gap = b.centre - a.centre;
-  const Lanes t = ax * gap.x + ay * gap.y + az * gap.z;
+  const Lanes t = axis[0] * gap.x + axis[1] * gap.y + axis[2] * gap.z;
   const Lanes ha = ToLanes(a.half), hb = ToLanes(b.half);
-
+  const glm::mat3& B = b.axes;
+  Lanes column[3], row[3], absColumn[3], absRow[3];
+  for (int k = 0; k < 3; ++k) column[k] = axis[0] * B[k].x + axis[1] * B[k].y + axis[2] * B[k].z;
+  for (int k = 0; k < 3; ++k) absColumn[k] = AbsLanes(column[k]) + kParallel;
   // a's faces (lanes over i), then b's (lanes over j).
   const Lanes rb = absColumn[0] * hb[0] + absColumn[1] * hb[1] + absColumn[2] * hb[2];
   if (AnyGreater(AbsLanes(t), ha + rb)) return false;
+  // The rows are the columns turned over: each product and sum is the same one, so the bits are too.
+  Transpose(column[0], column[1], column[2], row);
+  for (int k = 0; k < 3; ++k) absRow[k] = AbsLanes(row[k]) + kParallel;
   const Lanes ra = absRow[0] * ha[0] + absRow[1] * ha[1] + absRow[2] * ha[2];
   const Lanes tj = row[0] * t[0] + row[1] * t[1] + row[2] * t[2];
   if (AnyGreater(AbsLanes(tj), ra + hb)) return false;
   // Edge pairs a_i x b_j, lanes over j.
-  const Lanes hb1 = Turn1(hb), hb2 = Turn2(hb);
+  const Lanes hb1 = Yzx(hb), hb2 = Zxy(hb);
   for (int i = 0; i < 3; ++i) {
     const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
     const Lanes edgeA = absRow[i2] * ha[i1] + absRow[i1] * ha[i2];
-    const Lanes edgeB = hb1 * Turn2(absRow[i]) + hb2 * Turn1(absRow[i]);
+    const Lanes edgeB = hb1 * Zxy(absRow[i]) + hb2 * Yzx(absRow[i]);
     const Lanes d = row[i1] * t[i2] - row[i2] * t[i1];
     if (AnyGreater(AbsLanes(d), edgeA + edgeB)) return false;
   }
   return true;
+}
+
+// The gap is measured on a's axes as BoxesOverlap measures it; the slack (a millimetre, and a little more far
+// from the origin and for large boxes) is far more than the rounding of either, and of the epsilon
+// BoxesOverlap adds to the reach of b's axes.
+bool ApartByFace(const PlacedShape& box, const Aabb& held) {
+  constexpr float kNear = 1e-3f;
+  constexpr float kFar = 1e-5f;
+  if (box.kind != ShapeKind::Box) return false;
+  Lanes axis[3];  // the box's axes as rows
+  Transpose(ToLanes(box.axes[0]), ToLanes(box.axes[1]), ToLanes(box.axes[2]), axis);
+  const Lanes low = ToLanes(held.min), high = ToLanes(held.max);
+  const Lanes extent = (high - low) * 0.5f, centre = ToLanes(box.centre), half = ToLanes(box.half);
+  const Lanes gap = (low + high) * 0.5f - centre;
+  const Lanes t = axis[0] * gap[0] + axis[1] * gap[1] + axis[2] * gap[2];
+  const Lanes reach =
+      AbsLanes(axis[0]) * extent[0] + AbsLanes(axis[1]) * extent[1] + AbsLanes(axis[2]) * extent[2];
+  const float slack = kNear + kFar * Sum3(AbsLanes(centre) + extent + half);
+  return AnyGreater(AbsLanes(t) - reach, half + slack);
 }
 
 bool BoxAndRoundOverlap(const PlacedShape& box, const PlacedShape& round) {

@@ -486,6 +486,20 @@ void PhysicsWorld::BuildTriggerTree() {
   }
 }
 
+// A limb's box holds its shape, so a limb beyond one of a placed box's faces needs no placement of its own.
+[[gnu::always_inline]] inline bool PhysicsWorld::Touches(int a, int b) {
+  const bool waitingA = placements_[a].stale;
+  if (waitingA != placements_[b].stale) {
+    const int waiting = waitingA ? a : b;
+    if (ApartByFace(placements_[waitingA ? b : a].placed, filters_[waiting].box)) return false;
+  }
+  const Placement& pa = Fresh(a);
+  const Placement& pb = Fresh(b);
+  if (!pa.bounds.Overlaps(pb.bounds)) return false;
+  ++stats_.shapeTests;
+  return Overlaps(pa.placed, pb.placed);
+}
+
 // Inlined into both passes of UpdateContacts: the crowd pass calls it for every contact of the pool.
 // A pair whose colliders were not queued since its last look keeps its fattened boxes and filters, so it
 // still pairs, and as the same kind: only whether it touches needs a look.
@@ -507,16 +521,8 @@ void PhysicsWorld::BuildTriggerTree() {
   c.checkedStep = stepCount_;
   if (c.kind != PairKind::Trigger) return;
   ++stats_.pairsTested;
-  bool touching = false;
   // The boxes hold the bounds, so only a pair whose boxes meet needs its shapes placed.
-  if (fa.box.Overlaps(fb.box)) {
-    const Placement& a = Fresh(c.collider[0]);
-    const Placement& b = Fresh(c.collider[1]);
-    if (a.bounds.Overlaps(b.bounds)) {
-      ++stats_.shapeTests;
-      touching = Overlaps(a.placed, b.placed);
-    }
-  }
+  const bool touching = fa.box.Overlaps(fb.box) && Touches(c.collider[0], c.collider[1]);
   if (touching && !c.touching) events_.push_back({IdOf(c.collider[0]), IdOf(c.collider[1])});
   c.touching = touching;
 }

@@ -190,6 +190,8 @@ class PhysicsWorld {
   void BuildTriggerTree();
   void UpdateContacts();
   void UpdateContact(int contact);
+  // Whether the shapes of two colliders whose boxes meet overlap.
+  bool Touches(int a, int b);
   void SortEvents();
   void StepBody(BodySlot& b, float dt);
   void UpdateMass(BodySlot& b);

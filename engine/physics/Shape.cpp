@@ -40,15 +40,56 @@ Vec3 Abs(Vec3 v) {
   return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+Vec3 ToVec3(Lanes v) {
+  return {v[0], v[1], v[2]};
+}
+
+// glm's dot and cross, lane by lane in the same order.
+float Dot(Lanes a, Lanes b) {
+  return Sum3(a * b);
+}
+
+// (y, z, x) and (z, x, y) with the fourth lane kept: one shuffle each.
+Lanes Yzx(Lanes v) {
+  return __builtin_shufflevector(v, v, 1, 2, 0, 3);
+}
+
+Lanes Zxy(Lanes v) {
+  return __builtin_shufflevector(v, v, 2, 0, 1, 3);
+}
+
+Lanes Cross(Lanes x, Lanes y) {
+  return Yzx(x) * Zxy(y) - Yzx(y) * Zxy(x);
+}
+
+// The squared lengths of the three columns, each summed as glm::dot sums: worked out on the rows of the
+// turn-and-scale part, whose fourth lanes carry nothing.
+Lanes SquaredLengths(Lanes cx, Lanes cy, Lanes cz) {
+  const Lanes low = __builtin_shufflevector(cx, cy, 0, 4, 1, 5),
+              high = __builtin_shufflevector(cx, cy, 2, 6, 3, 7);
+  const Lanes rx = __builtin_shufflevector(low, cz, 0, 1, 4, 7);
+  const Lanes ry = __builtin_shufflevector(low, cz, 2, 3, 5, 7);
+  const Lanes rz = __builtin_shufflevector(high, cz, 0, 1, 6, 7);
+  return rx * rx + ry * ry + rz * rz;
+}
+
+// Paired as the matrix times a point pairs its terms.
+Lanes Transformed(const Mat4& world, Lanes cx, Lanes cy, Lanes cz, Vec3 point) {
+  return (cx * point.x + cy * point.y) + (cz * point.z + Column(world, 3));
+}
+
 // Unit axes of a matrix that may carry shear: Gram-Schmidt keeps the box a box. A degenerate axis falls back
-// to the cross product of the others.
-glm::mat3 Orthonormal(Vec3 x, Vec3 y) {
+// to the cross product of the others. `length` is the length of x, as glm::normalize would work it out.
+void Orthonormal(Lanes x, float squared, float length, Lanes y, Lanes (&out)[3]) {
   constexpr float kTiny = 1e-12f;
-  x = glm::dot(x, x) > kTiny ? glm::normalize(x) : axis::kRight;
-  y -= x * glm::dot(x, y);
-  if (glm::dot(y, y) <= kTiny) y = std::abs(x.y) < 0.9f ? axis::kUp : axis::kForward;
-  y = glm::normalize(y - x * glm::dot(x, y));
-  return glm::mat3(x, y, glm::cross(x, y));
+  x = squared > kTiny ? x * (1.0f / length) : ToLanes(axis::kRight);
+  y -= x * Dot(x, y);
+  if (Dot(y, y) <= kTiny) y = ToLanes(std::abs(x[1]) < 0.9f ? axis::kUp : axis::kForward);
+  y -= x * Dot(x, y);
+  y *= 1.0f / std::sqrt(Dot(y, y));
+  out[0] = x;
+  out[1] = y;
+  out[2] = Cross(x, y);
 }
 
 }  // namespace
@@ -56,12 +97,15 @@ glm::mat3 Orthonormal(Vec3 x, Vec3 y) {
 PlacedShape Place(const Shape& shape, const Mat4& world) {
   PlacedShape p;
   p.kind = shape.kind;
-  const Vec3 cx(world[0]), cy(world[1]), cz(world[2]);
-  const Vec3 scale(glm::length(cx), glm::length(cy), glm::length(cz));
-  p.centre = Vec3(world * Vec4(shape.centre, 1));
-  p.axes = Orthonormal(cx, cy);
+  const Lanes cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
+  const Lanes square = SquaredLengths(cx, cy, cz);
+  const Vec3 scale(std::sqrt(square[0]), std::sqrt(square[1]), std::sqrt(square[2]));
+  p.centre = ToVec3(Transformed(world, cx, cy, cz, shape.centre));
+  Lanes axes[3];
+  Orthonormal(cx, square[0], scale.x, cy, axes);
   // A mirrored matrix keeps its third axis as written.
-  if (glm::dot(p.axes[2], cz) < 0) p.axes[2] = -p.axes[2];
+  if (Dot(axes[2], cz) < 0) axes[2] = -axes[2];
+  p.axes = glm::mat3(ToVec3(axes[0]), ToVec3(axes[1]), ToVec3(axes[2]));
   switch (shape.kind) {
     case ShapeKind::Box:
       p.half = glm::abs(shape.size) * scale * 0.5f;
@@ -83,11 +127,13 @@ PlacedShape Place(const Shape& shape, const Mat4& world) {
   return p;
 }
 
+// The box's extent is its axes' absolute values times its half sizes, summed as glm's matrix times vector.
 Aabb PlacedShape::Bounds() const {
   if (kind == ShapeKind::Box) {
-    const glm::mat3 abs(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
-    const Vec3 extent = abs * half;
-    return {centre - extent, centre + extent};
+    const Lanes extent = (AbsLanes(ToLanes(axes[0])) * half.x + AbsLanes(ToLanes(axes[1])) * half.y) +
+                         AbsLanes(ToLanes(axes[2])) * half.z;
+    const Lanes middle = ToLanes(centre);
+    return {ToVec3(middle - extent), ToVec3(middle + extent)};
   }
   return {glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};
 }

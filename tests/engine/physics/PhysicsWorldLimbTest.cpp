@@ -24,30 +24,34 @@ bool SameBits(const PlacedShape& a, const PlacedShape& b) {
 
 // The arm of a kinematic body that swings round past a trigger, as a running player's limb does: what the
 // world says of its shape is always its shape as it stands, and it reports exactly when its shape starts to
-// overlap the trigger's.
+// overlap the trigger's, also when it only grazes a turned trigger's face (while a box that holds it is apart
+// from the trigger, its shape is never placed).
 TEST(Limb, SwingingPastATriggerIsPlacedAsItStandsNow) {
-  PhysicsWorld world;
   const Shape post = Shape::Box(Vec3(0), Vec3(0.3f, 2, 0.3f));
-  const Mat4 postPose = Pose({1.1f, 0, 0.4f}, 20);
-  const ColliderId trigger = world.CreateCollider(post, postPose, true);
-  const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
-  const ColliderId arm = world.CreateCollider(kArm, Mat4(1));
-  world.Attach(arm, body);
-  bool wasTouching = false;
-  int enters = 0;
-  for (int i = 0; i < 200; ++i) {
-    const Quat turn = glm::angleAxis(glm::radians(i * 3.7f), glm::normalize(Vec3(0.2f, 1, 0.1f)));
-    world.SetBodyPose(body, Vec3(0, 0.004f * i, 0), turn);
-    world.Step(kStep);
-    const PlacedShape expected = Place(kArm, world.Pose(arm));
-    ASSERT_TRUE(SameBits(world.Placed(arm), expected)) << i;
-    const bool touching = Overlaps(expected, Place(post, postPose));
-    ASSERT_EQ(world.TriggerEvents().size(), touching && !wasTouching ? 1u : 0u) << i;
-    ASSERT_EQ(world.Touching(trigger, arm), touching) << i;
-    enters += touching && !wasTouching;
-    wasTouching = touching;
+  const Mat4 postPoses[] = {Pose({1.1f, 0, 0.4f}, 20), Pose({0.77f, 0.3f, 0.77f}, 45),
+                            Pose({0, -0.2f, 1.07f}, 3)};
+  for (const Mat4& postPose : postPoses) {
+    PhysicsWorld world;
+    const ColliderId trigger = world.CreateCollider(post, postPose, true);
+    const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
+    const ColliderId arm = world.CreateCollider(kArm, Mat4(1));
+    world.Attach(arm, body);
+    bool wasTouching = false;
+    int enters = 0;
+    for (int i = 0; i < 200; ++i) {
+      const Quat turn = glm::angleAxis(glm::radians(i * 3.7f), glm::normalize(Vec3(0.2f, 1, 0.1f)));
+      world.SetBodyPose(body, Vec3(0, 0.004f * i, 0), turn);
+      world.Step(kStep);
+      const PlacedShape expected = Place(kArm, world.Pose(arm));
+      const bool touching = Overlaps(expected, Place(post, postPose));
+      ASSERT_EQ(world.TriggerEvents().size(), touching && !wasTouching ? 1u : 0u) << i;
+      ASSERT_EQ(world.Touching(trigger, arm), touching) << i;
+      ASSERT_TRUE(SameBits(world.Placed(arm), expected)) << i;
+      enters += touching && !wasTouching;
+      wasTouching = touching;
+    }
+    EXPECT_GE(enters, 2);
   }
-  EXPECT_GE(enters, 2);
 }
 
 // A limb that stops being one (or a collider that becomes one) changes the colliders it can meet; each case

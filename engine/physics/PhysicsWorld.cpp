@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/EnclosingBox.h"
 #include "engine/physics/Overlap.h"
 
 namespace engine {
@@ -158,7 +159,9 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   Filter& f = filters_[slot];
   const Aabb before = f.box;
   c.pose = pose;
-  p.stale = f.limb && EnclosingBox(c.shape, pose, f.box);
+  Lanes min, max;
+  p.stale = f.limb && EnclosingBox(c.shape, pose, min, max);
+  if (p.stale) f.box = {{min[0], min[1], min[2]}, {max[0], max[1], max[2]}};
   if (!p.stale) {
     PlaceNow(slot);
     f.box = p.bounds;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -165,11 +166,17 @@ void PhysicsSystem::IndexBodies() {
   ++bodyEpoch_;
 }
 
+uint64_t PhysicsSystem::SieveBit(const Transform* t) {
+  return uint64_t{1} << ((reinterpret_cast<uintptr_t>(t) * 0x9e3779b97f4a7c15u) >> 58);
+}
+
 bool PhysicsSystem::KeepsBody(Collider& collider, uint64_t lastEpoch) {
   if (manyBodyChanges_ || collider.bodyEpoch_ != lastEpoch || collider.bodyParents_ < parentsSeen_)
     return false;
   for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
-    if (std::find(bodyChanges_.begin(), bodyChanges_.end(), t) != bodyChanges_.end()) return false;
+    if ((bodyChangeSieve_ & SieveBit(t)) &&
+        std::find(bodyChanges_.begin(), bodyChanges_.end(), t) != bodyChanges_.end())
+      return false;
   }
   collider.bodyEpoch_ = bodyEpoch_;
   collider.bodyParents_ = Transform::ParentChanges();
@@ -215,11 +222,25 @@ void PhysicsSystem::PlaceInWorld(Collider& collider) {
   placing.stamp = placing.by->ChangeStamp();
 }
 
+// Whether any bit of the body's force or torque is set: most bodies are never pushed, and one whose bits
+// are all clear holds the zeros the step would give it.
+bool PhysicsSystem::Pushed(const Rigidbody& body) {
+  uint64_t forceXY, torqueXY;
+  uint32_t forceZ, torqueZ;
+  std::memcpy(&forceXY, &body.force_.x, sizeof forceXY);
+  std::memcpy(&torqueXY, &body.torque_.x, sizeof torqueXY);
+  std::memcpy(&forceZ, &body.force_.z, sizeof forceZ);
+  std::memcpy(&torqueZ, &body.torque_.z, sizeof torqueZ);
+  return (forceXY | torqueXY | forceZ | torqueZ) != 0;
+}
+
 void PhysicsSystem::SyncBodies(float step) {
   for (Rigidbody* body : bodies_) {
-    if (body->force_ != Vec3(0)) world_.AddImpulse(body->handle_, body->force_ * step);
-    if (body->torque_ != Vec3(0)) world_.AddAngularImpulse(body->handle_, body->torque_ * step);
-    body->force_ = body->torque_ = Vec3(0);
+    if (Pushed(*body)) {
+      if (body->force_ != Vec3(0)) world_.AddImpulse(body->handle_, body->force_ * step);
+      if (body->torque_ != Vec3(0)) world_.AddAngularImpulse(body->handle_, body->torque_ * step);
+      body->force_ = body->torque_ = Vec3(0);
+    }
     const Transform& t = body->transform();
     // A transform that has not moved since the last step read or wrote it holds the pose the world has.
     if (t.ChangeStamp() == body->syncedStamp_) continue;
@@ -258,6 +279,8 @@ void PhysicsSystem::PhysicsStep(float step) {
   const std::size_t count = colliders_.size();
   if (bodiesChanged) {
     NoteReparents();
+    bodyChangeSieve_ = 0;
+    for (const Transform* t : bodyChanges_) bodyChangeSieve_ |= SieveBit(t);
     for (std::size_t i = 0; i < count; ++i) {
       if (!KeepsBody(*colliders_[i], lastEpoch)) {
         SyncCollider(*colliders_[i]);

@@ -52,6 +52,7 @@ class PhysicsSystem final : public FrameSystem {
   void Unwatch(Collider& collider);
   void WatchAll();
   void SyncBodies(float step);
+  static bool Pushed(const Rigidbody& body);
   void SyncCollider(Collider& collider);
   // Places a collider that moved, finding its body again only when bodies or parents changed.
   void Follow(Collider& collider);
@@ -65,6 +66,7 @@ class PhysicsSystem final : public FrameSystem {
   // Whether the body the collider had before the last index of the bodies is still its body: none of the
   // bodies that came or went since then is on its object or above it, and nothing there changed parent.
   bool KeepsBody(Collider& collider, uint64_t lastEpoch);
+  static uint64_t SieveBit(const Transform* t);
   void NoteBodyChange(const Rigidbody& body);
   void NoteReparents();
   void IndexBodies();
@@ -96,6 +98,9 @@ class PhysicsSystem final : public FrameSystem {
   static constexpr std::size_t kBodyChanges = 16;
   std::vector<const Transform*> bodyChanges_;
   bool manyBodyChanges_ = false;
+  // One bit per transform of bodyChanges_ (SieveBit), so that most transforms above a collider are passed
+  // without a search of the list.
+  uint64_t bodyChangeSieve_ = 0;
   uint64_t parentsSeen_ = 0;  // Transform::ParentChanges() when the colliders last looked for their bodies
   std::vector<Ref<Component>> receivers_;
   std::vector<Collider*> carried_;

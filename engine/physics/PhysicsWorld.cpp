@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/physics/EnclosingBox.h"
 #include "engine/physics/Overlap.h"
 
 namespace engine {
@@ -20,6 +22,25 @@ std::uint32_t NextGeneration(std::uint32_t g) {
   return g + 1 == 0 ? 1 : g + 1;
 }
 
+// A box's six floats as two overlapping loads of four, (min, max.x) and (min.z, max), so that a box worked
+// out in lanes is checked and stored without taking its lanes apart.
+static_assert(sizeof(Aabb) == 24);
+
+bool Holds(const Aabb& fat, Lanes min, Lanes max) {
+  Lanes low, high;
+  std::memcpy(&low, &fat, sizeof low);
+  std::memcpy(&high, reinterpret_cast<const char*>(&fat) + 8, sizeof high);
+  const auto inside = (low <= min) & (max <= __builtin_shufflevector(high, high, 1, 2, 3, 3));
+  return (inside[0] & inside[1] & inside[2]) != 0;
+}
+
+void Store(Aabb& box, Lanes min, Lanes max) {
+  const Lanes high = __builtin_shufflevector(min, max, 2, 4, 5, 6);
+  // The fourth lane of `min` lands on max.x, written next.
+  std::memcpy(reinterpret_cast<char*>(&box), &min, sizeof min);
+  std::memcpy(reinterpret_cast<char*>(&box) + 8, &high, sizeof high);
+}
+
 }  // namespace
 
 // ----- colliders -----
@@ -31,11 +52,6 @@ const PhysicsWorld::ColliderSlot& PhysicsWorld::collider(ColliderId id) const {
 
 PhysicsWorld::ColliderSlot& PhysicsWorld::collider(ColliderId id) {
   return colliders_[id.slot];
-}
-
-bool PhysicsWorld::Exists(ColliderId id) const {
-  return id && id.slot < colliders_.size() && colliders_[id.slot].alive &&
-         colliders_[id.slot].generation == id.generation;
 }
 
 const PlacedShape& PhysicsWorld::Placed(ColliderId id) const {
@@ -154,19 +170,37 @@ void PhysicsWorld::Unhome(int slot) {
 
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
-  Placement& p = placements_[slot];
   Filter& f = filters_[slot];
-  const Aabb before = f.box;
   c.pose = pose;
-  p.stale = f.limb && EnclosingBox(c.shape, pose, f.box);
-  if (!p.stale) {
-    PlaceNow(slot);
-    f.box = p.bounds;
+  Lanes min, max;
+  if (f.limb && EnclosingBox(c.shape, pose, min, max)) {
+    placements_[slot].stale = true;
+    MarkChanged(slot);
+    // Most moves stay inside the fattened box and need no displacement.
+    if (Holds(f.fat, min, max)) {
+      Store(f.box, min, max);
+      return;
+    }
+    Aabb box;
+    Store(box, min, max);
+    Refit(slot, box, f.box);
+    return;
   }
+  const Aabb before = f.box;
+  PlaceNow(slot);
+  const Aabb& box = placements_[slot].bounds;
   MarkChanged(slot);
-  // Most moves stay inside the fattened box and need no displacement.
-  if (f.fat.Contains(f.box)) return;
-  const Vec3 displacement = f.box.Centre() - before.Centre();
+  if (f.fat.Contains(box)) {
+    f.box = box;
+    return;
+  }
+  Refit(slot, box, before);
+}
+
+void PhysicsWorld::Refit(int slot, const Aabb& box, Aabb before) {
+  Filter& f = filters_[slot];
+  const Vec3 displacement = box.Centre() - before.Centre();
+  f.box = box;
   if (f.limb) {
     bool grew = false;
     f.fat = DynamicTree::Refattened(f.fat, f.box, displacement, grew);

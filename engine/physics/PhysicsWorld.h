@@ -66,7 +66,10 @@ class PhysicsWorld {
                             void* user = nullptr);
   // The collider's pairs vanish without events.
   void DestroyCollider(ColliderId id);
-  bool Exists(ColliderId id) const;
+  bool Exists(ColliderId id) const {
+    return id && id.slot < colliders_.size() && colliders_[id.slot].alive &&
+           colliders_[id.slot].generation == id.generation;
+  }
   void SetShape(ColliderId id, const Shape& shape);
   void SetPose(ColliderId id, const Mat4& pose);
   void SetTrigger(ColliderId id, bool isTrigger);
@@ -177,6 +180,9 @@ class PhysicsWorld {
   void Queue(int slot);
   void MarkChanged(int slot);
   void Replace(int slot, const Mat4& pose);
+  // The part of Replace for a box that left its fattened box (`before` is where it stood): kept out of
+  // line, as most moves stay inside.
+  [[gnu::noinline]] void Refit(int slot, const Aabb& box, Aabb before);
   void RefilterBodyColliders(const BodySlot& b);
   void Detach(int slot);
   void Wake(BodySlot& b);

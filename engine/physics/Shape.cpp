@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Lanes.h"
-
 namespace engine {
 
 Shape Shape::Box(Vec3 centre, Vec3 size) {
@@ -34,11 +32,6 @@ Shape Shape::Capsule(Vec3 centre, float radius, float height, int direction) {
 }
 
 namespace {
-
-// Clears the sign bits, without the branches of glm::abs.
-Vec3 Abs(Vec3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
 
 Vec3 ToVec3(Lanes v) {
   return {v[0], v[1], v[2]};
@@ -136,44 +129,6 @@ Aabb PlacedShape::Bounds() const {
     return {ToVec3(middle - extent), ToVec3(middle + extent)};
   }
   return {glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};
-}
-
-// Place orthonormalises the columns; on columns orthogonal to within kSkew (as a cosine) its unit axes stray
-// from the scaled columns by less than about 3 * kSkew each, and kSlack covers that with room to spare for
-// the rounding. The slack is taken on the sum of the extents, which is at least the sum of the half sizes
-// times the column lengths. The columns' dot products are worked out three at a time on the matrix's rows,
-// each lane in the order of the scalar sum over the column (x, then y, then z), so the tests and the box
-// come out as the scalar ones would.
-bool EnclosingBox(const Shape& shape, const Mat4& world, Aabb& out) {
-  constexpr float kShortest = 1e-10f;  // squared column length; Place treats shorter ones apart
-  constexpr float kSkew = 1e-4f;
-  constexpr float kSlack = 1e-3f;
-  if (shape.kind != ShapeKind::Box) return false;
-  const Lanes cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
-  // The rows of the turn-and-scale part; their fourth lanes carry nothing.
-  const Lanes low = __builtin_shufflevector(cx, cy, 0, 4, 1, 5),
-              high = __builtin_shufflevector(cx, cy, 2, 6, 3, 7);
-  const Lanes rx = __builtin_shufflevector(low, cz, 0, 1, 4, 7);
-  const Lanes ry = __builtin_shufflevector(low, cz, 2, 3, 5, 7);
-  const Lanes rz = __builtin_shufflevector(high, cz, 0, 1, 6, 7);
-  auto turn = [](Lanes r) { return __builtin_shufflevector(r, r, 1, 2, 0, 3); };
-  // (xx, yy, zz) and (xy, yz, xz)
-  const Lanes square = rx * rx + ry * ry + rz * rz;
-  const Lanes across = rx * turn(rx) + ry * turn(ry) + rz * turn(rz);
-  if (!AllGreater(square, Lanes{kShortest, kShortest, kShortest, 0})) return false;
-  constexpr float kSkew2 = kSkew * kSkew;
-  const Lanes first = __builtin_shufflevector(square, square, 0, 1, 0, 3);
-  const Lanes second = __builtin_shufflevector(square, square, 1, 2, 2, 3);
-  if (AnyGreater(across * across, kSkew2 * first * second)) return false;
-  const Vec3 half = Abs(shape.size) * 0.5f;
-  const Lanes extent = AbsLanes(cx) * half.x + AbsLanes(cy) * half.y + AbsLanes(cz) * half.z;
-  // One rounding from the reach to each side, so that the bound holds at any distance from the origin.
-  const Lanes reach = extent + Sum3(extent) * kSlack;
-  // Paired as the matrix times a point pairs its terms.
-  const Lanes centre = (cx * shape.centre.x + cy * shape.centre.y) + (cz * shape.centre.z + Column(world, 3));
-  const Lanes min = centre - reach, max = centre + reach;
-  out = {{min[0], min[1], min[2]}, {max[0], max[1], max[2]}};
-  return true;
 }
 
 }  // namespace engine

@@ -44,10 +44,4 @@ struct PlacedShape {
 // larger of its two cross axes and to its height by its own axis.
 PlacedShape Place(const Shape& shape, const Mat4& world);
 
-// A box that surely holds Place(shape, world).Bounds(), straight from the matrix and much cheaper: the box's
-// columns scaled by its half size, widened a little for the rounding of the placement and for a matrix that
-// is orthogonal only up to rounding. False for what it cannot bound this way (a sphere or capsule, a skewed
-// or degenerate matrix).
-bool EnclosingBox(const Shape& shape, const Mat4& world, Aabb& out);
-
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "Poses.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/EnclosingBox.h"
 
 namespace engine {
 namespace {
@@ -28,8 +28,9 @@ TEST(EnclosingBox, HoldsThePlacedBoundsOfATurnedScaledBox) {
     const Mat4 world = glm::translate(Mat4(1), at) * turns * glm::scale(Mat4(1), scale);
     const Shape box = Shape::Box(Vec3(unit(random), unit(random), unit(random)) * 0.3f,
                                  Vec3(0.05f + unit(random) * 0.04f, 0.4f, 0.1f));
-    Aabb enclosing;
-    ASSERT_TRUE(EnclosingBox(box, world, enclosing)) << i;
+    Lanes min, max;
+    ASSERT_TRUE(EnclosingBox(box, world, min, max)) << i;
+    const Aabb enclosing{{min[0], min[1], min[2]}, {max[0], max[1], max[2]}};
     EXPECT_TRUE(enclosing.Contains(Place(box, world).Bounds())) << i;
   }
 }
@@ -55,8 +56,8 @@ const Refusal kRefusals[] = {
 
 TEST(EnclosingBox, LeavesToPlacementWhatItCannotBoundCheaply) {
   for (const Refusal& r : kRefusals) {
-    Aabb enclosing;
-    EXPECT_FALSE(EnclosingBox(r.shape, r.world, enclosing)) << r.name;
+    Lanes min, max;
+    EXPECT_FALSE(EnclosingBox(r.shape, r.world, min, max)) << r.name;
   }
 }
 

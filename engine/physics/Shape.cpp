@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Lanes.h"
+
 namespace engine {
 
 Shape Shape::Box(Vec3 centre, Vec3 size) {

@@ -29,13 +29,13 @@ void Transform::VisitFields(FieldVisitor& v) {
   localRotation_ = glm::normalize(rotation);
   localScale_ = scale;
   basisStale_ = true;
-  dirty_ = false;
+  stale_ = 0;
   MarkDirty();
 }
 
 void Transform::MarkChanged() {
   static uint64_t changes = 0;
-  dirty_ = true;
+  stale_ = kAll;
   changeStamp_ = ++changes;
   *moveWord_ |= moveBits_;
   for (Transform* child : children_) child->MarkDirty();
@@ -103,14 +103,28 @@ Quat InverseProduct(Quat p, Quat q) {
   return ToQuat(Product(ToQuat(conjugate / SelfDot(a)), q));
 }
 
+// A parent's matrix times a local position, as glm multiplies them.
+Lanes PositionUnder(const Mat4& p, Lanes position) {
+  return Column(p, 0) * Spread<0>(position) + Column(p, 1) * Spread<1>(position) +
+         Column(p, 2) * Spread<2>(position) + Column(p, 3) * Spread<3>(position);
+}
+
 }  // namespace
+
+void Transform::RecomputePosition() const {
+  if (matrixRead_) return Recompute();
+  Lanes position = {localPosition_.x, localPosition_.y, localPosition_.z, 1};
+  if (parent_) position = PositionUnder(parent_->WorldMatrix(), position);
+  std::memcpy(&world_[3], &position, sizeof position);
+  stale_ &= ~kPosition;
+}
 
 void Transform::Recompute() const {
   // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
   // (the same numbers as multiplying the three matrices, and the parent's matrix times that, as glm
   // multiplies them). The parent comes first, so that nothing of this transform's is held across its
-  // update.
-  if (parent_) parent_->UpdateWorld();
+  // update. A position already worked out comes out the same again.
+  if (parent_) parent_->WorldMatrix();
   if (basisStale_) {
     Lanes fresh[3];
     RotationColumns(localRotation_, localScale_, fresh);
@@ -123,21 +137,20 @@ void Transform::Recompute() const {
   Lanes out[4];
   if (parent_) {
     const Mat4& p = parent_->world_;
-    const Lanes p0 = Column(p, 0), p1 = Column(p, 1), p2 = Column(p, 2), p3 = Column(p, 3);
-    const Lanes noW = p3 * 0.0f;
+    const Lanes p0 = Column(p, 0), p1 = Column(p, 1), p2 = Column(p, 2);
+    const Lanes noW = Column(p, 3) * 0.0f;
     for (int i = 0; i < 3; ++i) {
       out[i] = p0 * Spread<0>(column[i]) + p1 * Spread<1>(column[i]) + p2 * Spread<2>(column[i]) + noW;
     }
-    out[3] = p0 * Spread<0>(position) + p1 * Spread<1>(position) + p2 * Spread<2>(position) +
-             p3 * Spread<3>(position);
+    out[3] = PositionUnder(p, position);
   } else {
     const LaneBits noW = {~0u, ~0u, ~0u, 0};
     for (int i = 0; i < 3; ++i) out[i] = (Lanes)((LaneBits)column[i] & noW);
     out[3] = position;
   }
   std::memcpy(&world_, out, sizeof out);
-  dirty_ = false;
-  inverseStale_ = rotationStale_ = scaleStale_ = true;
+  stale_ &= ~(kPosition | kColumns);
+  matrixRead_ = true;
 }
 
 void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
@@ -147,19 +160,18 @@ void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
 
 void Transform::RecomputeRotation() const {
   worldRotation_ = parent_ ? UnitProduct(parent_->Rotation(), localRotation_) : localRotation_;
-  rotationStale_ = false;
+  stale_ &= ~kRotation;
 }
 
 void Transform::RecomputeScale() const {
   worldScale_ = parent_ ? parent_->WorldScale() * localScale_ : localScale_;
-  scaleStale_ = false;
+  stale_ &= ~kScale;
 }
 
 const Mat4& Transform::WorldInverse() const {
-  UpdateWorld();
-  if (inverseStale_) {
-    inverse_ = glm::inverse(world_);
-    inverseStale_ = false;
+  if (stale_ & kInverse) {
+    inverse_ = glm::inverse(WorldMatrix());
+    stale_ &= ~kInverse;
   }
   return inverse_;
 }

@@ -50,23 +50,21 @@ class Transform final : public Component {
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
   Vec3 Position() const {
-    UpdateWorld();
+    if (stale_ & kPosition) RecomputePosition();
     return Vec3(world_[3]);
   }
   Quat Rotation() const {
-    UpdateWorld();
-    if (rotationStale_) RecomputeRotation();
+    if (stale_ & kRotation) RecomputeRotation();
     return worldRotation_;
   }
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }
   // The scale in world space, ignoring skew from rotated parents.
   Vec3 WorldScale() const {
-    UpdateWorld();
-    if (scaleStale_) RecomputeScale();
+    if (stale_ & kScale) RecomputeScale();
     return worldScale_;
   }
   const Mat4& WorldMatrix() const {
-    UpdateWorld();
+    if (stale_ & kColumns) Recompute();
     return world_;
   }
   // The inverse of WorldMatrix, computed once per world pose.
@@ -119,19 +117,28 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Scene;
   friend class CloneBuilder;
-  // A transform already dirty took its stamp when it became so and has not been read since, and so have
-  // the ones below it.
+  // The parts of the world pose not worked out since the last change above, each worked out when first
+  // asked. The matrix's turned and scaled axes (its columns) are never fresher than its position.
+  enum Stale : uint8_t {
+    kPosition = 1,
+    kColumns = 2,
+    kRotation = 4,
+    kScale = 8,
+    kInverse = 16,
+    kAll = 31,
+  };
+  // A transform with nothing of its world pose read since its last change took its stamp then, and so have
+  // the ones below it (reading any part of a transform's pose reads a part of its parent's).
   void MarkDirty() {
-    if (!dirty_) MarkChanged();
+    if (stale_ != kAll) MarkChanged();
   }
   void MarkChanged();
-  void UpdateWorld() const {
-    if (dirty_) Recompute();
-  }
-  // The world matrix; the world rotation and scale, which colliders do not read, when first asked. The
-  // local rotation and scale part of the matrix is kept from one world pose to the next while they stay:
-  // most transforms move because something above them did.
+  // The world matrix. The local rotation and scale part of it is kept from one world pose to the next
+  // while they stay: most transforms move because something above them did.
   void Recompute() const;
+  // The world position alone, while no one has asked for this transform's matrix (cameras and followers
+  // are read for their position and rotation); once someone has, the whole matrix at once.
+  void RecomputePosition() const;
   void RecomputeRotation() const;
   void RecomputeScale() const;
   std::vector<Transform*>& SiblingList();
@@ -142,11 +149,9 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
-  mutable bool dirty_ = true;
+  mutable uint8_t stale_ = kAll;
   mutable bool basisStale_ = true;
-  mutable bool inverseStale_ = true;
-  mutable bool rotationStale_ = true;
-  mutable bool scaleStale_ = true;
+  mutable bool matrixRead_ = false;
   uint64_t changeStamp_ = 0;
   // An unwatched transform ORs nothing into a word of no one's, so that a change costs no branch.
   static inline uint64_t unwatched_ = 0;

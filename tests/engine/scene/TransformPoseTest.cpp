@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Scene.h"
@@ -112,6 +113,62 @@ TEST(TransformTest, TheWorldMatrixFollowsEveryKindOfLocalEdit) {
       const Mat4 expected = child.Parent()->WorldMatrix() * local;
       for (int column = 0; column < 4; ++column)
         ExpectNear(Vec3(child.WorldMatrix()[column]), Vec3(expected[column]), 1e-4f);
+    }
+  }
+}
+
+// Each part of a world pose is worked out when first asked, and a change stops marking below a transform of
+// which nothing was read since its last change. Whatever was read between the moves of a parent, the child
+// ends where a twin that was read only at the end does, to the bit.
+TEST(TransformTest, WhatWasReadBetweenMovesLeavesTheWorldPoseAsItWouldBe) {
+  struct Case {
+    const char* what;
+    void (*read)(const Transform& child);
+  };
+  const Case cases[] = {
+      {"nothing", [](const Transform&) {}},
+      {"the position", [](const Transform& c) { c.Position(); }},
+      {"the rotation", [](const Transform& c) { c.Rotation(); }},
+      {"the scale", [](const Transform& c) { c.WorldScale(); }},
+      {"the matrix", [](const Transform& c) { c.WorldMatrix(); }},
+      {"the inverse", [](const Transform& c) { c.WorldInverse(); }},
+      {"the position, then the matrix",
+       [](const Transform& c) {
+         c.Position();
+         c.WorldMatrix();
+       }},
+  };
+  const auto build = [](Scene& scene) {
+    Transform& parent = scene.CreateObject("parent")->transform();
+    Transform& child = scene.CreateObject("child", &parent)->transform();
+    Transform& grandchild = scene.CreateObject("grandchild", &child)->transform();
+    child.SetLocalPosition({0, 1, 2});
+    child.SetLocalRotation(AngleAxis(30, axis::kRight));
+    grandchild.SetLocalPosition({1, 0, 0});
+    return &parent;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene, twinScene;
+    Transform* parent = build(scene);
+    Transform* twin = build(twinScene);
+    for (int frame = 0; frame < 4; ++frame) {
+      const Vec3 step{0.5f * static_cast<float>(frame), 0, 1};
+      const Quat turn = AngleAxis(20.0f * static_cast<float>(frame), axis::kUp);
+      for (Transform* t : {parent, twin}) t->SetLocalPositionAndRotation(t->LocalPosition() + step, turn);
+      scene.Frame(kFrame);
+      twinScene.Frame(kFrame);
+      c.read(*parent->GetChild(0));
+      c.read(*parent->GetChild(0)->GetChild(0));
+    }
+    for (int level = 0; level < 2; ++level) {
+      parent = parent->GetChild(0);
+      twin = twin->GetChild(0);
+      const Vec3 position = parent->Position(), twinPosition = twin->Position();
+      const Quat rotation = parent->Rotation(), twinRotation = twin->Rotation();
+      EXPECT_EQ(0, std::memcmp(&position, &twinPosition, sizeof position));
+      EXPECT_EQ(0, std::memcmp(&rotation, &twinRotation, sizeof rotation));
+      EXPECT_EQ(0, std::memcmp(&parent->WorldMatrix(), &twin->WorldMatrix(), sizeof(Mat4)));
     }
   }
 }

@@ -145,7 +145,8 @@ void TrackSurvey::Observe(float from, float to) {
     motion->Add(world);
     if (entry.moving && frames_ % kEstimateEvery == 0) motion->Estimate();
   }
-  if (!entry.moving) return;
+  // Only hazards are planned against with their envelope; a moving item or plate needs none.
+  if (!entry.moving || entry.kind == TrackThing::Item || entry.kind == TrackThing::JumpPlate) return;
   // The pose of the frame before, unchanged, already went into this part of the envelope.
   const bool again = entry.settled > 0 && entry.bounded == frames_ - 1 && !freshBucket;
   entry.bounded = frames_;

@@ -20,15 +20,22 @@ void LanePlanner::Reset(int samples, float halfWidth, int maxStep) {
   maxStep_ = std::clamp(maxStep, 1, kLanes - 1);
   for (int lane = 0; lane < kLanes; ++lane)
     offsets_[lane] = -halfWidth_ + 2 * halfWidth_ * static_cast<float>(lane) / static_cast<float>(kLanes - 1);
-  for (int sample = 0; sample < samples_; ++sample) {
-    std::fill_n(cost_.begin() + Index(sample, 0), kLanes, 0.0f);
-    std::fill_n(cost_.begin() + Index(sample, kLanes), kRow - kLanes, kNone);
-  }
+  std::array<float, kRow> row;
+  row.fill(kNone);
+  std::fill_n(row.begin(), kLanes, 0.0f);
+  for (int sample = 0; sample < samples_; ++sample) SetRow(sample, row);
 }
 
 void LanePlanner::StartLater(const std::array<float, kLanes>& costs) {
-  for (int sample = 1; sample < samples_; ++sample)
-    std::copy(costs.begin(), costs.end(), cost_.begin() + Index(sample, 0));
+  std::array<float, kRow> row;
+  row.fill(kNone);
+  std::copy(costs.begin(), costs.end(), row.begin());
+  for (int sample = 1; sample < samples_; ++sample) SetRow(sample, row);
+}
+
+// A whole row at once, the padding with it: a copy of one fixed size.
+void LanePlanner::SetRow(int sample, const std::array<float, kRow>& row) {
+  std::copy(row.begin(), row.end(), cost_.begin() + Index(sample, 0));
 }
 
 int LanePlanner::NearestLane(float offset) const {

@@ -48,6 +48,7 @@ class LanePlanner {
   static int Index(int sample, int lane) { return sample * kRow + lane; }
   static int Best(int sample, int lane) { return sample * kBestRow + kBorder + lane; }
   int Guess(float offset) const;
+  void SetRow(int sample, const std::array<float, kRow>& row);
   float MoveCost(int sample) const;
   void StepInto(int sample);
   int From(int sample, int lane) const;

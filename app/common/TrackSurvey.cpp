@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -60,11 +61,24 @@ void TrackSurvey::Survey(engine::GameObject& level, const engine::SplinePath& pa
   std::vector<JumpPlate*> plates;
   Gather(level, plates);
   for (JumpPlate* plate : plates) addAll(TrackThing::JumpPlate, *plate, nullptr);
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.frame.distance < b.frame.distance; });
+  SortByDistance();
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].motion >= 0) barriers_.push_back(i);
   Observe(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
+// Through their indices, as an entry with its rings is too big to move about; equal distances keep the order
+// of the search.
+void TrackSurvey::SortByDistance() {
+  std::vector<size_t> order(entries_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return entries_[a].frame.distance < entries_[b].frame.distance;
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(entries_.size());
+  for (size_t index : order) sorted.push_back(std::move(entries_[index]));
+  entries_ = std::move(sorted);
 }
 
 void TrackSurvey::Add(TrackThing kind, engine::Collider& collider, Part* item,
@@ -145,7 +159,8 @@ void TrackSurvey::Observe(float from, float to) {
     motion->Add(world);
     if (entry.moving && frames_ % kEstimateEvery == 0) motion->Estimate();
   }
-  if (!entry.moving) return;
+  // Only hazards are planned against with their envelope; a moving item or plate needs none.
+  if (!entry.moving || entry.kind == TrackThing::Item || entry.kind == TrackThing::JumpPlate) return;
   // The pose of the frame before, unchanged, already went into this part of the envelope.
   const bool again = entry.settled > 0 && entry.bounded == frames_ - 1 && !freshBucket;
   entry.bounded = frames_;

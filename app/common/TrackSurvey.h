@@ -89,6 +89,7 @@ class TrackSurvey {
 
  private:
   void Add(TrackThing kind, engine::Collider& collider, Part* item, const engine::SplinePath& path);
+  void SortByDistance();
   static const engine::Transform* Watched(const Entry& entry) {
     return engine::Object::IsGone(entry.collider.Id()) ? nullptr : entry.transform;
   }

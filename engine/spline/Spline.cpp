@@ -122,19 +122,36 @@ size_t Spline::SampleAfter(float distance, size_t from) const {
   return static_cast<size_t>(std::upper_bound(first, last, distance, before) - table_.begin());
 }
 
-Vec3 Spline::Evaluate(float parameter) const {
-  if (segments_.empty()) return points_.empty() ? Vec3(0.0f) : points_.front();
+const Spline::Segment& Spline::SegmentAt(float parameter, float& u) const {
   const size_t index = std::min(static_cast<size_t>(std::max(parameter, 0.0f)), segments_.size() - 1);
-  const float u = parameter - static_cast<float>(index);
-  const Segment& s = segments_[index];
+  u = parameter - static_cast<float>(index);
+  return segments_[index];
+}
+
+Vec3 Spline::PointOn(const Segment& s, float u) {
   return s.a + u * (s.b + u * (s.c + u * s.d));
 }
 
-Vec3 Spline::Derivative(float parameter) const {
-  const size_t index = std::min(static_cast<size_t>(std::max(parameter, 0.0f)), segments_.size() - 1);
-  const float u = parameter - static_cast<float>(index);
-  const Segment& s = segments_[index];
+Vec3 Spline::SlopeOn(const Segment& s, float u) {
   return s.b + u * (2.0f * s.c + u * 3.0f * s.d);
+}
+
+Vec3 Spline::Direction(Vec3 derivative) {
+  const float length = glm::length(derivative);
+  return length > 1e-6f ? derivative / length : axis::kForward;
+}
+
+Vec3 Spline::Evaluate(float parameter) const {
+  if (segments_.empty()) return points_.empty() ? Vec3(0.0f) : points_.front();
+  float u;
+  const Segment& s = SegmentAt(parameter, u);
+  return PointOn(s, u);
+}
+
+Vec3 Spline::Derivative(float parameter) const {
+  float u;
+  const Segment& s = SegmentAt(parameter, u);
+  return SlopeOn(s, u);
 }
 
 Vec3 Spline::PointAt(float distance) const {
@@ -149,9 +166,7 @@ Vec3 Spline::TangentAt(float distance) const {
 }
 
 Vec3 Spline::TangentAtParameter(float parameter) const {
-  const Vec3 derivative = Derivative(parameter);
-  const float length = glm::length(derivative);
-  return length > 1e-6f ? derivative / length : axis::kForward;
+  return Direction(Derivative(parameter));
 }
 
 void Spline::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const {
@@ -161,8 +176,16 @@ void Spline::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) const
 
 void Spline::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent, size_t& hint) const {
   const float parameter = ParameterAt(distance, hint);
-  point = Evaluate(parameter);
-  tangent = segments_.empty() ? axis::kForward : TangentAtParameter(parameter);
+  if (segments_.empty()) {
+    point = Evaluate(parameter);
+    tangent = axis::kForward;
+    return;
+  }
+  // Both from one look at the segment.
+  float u;
+  const Segment& s = SegmentAt(parameter, u);
+  point = PointOn(s, u);
+  tangent = Direction(SlopeOn(s, u));
 }
 
 Vec3 Spline::RightAt(float distance) const {

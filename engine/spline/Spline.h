@@ -61,6 +61,12 @@ class Spline {
   float ParameterAt(float distance, size_t& hint) const;
   // The first sample farther along than `distance`, or the table's end, looked for from `hint` on.
   size_t SampleAfter(float distance, size_t hint) const;
+  // The segment a parameter lies on, and how far along it.
+  const Segment& SegmentAt(float parameter, float& u) const;
+  static Vec3 PointOn(const Segment& s, float u);
+  static Vec3 SlopeOn(const Segment& s, float u);
+  // The unit direction of a derivative; forward when it has none.
+  static Vec3 Direction(Vec3 derivative);
   Vec3 Evaluate(float parameter) const;
   Vec3 Derivative(float parameter) const;
   Vec3 TangentAtParameter(float parameter) const;

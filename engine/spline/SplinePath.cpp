@@ -37,8 +37,9 @@ void SplinePath::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent) c
 void SplinePath::PointAndTangentAt(float distance, Vec3& point, Vec3& tangent, size_t& hint) const {
   Vec3 localPoint, localTangent;
   Curve().PointAndTangentAt(distance, localPoint, localTangent, hint);
-  point = transform().TransformPoint(localPoint);
-  tangent = transform().TransformDirection(localTangent);
+  const Transform& placed = transform();
+  point = placed.TransformPoint(localPoint);
+  tangent = placed.TransformDirection(localTangent);
 }
 
 Vec3 SplinePath::RightAt(float distance) const {

@@ -11,20 +11,20 @@ constexpr int kMaxHandlers = 8;
 
 enum class Phase { Down, Drag, Up };
 
-DragHandler* HandlerOf(const Component* component) {
+DragHandler* HandlerOf(const Component* component, DragHandlerTypes& types) {
   if (!component->IsActiveAndEnabled()) return nullptr;
-  return dynamic_cast<DragHandler*>(const_cast<Component*>(component));
+  return types.Of(*component);
 }
 
-bool HasHandler(const GameObject& object) {
+bool HasHandler(const GameObject& object, DragHandlerTypes& types) {
   for (const Component* component : object.Components())
-    if (HandlerOf(component)) return true;
+    if (HandlerOf(component, types)) return true;
   return false;
 }
 
-GameObject* DragTargetOf(const GameObject& hit) {
+GameObject* DragTargetOf(const GameObject& hit, DragHandlerTypes& types) {
   for (Transform* t = &hit.transform(); t; t = t->Parent())
-    if (HasHandler(t->gameObject())) return &t->gameObject();
+    if (HasHandler(t->gameObject(), types)) return &t->gameObject();
   return nullptr;
 }
 
@@ -35,17 +35,22 @@ UIButton* ButtonOf(const GameObject& hit) {
   return nullptr;
 }
 
-// Handlers may destroy or disable one another: they are gathered first and checked again before each call.
-void Send(GameObject* target, Phase phase, const PointerEvent& event) {
+// Handlers may destroy or disable one another: they are gathered first and checked again before each call
+// (a component that still stands is still of its class, so its handler side stays).
+void Send(GameObject* target, Phase phase, const PointerEvent& event, DragHandlerTypes& types) {
   if (!target) return;
-  std::array<Ref<Component>, kMaxHandlers> handlers;
+  std::array<Ref<Component>, kMaxHandlers> components;
+  std::array<DragHandler*, kMaxHandlers> handlers;
   int count = 0;
-  for (const Component* component : target->Components())
-    if (count < kMaxHandlers && HandlerOf(component)) handlers[count++] = component;
+  for (const Component* component : target->Components()) {
+    if (count == kMaxHandlers) break;
+    if (DragHandler* handler = HandlerOf(component, types))
+      components[count] = component, handlers[count++] = handler;
+  }
   for (int i = 0; i < count; ++i) {
-    Component* component = handlers[i].Get();
-    DragHandler* handler = component ? HandlerOf(component) : nullptr;
-    if (!handler) continue;
+    const Component* component = components[i].Get();
+    if (!component || !component->IsActiveAndEnabled()) continue;
+    DragHandler* handler = handlers[i];
     switch (phase) {
       case Phase::Down:
         handler->OnPointerDown(event);
@@ -82,9 +87,9 @@ void PointerRouter::Down(int pointerId, Vec2 position, const std::vector<UIHitIt
     press->button = button;
     button->SetPressed(true);
   }
-  GameObject* target = DragTargetOf(*hit->object);
+  GameObject* target = DragTargetOf(*hit->object, handlerTypes_);
   press->dragTarget = target;
-  Send(target, Phase::Down, {pointerId, position, {0, 0}, position});
+  Send(target, Phase::Down, {pointerId, position, {0, 0}, position}, handlerTypes_);
 }
 
 bool PointerRouter::Move(int pointerId, Vec2 position) {
@@ -93,7 +98,8 @@ bool PointerRouter::Move(int pointerId, Vec2 position) {
   const Vec2 delta = position - press->lastPosition;
   if (delta == Vec2(0, 0)) return true;
   press->lastPosition = position;
-  Send(press->dragTarget.Get(), Phase::Drag, {pointerId, position, delta, press->pressPosition});
+  Send(press->dragTarget.Get(), Phase::Drag, {pointerId, position, delta, press->pressPosition},
+       handlerTypes_);
   return true;
 }
 
@@ -125,7 +131,7 @@ void PointerRouter::End(Press& press, Vec2 position, const UIButton* releaseButt
   const Press ended = press;
   press = Press{};
   const bool click = ended.button && ended.button.Get() == releaseButton;
-  Send(ended.dragTarget.Get(), Phase::Up, {ended.id, position, {0, 0}, ended.pressPosition});
+  Send(ended.dragTarget.Get(), Phase::Up, {ended.id, position, {0, 0}, ended.pressPosition}, handlerTypes_);
   UIButton* button = ended.button.Get();
   if (!button) return;
   button->SetPressed(false);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/DragHandlerTypes.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UICollector.h"
 
@@ -49,6 +50,7 @@ class PointerRouter {
   void End(Press& press, Vec2 position, const UIButton* releaseButton);
 
   std::array<Press, kMaxPointers> presses_;
+  DragHandlerTypes handlerTypes_;
 };
 
 }  // namespace engine

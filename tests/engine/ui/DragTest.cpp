@@ -122,6 +122,20 @@ TEST(DragTest, HandlerDestroyedByAnotherMidDragIsSkipped) {
   EXPECT_EQ(secondDrags, 0);
 }
 
+// Each move finds a handler made after the one before was destroyed, often where that one lay.
+TEST(DragTest, HandlersMadeMidDragHearTheNextMove) {
+  DragScene d;
+  d.s.ui.PointerDown(1, 100, 100);
+  std::vector<Lines> heard;
+  for (int i = 1; i <= 12; ++i) {
+    d.area->DestroyComponent(d.log);
+    d.log = d.area->AddComponent<DragLog>();
+    d.Move(1, 100.0f + static_cast<float>(i), 100);
+    heard.push_back(d.log->lines);
+  }
+  EXPECT_EQ(heard, std::vector<Lines>(12, Lines{"drag 1,0"}));
+}
+
 TEST(DragTest, AreaDestroyedMidDragEndsThePressQuietly) {
   DragScene d;
   int clicks = 0;

@@ -31,14 +31,13 @@ bool Holds(const Aabb& fat, Lanes min, Lanes max) {
   std::memcpy(&low, &fat, sizeof low);
   std::memcpy(&high, reinterpret_cast<const char*>(&fat) + 8, sizeof high);
   const auto inside = (low <= min) & (max <= __builtin_shufflevector(high, high, 1, 2, 3, 3));
-  return (inside[0] & inside[1] & inside[2]) != 0;
+  return !AnyOfThree((LaneBits)~inside);
 }
 
 void Store(Aabb& box, Lanes min, Lanes max) {
-  const Lanes high = __builtin_shufflevector(min, max, 2, 4, 5, 6);
   // The fourth lane of `min` lands on max.x, written next.
   std::memcpy(reinterpret_cast<char*>(&box), &min, sizeof min);
-  std::memcpy(reinterpret_cast<char*>(&box) + 8, &high, sizeof high);
+  std::memcpy(reinterpret_cast<char*>(&box) + 12, &max, 12);
 }
 
 }  // namespace
@@ -88,6 +87,7 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   c = ColliderSlot{};
   c.generation = generation;
   c.shape = shape;
+  c.lanes = BoxLanes::Of(shape);
   c.pose = pose;
   c.user = user;
   c.alive = true;
@@ -130,9 +130,15 @@ void PhysicsWorld::Queue(int slot) {
   moved_.push_back(slot);
 }
 
+// The list grows out of line, so that a limb's move needs no frame of its own.
 void PhysicsWorld::MarkChanged(int slot) {
   if (filters_[slot].changed) return;
   filters_[slot].changed = true;
+  if (changed_.size() == changed_.capacity()) return GrowChanged(slot);
+  changed_.push_back(slot);
+}
+
+void PhysicsWorld::GrowChanged(int slot) {
   changed_.push_back(slot);
 }
 
@@ -168,24 +174,29 @@ void PhysicsWorld::Unhome(int slot) {
   }
 }
 
+// A limb's move that stays inside its fattened box (most do) makes no call, so that it needs no frame.
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Filter& f = filters_[slot];
   c.pose = pose;
   Lanes min, max;
-  if (f.limb && EnclosingBox(c.shape, pose, min, max)) {
-    placements_[slot].stale = true;
-    MarkChanged(slot);
-    // Most moves stay inside the fattened box and need no displacement.
-    if (Holds(f.fat, min, max)) {
-      Store(f.box, min, max);
-      return;
-    }
-    Aabb box;
-    Store(box, min, max);
-    Refit(slot, box, f.box);
-    return;
-  }
+  if (!f.limb || !EnclosingBox(c.lanes, pose, min, max)) return Reposition(slot);
+  if (!Holds(f.fat, min, max)) return Refit(slot, min, max);
+  placements_[slot].stale = true;
+  Store(f.box, min, max);
+  MarkChanged(slot);
+}
+
+void PhysicsWorld::Refit(int slot, Lanes min, Lanes max) {
+  placements_[slot].stale = true;
+  MarkChanged(slot);
+  Aabb box;
+  Store(box, min, max);
+  Refit(slot, box, filters_[slot].box);
+}
+
+void PhysicsWorld::Reposition(int slot) {
+  Filter& f = filters_[slot];
   const Aabb before = f.box;
   PlaceNow(slot);
   const Aabb& box = placements_[slot].bounds;
@@ -216,6 +227,7 @@ void PhysicsWorld::Refit(int slot, const Aabb& box, Aabb before) {
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
   if (!Exists(id)) return;
   collider(id).shape = shape;
+  collider(id).lanes = BoxLanes::Of(shape);
   Replace(static_cast<int>(id.slot), collider(id).pose);
 }
 

@@ -31,6 +31,7 @@
 #include "engine/physics/ContactPoints.h"
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/DynamicTree.h"
+#include "engine/physics/EnclosingBox.h"
 #include "engine/physics/MassProperties.h"
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/Shape.h"
@@ -116,6 +117,7 @@ class PhysicsWorld {
   // stands, and the rest.
   struct ColliderSlot {
     Shape shape;
+    BoxLanes lanes;  // the shape as a limb's bounding reads it
     Mat4 pose{1};
     Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
     void* user = nullptr;
@@ -179,10 +181,15 @@ class PhysicsWorld {
 
   void Queue(int slot);
   void MarkChanged(int slot);
+  [[gnu::noinline]] void GrowChanged(int slot);
   void Replace(int slot, const Mat4& pose);
+  // The part of Replace that places the shape exactly: kept out of line, as most moves are limbs'.
+  [[gnu::noinline]] void Reposition(int slot);
   // The part of Replace for a box that left its fattened box (`before` is where it stood): kept out of
   // line, as most moves stay inside.
   [[gnu::noinline]] void Refit(int slot, const Aabb& box, Aabb before);
+  // The same for a limb's box in lanes.
+  [[gnu::noinline]] void Refit(int slot, Lanes min, Lanes max);
   void RefilterBodyColliders(const BodySlot& b);
   void Detach(int slot);
   void Wake(BodySlot& b);

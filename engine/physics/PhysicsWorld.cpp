@@ -361,18 +361,20 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool car
   BodySlot& b = body(id);
   rotation = glm::normalize(rotation);
   if (b.position == position && b.rotation == rotation) return;
-  if (carryColliders) {
-    const Mat4 undo = RigidInverse(BodyMatrix(b));
-    b.position = position;
-    b.rotation = rotation;
-    const Mat4 move = BodyMatrix(b) * undo;
-    for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
-      Replace(slot, move * colliders_[slot].pose);
-    }
-  }
+  if (carryColliders) Carry(b, position, rotation);
   b.position = position;
   b.rotation = rotation;
   Wake(b);
+}
+
+void PhysicsWorld::Carry(BodySlot& b, Vec3 position, Quat rotation) {
+  const Mat4 undo = RigidInverse(BodyMatrix(b));
+  b.position = position;
+  b.rotation = rotation;
+  const Mat4 move = BodyMatrix(b) * undo;
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    Replace(slot, move * colliders_[slot].pose);
+  }
 }
 
 void PhysicsWorld::RefilterBodyColliders(const BodySlot& b) {

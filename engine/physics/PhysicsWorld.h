@@ -168,6 +168,9 @@ class PhysicsWorld {
   BodySlot& body(BodyId id);
   ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
   Mat4 BodyMatrix(const BodySlot& b) const;
+  // Moves the body to the pose with its colliders; out of line, as a kinematic body is moved in every
+  // step without them.
+  [[gnu::noinline]] void Carry(BodySlot& b, Vec3 position, Quat rotation);
 
   static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
   // The placement brought up to the collider's pose.

@@ -218,7 +218,7 @@ void PhysicsSystem::Follow(Collider& collider) {
 
 void PhysicsSystem::PlaceInWorld(Collider& collider) {
   Placing& placing = placings_[collider.index_];
-  world_.SetPose(collider.handle_, placing.by->WorldMatrix());
+  world_.SetLivePose(collider.handle_, placing.by->WorldMatrix());
   placing.stamp = placing.by->ChangeStamp();
 }
 

@@ -232,7 +232,11 @@ void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
 }
 
 void PhysicsWorld::SetPose(ColliderId id, const Mat4& pose) {
-  if (!Exists(id) || collider(id).pose == pose) return;
+  if (Exists(id)) SetLivePose(id, pose);
+}
+
+void PhysicsWorld::SetLivePose(ColliderId id, const Mat4& pose) {
+  if (collider(id).pose == pose) return;
   Replace(static_cast<int>(id.slot), pose);
 }
 

@@ -73,6 +73,9 @@ class PhysicsWorld {
   }
   void SetShape(ColliderId id, const Shape& shape);
   void SetPose(ColliderId id, const Mat4& pose);
+  // SetPose for a collider the caller knows to exist, as the physics system knows its own: the colliders
+  // of an animated rig are placed in every step.
+  void SetLivePose(ColliderId id, const Mat4& pose);
   void SetTrigger(ColliderId id, bool isTrigger);
   // Attaches the collider to a body (none detaches it); the body then moves it.
   void Attach(ColliderId id, BodyId body);

@@ -151,6 +151,7 @@ void PhysicsWorld::Rehome(int slot) {
   if (!f.limb) {
     PlaceNow(slot);
     f.box = placements_[slot].bounds;
+    f.loose = false;
   }
   Home(slot);
 }
@@ -174,17 +175,24 @@ void PhysicsWorld::Unhome(int slot) {
   }
 }
 
-// A limb's move that stays inside its fattened box (most do) makes no call, so that it needs no frame.
+// A box's move that stays inside its fattened box (most do) makes no call, so that it needs no frame, and
+// leaves its placement until a pair needs it. Outside the list of limbs the box it takes then is loose:
+// it is made exact before it is taken for where the box stood.
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Filter& f = filters_[slot];
-  c.pose = pose;
   Lanes min, max;
-  if (!f.limb || !EnclosingBox(c.lanes, pose, min, max)) return Reposition(slot);
-  if (!Holds(f.fat, min, max)) return Refit(slot, min, max);
-  placements_[slot].stale = true;
-  Store(f.box, min, max);
-  MarkChanged(slot);
+  const bool bounded = EnclosingBox(c.lanes, pose, min, max);
+  if (bounded && Holds(f.fat, min, max)) {
+    c.pose = pose;
+    placements_[slot].stale = true;
+    f.loose = true;
+    Store(f.box, min, max);
+    return MarkChanged(slot);
+  }
+  if (!bounded || !f.limb) return Reposition(slot, pose);
+  c.pose = pose;
+  Refit(slot, min, max);
 }
 
 void PhysicsWorld::Refit(int slot, Lanes min, Lanes max) {
@@ -195,7 +203,15 @@ void PhysicsWorld::Refit(int slot, Lanes min, Lanes max) {
   Refit(slot, box, filters_[slot].box);
 }
 
-void PhysicsWorld::Reposition(int slot) {
+void PhysicsWorld::Firm(int slot) {
+  Filter& f = filters_[slot];
+  if (f.loose && !f.limb) f.box = Fresh(slot).bounds;
+  f.loose = false;
+}
+
+void PhysicsWorld::Reposition(int slot, const Mat4& pose) {
+  Firm(slot);
+  colliders_[slot].pose = pose;
   Filter& f = filters_[slot];
   const Aabb before = f.box;
   PlaceNow(slot);
@@ -226,6 +242,7 @@ void PhysicsWorld::Refit(int slot, const Aabb& box, Aabb before) {
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
   if (!Exists(id)) return;
+  Firm(static_cast<int>(id.slot));
   collider(id).shape = shape;
   collider(id).lanes = BoxLanes::Of(shape);
   Replace(static_cast<int>(id.slot), collider(id).pose);

@@ -15,7 +15,8 @@
 //      others stand as they were, and so does their result). Pairs whose fattened boxes parted are dropped;
 //      trigger pairs get the exact overlap test, and a pair that starts to overlap records an enter event.
 //      A moved limb box is bounded for the trees straight from its matrix, and placed exactly only when
-//      a pair needs its shape: most limbs have no trigger near most of the time.
+//      a pair needs its shape: most limbs have no trigger near most of the time. Any other box moved
+//      inside its fattened box is bounded so too, its exact bounds worked out only once it leaves.
 //      Events are sorted by the two colliders' creation order, so the same scene always reports in the same
 //      order.
 //
@@ -140,8 +141,9 @@ class PhysicsWorld {
     bool changed = false;   // in the list of colliders whose contacts need a look
     bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
     bool limb = false;      // in the list of limbs instead of the big tree
-    // What the trees know: the bounds of the placed shape (for a limb, a box that holds them) and the
-    // fattened box its proxies have (a limb's own, as it has no proxy of its own).
+    bool loose = false;     // `box` only holds the bounds (a limb's box is taken as it is anyway)
+    // What the trees know: the bounds of the placed shape (for a limb, or a box moved inside its fattened
+    // box, a box that holds them) and the fattened box its proxies have (a limb's own, as it has no proxy).
     Aabb box;
     Aabb fat;
   };
@@ -189,8 +191,10 @@ class PhysicsWorld {
   void MarkChanged(int slot);
   [[gnu::noinline]] void GrowChanged(int slot);
   void Replace(int slot, const Mat4& pose);
-  // The part of Replace that places the shape exactly: kept out of line, as most moves are limbs'.
-  [[gnu::noinline]] void Reposition(int slot);
+  // The part of Replace that places the shape exactly: kept out of line, as most moves need no placement.
+  [[gnu::noinline]] void Reposition(int slot, const Mat4& pose);
+  // Makes a loose box outside the list of limbs the bounds of the shape where it stands.
+  void Firm(int slot);
   // The part of Replace for a box that left its fattened box (`before` is where it stood): kept out of
   // line, as most moves stay inside.
   [[gnu::noinline]] void Refit(int slot, const Aabb& box, Aabb before);

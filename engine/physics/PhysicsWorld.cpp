@@ -379,10 +379,18 @@ Mat4 PhysicsWorld::BodyMatrix(const BodySlot& b) const {
 
 void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders) {
   if (!Exists(id)) return;
+  if (!carryColliders) return SetLiveBodyPose(id, position, rotation);
   BodySlot& b = body(id);
   rotation = glm::normalize(rotation);
   if (b.position == position && b.rotation == rotation) return;
-  if (carryColliders) Carry(b, position, rotation);
+  Carry(b, position, rotation);
+  Wake(b);
+}
+
+void PhysicsWorld::SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation) {
+  BodySlot& b = body(id);
+  rotation = glm::normalize(rotation);
+  if (b.position == position && b.rotation == rotation) return;
   b.position = position;
   b.rotation = rotation;
   Wake(b);

@@ -96,6 +96,9 @@ class PhysicsWorld {
   bool Exists(BodyId id) const;
   // Moves the body, and its colliders with it unless the caller places them itself.
   void SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders = true);
+  // SetBodyPose without carrying the colliders, for a body the caller knows to exist, as the physics system
+  // knows its own: its kinematic bodies are moved in every step.
+  void SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation);
   Vec3 BodyPosition(BodyId id) const { return body(id).position; }
   Quat BodyRotation(BodyId id) const { return body(id).rotation; }
   const BodySettings& Settings(BodyId id) const { return body(id).settings; }

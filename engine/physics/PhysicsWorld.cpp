@@ -143,15 +143,15 @@ void PhysicsWorld::GrowChanged(int slot) {
 }
 
 // A collider keeps its fattened box as it moves between the big tree and the list of limbs; outside that
-// list its box is its bounds.
+// list its box is its bounds, also when it becomes a limb.
 void PhysicsWorld::Rehome(int slot) {
   Filter& f = filters_[slot];
+  Firm(slot);
   Unhome(slot);
   f.limb = !f.limb;
   if (!f.limb) {
     PlaceNow(slot);
     f.box = placements_[slot].bounds;
-    f.loose = false;
   }
   Home(slot);
 }

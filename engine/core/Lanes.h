@@ -52,12 +52,6 @@ inline bool AnyGreater(Lanes a, Lanes b) {
   return (greater[0] | greater[1] | greater[2]) != 0;
 }
 
-// Whether each of the first three lanes of `a` is greater than the same lane of `b` (false for a NaN).
-inline bool AllGreater(Lanes a, Lanes b) {
-  const auto greater = a > b;
-  return (greater[0] & greater[1] & greater[2]) != 0;
-}
-
 // Whether any of the first three lanes has a bit set: one look at the lanes, two at a time.
 inline bool AnyOfThree(LaneBits bits) {
   using Halves = std::uint64_t __attribute__((vector_size(16)));

@@ -52,10 +52,11 @@ inline bool AnyGreater(Lanes a, Lanes b) {
   return (greater[0] | greater[1] | greater[2]) != 0;
 }
 
-// Whether each of the first three lanes of `a` is greater than the same lane of `b` (false for a NaN).
-inline bool AllGreater(Lanes a, Lanes b) {
-  const auto greater = a > b;
-  return (greater[0] & greater[1] & greater[2]) != 0;
+// Whether any of the first three lanes has a bit set: one look at the lanes, two at a time.
+inline bool AnyOfThree(LaneBits bits) {
+  using Halves = std::uint64_t __attribute__((vector_size(16)));
+  const Halves halves = (Halves)(bits & LaneBits{~0u, ~0u, ~0u, 0});
+  return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace engine

@@ -9,6 +9,25 @@
 
 namespace engine {
 
+// A shape's half size and centre as the bounding reads them, worked out once when the shape is set: a limb
+// is bounded in every step. Only a box is bounded this way.
+struct BoxLanes {
+  Lanes half{0, 0, 0, 0};
+  Lanes centre[3] = {};  // each coordinate of the centre in all four lanes
+  bool box = false;
+
+  static BoxLanes Of(const Shape& shape) {
+    BoxLanes out;
+    out.box = shape.kind == ShapeKind::Box;
+    out.half = AbsLanes(ToLanes(shape.size)) * 0.5f;
+    for (int k = 0; k < 3; ++k) {
+      const float c = shape.centre[k];
+      out.centre[k] = Lanes{c, c, c, c};
+    }
+    return out;
+  }
+};
+
 // In lanes: the first three of `min` and `max`. False for what it cannot bound this way (a sphere or capsule,
 // a skewed or degenerate matrix).
 //
@@ -17,12 +36,12 @@ namespace engine {
 // the rounding. The slack is taken on the sum of the extents, which is at least the sum of the half sizes
 // times the column lengths. The columns' dot products are worked out three at a time on the matrix's rows,
 // each lane in the order of the scalar sum over the column (x, then y, then z), so the tests and the box
-// come out as the scalar ones would.
-inline bool EnclosingBox(const Shape& shape, const Mat4& world, Lanes& min, Lanes& max) {
+// come out as the scalar ones would. Both tests are read with one look at their lanes.
+inline bool EnclosingBox(const BoxLanes& shape, const Mat4& world, Lanes& min, Lanes& max) {
   constexpr float kShortest = 1e-10f;  // squared column length; Place treats shorter ones apart
   constexpr float kSkew = 1e-4f;
   constexpr float kSlack = 1e-3f;
-  if (shape.kind != ShapeKind::Box) return false;
+  if (!shape.box) return false;
   const Lanes cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
   // The rows of the turn-and-scale part; their fourth lanes carry nothing.
   const Lanes low = __builtin_shufflevector(cx, cy, 0, 4, 1, 5),
@@ -34,18 +53,19 @@ inline bool EnclosingBox(const Shape& shape, const Mat4& world, Lanes& min, Lane
   // (xx, yy, zz) and (xy, yz, xz)
   const Lanes square = rx * rx + ry * ry + rz * rz;
   const Lanes across = rx * turn(rx) + ry * turn(ry) + rz * turn(rz);
-  if (!AllGreater(square, Lanes{kShortest, kShortest, kShortest, 0})) return false;
   constexpr float kSkew2 = kSkew * kSkew;
   const Lanes first = __builtin_shufflevector(square, square, 0, 1, 0, 3);
   const Lanes second = __builtin_shufflevector(square, square, 1, 2, 2, 3);
-  if (AnyGreater(across * across, kSkew2 * first * second)) return false;
-  const Lanes half = AbsLanes(ToLanes(shape.size)) * 0.5f;
-  const Lanes extent =
-      AbsLanes(cx) * Spread<0>(half) + AbsLanes(cy) * Spread<1>(half) + AbsLanes(cz) * Spread<2>(half);
+  // A NaN fails the first test as it is written.
+  const LaneBits refused = (LaneBits)(~(square > kShortest) | (across * across > kSkew2 * first * second));
+  if (AnyOfThree(refused)) return false;
+  const Lanes extent = AbsLanes(cx) * Spread<0>(shape.half) + AbsLanes(cy) * Spread<1>(shape.half) +
+                       AbsLanes(cz) * Spread<2>(shape.half);
   // One rounding from the reach to each side, so that the bound holds at any distance from the origin.
   const Lanes reach = extent + Sum3(extent) * kSlack;
   // Paired as the matrix times a point pairs its terms.
-  const Lanes centre = (cx * shape.centre.x + cy * shape.centre.y) + (cz * shape.centre.z + Column(world, 3));
+  const Lanes centre =
+      (cx * shape.centre[0] + cy * shape.centre[1]) + (cz * shape.centre[2] + Column(world, 3));
   min = centre - reach;
   max = centre + reach;
   return true;

@@ -31,14 +31,13 @@ bool Holds(const Aabb& fat, Lanes min, Lanes max) {
   std::memcpy(&low, &fat, sizeof low);
   std::memcpy(&high, reinterpret_cast<const char*>(&fat) + 8, sizeof high);
   const auto inside = (low <= min) & (max <= __builtin_shufflevector(high, high, 1, 2, 3, 3));
-  return (inside[0] & inside[1] & inside[2]) != 0;
+  return !AnyOfThree((LaneBits)~inside);
 }
 
 void Store(Aabb& box, Lanes min, Lanes max) {
-  const Lanes high = __builtin_shufflevector(min, max, 2, 4, 5, 6);
   // The fourth lane of `min` lands on max.x, written next.
   std::memcpy(reinterpret_cast<char*>(&box), &min, sizeof min);
-  std::memcpy(reinterpret_cast<char*>(&box) + 8, &high, sizeof high);
+  std::memcpy(reinterpret_cast<char*>(&box) + 12, &max, 12);
 }
 
 }  // namespace
@@ -88,6 +87,7 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   c = ColliderSlot{};
   c.generation = generation;
   c.shape = shape;
+  c.lanes = BoxLanes::Of(shape);
   c.pose = pose;
   c.user = user;
   c.alive = true;
@@ -130,16 +130,23 @@ void PhysicsWorld::Queue(int slot) {
   moved_.push_back(slot);
 }
 
+// The list grows out of line, so that a limb's move needs no frame of its own.
 void PhysicsWorld::MarkChanged(int slot) {
   if (filters_[slot].changed) return;
   filters_[slot].changed = true;
+  if (changed_.size() == changed_.capacity()) return GrowChanged(slot);
+  changed_.push_back(slot);
+}
+
+void PhysicsWorld::GrowChanged(int slot) {
   changed_.push_back(slot);
 }
 
 // A collider keeps its fattened box as it moves between the big tree and the list of limbs; outside that
-// list its box is its bounds.
+// list its box is its bounds, also when it becomes a limb.
 void PhysicsWorld::Rehome(int slot) {
   Filter& f = filters_[slot];
+  Firm(slot);
   Unhome(slot);
   f.limb = !f.limb;
   if (!f.limb) {
@@ -168,24 +175,44 @@ void PhysicsWorld::Unhome(int slot) {
   }
 }
 
+// A box's move that stays inside its fattened box (most do) makes no call, so that it needs no frame, and
+// leaves its placement until a pair needs it. Outside the list of limbs the box it takes then is loose:
+// it is made exact before it is taken for where the box stood.
 void PhysicsWorld::Replace(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Filter& f = filters_[slot];
-  c.pose = pose;
   Lanes min, max;
-  if (f.limb && EnclosingBox(c.shape, pose, min, max)) {
+  const bool bounded = EnclosingBox(c.lanes, pose, min, max);
+  if (bounded && Holds(f.fat, min, max)) {
+    c.pose = pose;
     placements_[slot].stale = true;
-    MarkChanged(slot);
-    // Most moves stay inside the fattened box and need no displacement.
-    if (Holds(f.fat, min, max)) {
-      Store(f.box, min, max);
-      return;
-    }
-    Aabb box;
-    Store(box, min, max);
-    Refit(slot, box, f.box);
-    return;
+    f.loose = true;
+    Store(f.box, min, max);
+    return MarkChanged(slot);
   }
+  if (!bounded || !f.limb) return Reposition(slot, pose);
+  c.pose = pose;
+  Refit(slot, min, max);
+}
+
+void PhysicsWorld::Refit(int slot, Lanes min, Lanes max) {
+  placements_[slot].stale = true;
+  MarkChanged(slot);
+  Aabb box;
+  Store(box, min, max);
+  Refit(slot, box, filters_[slot].box);
+}
+
+void PhysicsWorld::Firm(int slot) {
+  Filter& f = filters_[slot];
+  if (f.loose && !f.limb) f.box = Fresh(slot).bounds;
+  f.loose = false;
+}
+
+void PhysicsWorld::Reposition(int slot, const Mat4& pose) {
+  Firm(slot);
+  colliders_[slot].pose = pose;
+  Filter& f = filters_[slot];
   const Aabb before = f.box;
   PlaceNow(slot);
   const Aabb& box = placements_[slot].bounds;
@@ -215,12 +242,18 @@ void PhysicsWorld::Refit(int slot, const Aabb& box, Aabb before) {
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
   if (!Exists(id)) return;
+  Firm(static_cast<int>(id.slot));
   collider(id).shape = shape;
+  collider(id).lanes = BoxLanes::Of(shape);
   Replace(static_cast<int>(id.slot), collider(id).pose);
 }
 
 void PhysicsWorld::SetPose(ColliderId id, const Mat4& pose) {
-  if (!Exists(id) || collider(id).pose == pose) return;
+  if (Exists(id)) SetLivePose(id, pose);
+}
+
+void PhysicsWorld::SetLivePose(ColliderId id, const Mat4& pose) {
+  if (collider(id).pose == pose) return;
   Replace(static_cast<int>(id.slot), pose);
 }
 
@@ -346,21 +379,31 @@ Mat4 PhysicsWorld::BodyMatrix(const BodySlot& b) const {
 
 void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders) {
   if (!Exists(id)) return;
+  if (!carryColliders) return SetLiveBodyPose(id, position, rotation);
   BodySlot& b = body(id);
   rotation = glm::normalize(rotation);
   if (b.position == position && b.rotation == rotation) return;
-  if (carryColliders) {
-    const Mat4 undo = RigidInverse(BodyMatrix(b));
-    b.position = position;
-    b.rotation = rotation;
-    const Mat4 move = BodyMatrix(b) * undo;
-    for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
-      Replace(slot, move * colliders_[slot].pose);
-    }
-  }
+  Carry(b, position, rotation);
+  Wake(b);
+}
+
+void PhysicsWorld::SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation) {
+  BodySlot& b = body(id);
+  rotation = glm::normalize(rotation);
+  if (b.position == position && b.rotation == rotation) return;
   b.position = position;
   b.rotation = rotation;
   Wake(b);
+}
+
+void PhysicsWorld::Carry(BodySlot& b, Vec3 position, Quat rotation) {
+  const Mat4 undo = RigidInverse(BodyMatrix(b));
+  b.position = position;
+  b.rotation = rotation;
+  const Mat4 move = BodyMatrix(b) * undo;
+  for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
+    Replace(slot, move * colliders_[slot].pose);
+  }
 }
 
 void PhysicsWorld::RefilterBodyColliders(const BodySlot& b) {

@@ -15,7 +15,8 @@
 //      others stand as they were, and so does their result). Pairs whose fattened boxes parted are dropped;
 //      trigger pairs get the exact overlap test, and a pair that starts to overlap records an enter event.
 //      A moved limb box is bounded for the trees straight from its matrix, and placed exactly only when
-//      a pair needs its shape: most limbs have no trigger near most of the time.
+//      a pair needs its shape: most limbs have no trigger near most of the time. Any other box moved
+//      inside its fattened box is bounded so too, its exact bounds worked out only once it leaves.
 //      Events are sorted by the two colliders' creation order, so the same scene always reports in the same
 //      order.
 //
@@ -31,6 +32,7 @@
 #include "engine/physics/ContactPoints.h"
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/DynamicTree.h"
+#include "engine/physics/EnclosingBox.h"
 #include "engine/physics/MassProperties.h"
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/Shape.h"
@@ -72,6 +74,9 @@ class PhysicsWorld {
   }
   void SetShape(ColliderId id, const Shape& shape);
   void SetPose(ColliderId id, const Mat4& pose);
+  // SetPose for a collider the caller knows to exist, as the physics system knows its own: the colliders
+  // of an animated rig are placed in every step.
+  void SetLivePose(ColliderId id, const Mat4& pose);
   void SetTrigger(ColliderId id, bool isTrigger);
   // Attaches the collider to a body (none detaches it); the body then moves it.
   void Attach(ColliderId id, BodyId body);
@@ -91,6 +96,9 @@ class PhysicsWorld {
   bool Exists(BodyId id) const;
   // Moves the body, and its colliders with it unless the caller places them itself.
   void SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders = true);
+  // SetBodyPose without carrying the colliders, for a body the caller knows to exist, as the physics system
+  // knows its own: its kinematic bodies are moved in every step.
+  void SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation);
   Vec3 BodyPosition(BodyId id) const { return body(id).position; }
   Quat BodyRotation(BodyId id) const { return body(id).rotation; }
   const BodySettings& Settings(BodyId id) const { return body(id).settings; }
@@ -116,6 +124,7 @@ class PhysicsWorld {
   // stands, and the rest.
   struct ColliderSlot {
     Shape shape;
+    BoxLanes lanes;  // the shape as a limb's bounding reads it
     Mat4 pose{1};
     Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
     void* user = nullptr;
@@ -135,8 +144,9 @@ class PhysicsWorld {
     bool changed = false;   // in the list of colliders whose contacts need a look
     bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
     bool limb = false;      // in the list of limbs instead of the big tree
-    // What the trees know: the bounds of the placed shape (for a limb, a box that holds them) and the
-    // fattened box its proxies have (a limb's own, as it has no proxy of its own).
+    bool loose = false;     // `box` only holds the bounds (a limb's box is taken as it is anyway)
+    // What the trees know: the bounds of the placed shape (for a limb, or a box moved inside its fattened
+    // box, a box that holds them) and the fattened box its proxies have (a limb's own, as it has no proxy).
     Aabb box;
     Aabb fat;
   };
@@ -166,6 +176,9 @@ class PhysicsWorld {
   BodySlot& body(BodyId id);
   ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
   Mat4 BodyMatrix(const BodySlot& b) const;
+  // Moves the body to the pose with its colliders; out of line, as a kinematic body is moved in every
+  // step without them.
+  [[gnu::noinline]] void Carry(BodySlot& b, Vec3 position, Quat rotation);
 
   static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
   // The placement brought up to the collider's pose.
@@ -179,10 +192,17 @@ class PhysicsWorld {
 
   void Queue(int slot);
   void MarkChanged(int slot);
+  [[gnu::noinline]] void GrowChanged(int slot);
   void Replace(int slot, const Mat4& pose);
+  // The part of Replace that places the shape exactly: kept out of line, as most moves need no placement.
+  [[gnu::noinline]] void Reposition(int slot, const Mat4& pose);
+  // Makes a loose box outside the list of limbs the bounds of the shape where it stands.
+  void Firm(int slot);
   // The part of Replace for a box that left its fattened box (`before` is where it stood): kept out of
   // line, as most moves stay inside.
   [[gnu::noinline]] void Refit(int slot, const Aabb& box, Aabb before);
+  // The same for a limb's box in lanes.
+  [[gnu::noinline]] void Refit(int slot, Lanes min, Lanes max);
   void RefilterBodyColliders(const BodySlot& b);
   void Detach(int slot);
   void Wake(BodySlot& b);

@@ -29,7 +29,7 @@ TEST(EnclosingBox, HoldsThePlacedBoundsOfATurnedScaledBox) {
     const Shape box = Shape::Box(Vec3(unit(random), unit(random), unit(random)) * 0.3f,
                                  Vec3(0.05f + unit(random) * 0.04f, 0.4f, 0.1f));
     Lanes min, max;
-    ASSERT_TRUE(EnclosingBox(box, world, min, max)) << i;
+    ASSERT_TRUE(EnclosingBox(BoxLanes::Of(box), world, min, max)) << i;
     const Aabb enclosing{{min[0], min[1], min[2]}, {max[0], max[1], max[2]}};
     EXPECT_TRUE(enclosing.Contains(Place(box, world).Bounds())) << i;
   }
@@ -57,7 +57,7 @@ const Refusal kRefusals[] = {
 TEST(EnclosingBox, LeavesToPlacementWhatItCannotBoundCheaply) {
   for (const Refusal& r : kRefusals) {
     Lanes min, max;
-    EXPECT_FALSE(EnclosingBox(r.shape, r.world, min, max)) << r.name;
+    EXPECT_FALSE(EnclosingBox(BoxLanes::Of(r.shape), r.world, min, max)) << r.name;
   }
 }
 

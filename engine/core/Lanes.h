@@ -38,12 +38,21 @@ inline Lanes Spread(Lanes v) {
   return __builtin_shufflevector(v, v, I, I, I, I);
 }
 
-// The first three lanes turned by one or two places: (y, z, x) and (z, x, y).
-inline Lanes Turn1(Lanes v) {
-  return Lanes{v[1], v[2], v[0], 0};
+// (y, z, x) and (z, x, y) with the fourth lane kept: one shuffle each.
+inline Lanes Yzx(Lanes v) {
+  return __builtin_shufflevector(v, v, 1, 2, 0, 3);
 }
-inline Lanes Turn2(Lanes v) {
-  return Lanes{v[2], v[0], v[1], 0};
+inline Lanes Zxy(Lanes v) {
+  return __builtin_shufflevector(v, v, 2, 0, 1, 3);
+}
+
+// Three columns of three lanes turned into three rows; the rows' fourth lanes are the third column's.
+inline void Transpose(Lanes c0, Lanes c1, Lanes c2, Lanes (&row)[3]) {
+  const Lanes low = __builtin_shufflevector(c0, c1, 0, 4, 1, 5),
+              high = __builtin_shufflevector(c0, c1, 2, 6, 3, 7);
+  row[0] = __builtin_shufflevector(low, c2, 0, 1, 4, 7);
+  row[1] = __builtin_shufflevector(low, c2, 2, 3, 5, 7);
+  row[2] = __builtin_shufflevector(high, c2, 0, 1, 6, 7);
 }
 
 // Whether any of the first three lanes of `a` is greater than the same lane of `b`.

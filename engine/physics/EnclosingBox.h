@@ -44,15 +44,11 @@ inline bool EnclosingBox(const BoxLanes& shape, const Mat4& world, Lanes& min, L
   if (!shape.box) return false;
   const Lanes cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
   // The rows of the turn-and-scale part; their fourth lanes carry nothing.
-  const Lanes low = __builtin_shufflevector(cx, cy, 0, 4, 1, 5),
-              high = __builtin_shufflevector(cx, cy, 2, 6, 3, 7);
-  const Lanes rx = __builtin_shufflevector(low, cz, 0, 1, 4, 7);
-  const Lanes ry = __builtin_shufflevector(low, cz, 2, 3, 5, 7);
-  const Lanes rz = __builtin_shufflevector(high, cz, 0, 1, 6, 7);
-  auto turn = [](Lanes r) { return __builtin_shufflevector(r, r, 1, 2, 0, 3); };
+  Lanes r[3];
+  Transpose(cx, cy, cz, r);
   // (xx, yy, zz) and (xy, yz, xz)
-  const Lanes square = rx * rx + ry * ry + rz * rz;
-  const Lanes across = rx * turn(rx) + ry * turn(ry) + rz * turn(rz);
+  const Lanes square = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+  const Lanes across = r[0] * Yzx(r[0]) + r[1] * Yzx(r[1]) + r[2] * Yzx(r[2]);
   constexpr float kSkew2 = kSkew * kSkew;
   const Lanes first = __builtin_shufflevector(square, square, 0, 1, 0, 3);
   const Lanes second = __builtin_shufflevector(square, square, 1, 2, 2, 3);

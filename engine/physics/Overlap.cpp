@@ -7,28 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-// Three columns of three lanes turned into three rows; the rows' fourth lanes are the third column's.
-void Transpose(Lanes c0, Lanes c1, Lanes c2, Lanes (&row)[3]) {
-  const Lanes low = __builtin_shufflevector(c0, c1, 0, 4, 1, 5),
-              high = __builtin_shufflevector(c0, c1, 2, 6, 3, 7);
-  row[0] = __builtin_shufflevector(low, c2, 0, 1, 4, 7);
-  row[1] = __builtin_shufflevector(low, c2, 2, 3, 5, 7);
-  row[2] = __builtin_shufflevector(high, c2, 0, 1, 6, 7);
-}
-
-// (y, z, x) and (z, x, y) with the fourth lane kept: one shuffle each.
-Lanes Yzx(Lanes v) {
-  return __builtin_shufflevector(v, v, 1, 2, 0, 3);
-}
-
-Lanes Zxy(Lanes v) {
-  return __builtin_shufflevector(v, v, 2, 0, 1, 3);
-}
-
-}  // namespace
-
 // The 15 axes in lanes of three: r(i, j) = a_i . b_j kept both as columns (lanes over i, one per j) and as
 // rows (lanes over j, one per i). An axis with a gap separates, whichever is tested first.
 bool BoxesOverlap(const PlacedShape& a, const PlacedShape& b) {

@@ -44,15 +44,6 @@ float Dot(Lanes a, Lanes b) {
   return Sum3(a * b);
 }
 
-// (y, z, x) and (z, x, y) with the fourth lane kept: one shuffle each.
-Lanes Yzx(Lanes v) {
-  return __builtin_shufflevector(v, v, 1, 2, 0, 3);
-}
-
-Lanes Zxy(Lanes v) {
-  return __builtin_shufflevector(v, v, 2, 0, 1, 3);
-}
-
 Lanes Cross(Lanes x, Lanes y) {
   return Yzx(x) * Zxy(y) - Yzx(y) * Zxy(x);
 }
@@ -60,12 +51,9 @@ Lanes Cross(Lanes x, Lanes y) {
 // The squared lengths of the three columns, each summed as glm::dot sums: worked out on the rows of the
 // turn-and-scale part, whose fourth lanes carry nothing.
 Lanes SquaredLengths(Lanes cx, Lanes cy, Lanes cz) {
-  const Lanes low = __builtin_shufflevector(cx, cy, 0, 4, 1, 5),
-              high = __builtin_shufflevector(cx, cy, 2, 6, 3, 7);
-  const Lanes rx = __builtin_shufflevector(low, cz, 0, 1, 4, 7);
-  const Lanes ry = __builtin_shufflevector(low, cz, 2, 3, 5, 7);
-  const Lanes rz = __builtin_shufflevector(high, cz, 0, 1, 6, 7);
-  return rx * rx + ry * ry + rz * rz;
+  Lanes r[3];
+  Transpose(cx, cy, cz, r);
+  return r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
 }
 
 // Paired as the matrix times a point pairs its terms.

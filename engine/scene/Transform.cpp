@@ -29,8 +29,7 @@ void Transform::VisitFields(FieldVisitor& v) {
   localRotation_ = glm::normalize(rotation);
   localScale_ = scale;
   basisStale_ = true;
-  stale_ = 0;
-  MarkDirty();
+  MarkChanged();
 }
 
 void Transform::MarkChanged() {

@@ -1,4 +1,5 @@
-#include "app/common/TrackSurvey.h"
+// object the player must steer for gets a TrackThing, a Gather here and a case in AutoplayDriver::Replan.
+#include "autoplay/TrackSurvey.h"
 
 #include <algorithm>
 #include <cmath>

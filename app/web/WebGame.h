@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "app/common/AutoPilot.h"
 #include "app/common/GameLoader.h"
 #include "app/web/SaveWatcher.h"
 #include "app/web/WebFramePacer.h"
+#include "autoplay/AutoPilot.h"
 #include "engine/services/Application.h"
 #include "gfx/SceneRenderer.h"
 

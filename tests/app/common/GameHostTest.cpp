@@ -160,6 +160,11 @@ struct ScreenshotCase {
   std::string error;  // empty: written
 };
 
+// ctest shows the case by its name.
+void PrintTo(const ScreenshotCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class GameHostScreenshotTest : public GameHostTest, public ::testing::WithParamInterface<ScreenshotCase> {};
 
 TEST_P(GameHostScreenshotTest, TakesThePictureBeforePresentingAndEnds) {

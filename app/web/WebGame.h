@@ -12,13 +12,9 @@
 #include "app/common/GameLoader.h"
 #include "app/web/SaveWatcher.h"
 #include "app/web/WebFramePacer.h"
+#include "app/web/WebOptions.h"
 #include "engine/services/Application.h"
 #include "gfx/SceneRenderer.h"
-
-struct WebOptions {
-  bool autoplay = false;
-  int level = 0;  // developer mode when above 0: starts on that level, keeps no progress
-};
 
 class WebGame {
  public:

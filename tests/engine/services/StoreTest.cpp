@@ -170,6 +170,7 @@ TEST_P(UnreadableStoreTest, IsReportedAndLeftAlone) {
   c.make(file);
   if (std::string(c.name) == "noPermission" && std::ifstream(file).is_open())
     GTEST_SKIP() << "this user reads files without read permission";
+  const fs::file_type before = fs::symlink_status(file).type();
   engine::LogCapture log;
   engine::Store store(folder);
   EXPECT_EQ(store.Get("CurrentMoney", -1), -1);
@@ -181,7 +182,7 @@ TEST_P(UnreadableStoreTest, IsReportedAndLeftAlone) {
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(log.Lines().size(), 1u) << Joined(log);
   EXPECT_FALSE(fs::exists(folder / "progress.json.damaged"));
-  EXPECT_FALSE(fs::is_regular_file(file) && c.reason != std::string("Permission denied"));
+  EXPECT_EQ(fs::symlink_status(file).type(), before);
   fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
   fs::remove_all(folder);
 }

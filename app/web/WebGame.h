@@ -11,12 +11,8 @@
 #include "app/common/GamePlatform.h"
 #include "app/web/SaveWatcher.h"
 #include "app/web/WebFramePacer.h"
+#include "app/web/WebOptions.h"
 #include "gfx/SceneRenderer.h"
-
-struct WebOptions {
-  bool autoplay = false;
-  int level = 0;  // developer mode when above 0: starts on that level, keeps no progress
-};
 
 class WebGame final : private GamePlatform {
  public:

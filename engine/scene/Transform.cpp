@@ -205,6 +205,8 @@ std::vector<Transform*>& Transform::SiblingList() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
   GameObject& object = gameObject();
+  // A destroyed object stays where it is, to be freed with its parent (or as a root) at the end of the frame.
+  if (object.destroyed_) return;
   Scene* scene = object.GetScene();
   Vec3 position = Position();
   Quat rotation = Rotation();
@@ -229,7 +231,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     MarkDirty();
   }
-  object.UpdateActivity();
+  if (!scene || !scene->GoesWithParent(&object)) object.UpdateActivity();
 }
 
 Transform* Transform::Find(std::string_view childName) const {

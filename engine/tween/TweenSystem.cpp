@@ -165,7 +165,7 @@ int64_t TweenSystem::Tick(TweenClock clock) const {
     return;
   }
   const float leftover = static_cast<float>(std::max(0.0, elapsed - r.duration));
-  ApplyTween(r, ends_[index], extras_[index], target, EaseAt(r.GetEase(), 1.0f));
+  ApplyTweenEnd(r, ends_[index], extras_[index], target);
   if (records_[index].state == TweenState::Running) Complete(index, leftover);
 }
 

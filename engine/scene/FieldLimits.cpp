@@ -1,18 +1,31 @@
 #include "engine/scene/FieldLimits.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 
-template <class T>
-std::string Text(T value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
+std::string Text(int32_t value) {
+  return std::to_string(value);
+}
+
+// The shortest text that reads back as the same float.
+std::string Text(float value) {
+  char buffer[64];
+  if (std::floor(value) == value && std::fabs(value) < 1e15f) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+    return buffer;
+  }
+  for (int digits = 1; digits < 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) return buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  return buffer;
 }
 
 }  // namespace

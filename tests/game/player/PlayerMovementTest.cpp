@@ -68,6 +68,27 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragTable,
                                          DragCase{1, 2.5f, {-135}, -0.25f, -0.625f},
                                          DragCase{1.5f, 2, {108, -54}, 0.15f, 0.3f}));
 
+// Two fingers moving together steer as one; once the first lifts, the other steers on its own.
+TEST(PlayerMovementTest, OnlyTheFirstFingerDownSteers) {
+  PlayerSettings settings;
+  settings.slideRatio = 1;
+  PlayerFixture f("first-finger", settings);
+  f.PressStart();
+  auto& ui = f.scene.System<engine::UISystem>();
+  ui.PointerDown(1, 200, 500);
+  ui.PointerDown(2, 300, 600);
+  f.Frame();
+  ui.PointerMove(2, 354, 600);
+  ui.PointerMove(1, 254, 500);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0.1f, 1e-5f) << "54 pixels of a 540 wide screen, once";
+  ui.PointerUp(1, 254, 500);
+  ui.PointerMove(2, 300, 600);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0, 1e-5f);
+  ui.PointerUp(2, 300, 600);
+}
+
 TEST(PlayerMovementTest, TheSpeedComesFromTheSettingsUnlessACustomValueIsGiven) {
   PlayerFixture f("move-speed", {.moveSpeed = 7});
   f.Movement().SetMoveSpeed(false, 5);

@@ -224,6 +224,17 @@ TEST_F(GameHostTest, ThePauseButtonStopsTheRunAndContinueLetsItGoOn) {
   EXPECT_GT(host.App().GetScene().FindObjectOfType<TouchManager>()->deltaX, steering + 0.5f);
 }
 
+TEST_F(GameHostTest, APauseScreenshotIsOfARunPausedBehindItsPanel) {
+  platform.captureError = "";
+  HostOptions options{.straight = true, .screenshot = {"shot.png", 2000, "pause"}};
+  Start(options);
+  while (!host.Screenshot() && host.Frames() < 2000) host.Frame(kFrame);
+  ASSERT_TRUE(host.Screenshot());
+  EXPECT_EQ(host.Screenshot()->error, "");
+  EXPECT_TRUE(Pause().Paused());
+  EXPECT_TRUE(Shows("CONTINUE"));
+}
+
 struct ShowingCase {
   const char* name;
   bool inRun;  // hidden during a run, or on the start screen

@@ -11,7 +11,7 @@
 #include "app/common/GamePlatform.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopPointer.h"
-#include "app/desktop/KeySteering.h"
+#include "app/common/KeySteering.h"
 #include "gfx/SceneRenderer.h"
 
 class DesktopWindow;

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {
-  PROFILES, SITE, findText, launchBrowser, openPage, readout, screenshot, serveSite, waitForGame, waitForState,
+  PROFILES, SITE, findText, launchBrowser, openPage, readout, screenshot, serveSite, setVisibility, waitForGame,
+  waitForState,
 } from './support.mjs';
 
 const SCREENS = join(SITE, '..', 'screens');
@@ -162,13 +163,9 @@ describe('a tab hidden during a run', () => {
     const {context, page, errors} = await startRun('phone');
     try {
       await page.waitForTimeout(1000);
-      const setVisibility = (state) => page.evaluate((value) => {
-        Object.defineProperty(document, 'visibilityState', {value, configurable: true});
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, state);
-      await setVisibility('hidden');
+      await setVisibility(page, 'hidden');
       await page.waitForTimeout(300);
-      await setVisibility('visible');
+      await setVisibility(page, 'visible');
       await page.waitForFunction(() => window.headstart.texts.some((item) => item.text === 'CONTINUE'));
       const paused = await readout(page);
       assert.equal(paused.paused, true);

@@ -109,6 +109,14 @@ export function waitForState(page, state, timeout = 60000) {
   return page.waitForFunction((wanted) => window.headstart.state === wanted, state, {timeout});
 }
 
+// Hides or shows the page as switching tabs or apps does.
+export function setVisibility(page, state) {
+  return page.evaluate((value) => {
+    Object.defineProperty(document, 'visibilityState', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
 export function readout(page) {
   return page.evaluate(() => ({...Object.fromEntries(Object.keys(window.headstart)
     .map((key) => [key, window.headstart[key]]))}));

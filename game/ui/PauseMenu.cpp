@@ -21,7 +21,8 @@ void PauseMenu::VisitFields(engine::FieldVisitor& v) {
 }
 
 void PauseMenu::OnCreate() {
-  if (engine::UIButton* button = _pauseButton.Get()) button->OnClick() += Callback(&PauseMenu::Pause);
+  if (engine::UIButton* button = _pauseButton.Get())
+    button->OnClick() += Callback(&PauseMenu::HandleOnPauseClick);
   if (engine::UIButton* button = _continueButton.Get()) button->OnClick() += Callback(&PauseMenu::Continue);
 }
 
@@ -32,7 +33,12 @@ void PauseMenu::Pause() {
   paused_ = true;
   Hold(true);
   if (::Panel* panel = _panel.Get()) panel->OpenPanel();
-  ui->Click();
+}
+
+// The click sounds after the pause has held the game's sounds, so it is heard; a pause on hiding is silent.
+void PauseMenu::HandleOnPauseClick() {
+  Pause();
+  if (UIManager* ui = UIManager::Default(); ui && paused_) ui->Click();
 }
 
 void PauseMenu::Continue() {

@@ -28,6 +28,7 @@ class PauseMenu : public engine::Component {
   void OnCreate() override;
 
  private:
+  void HandleOnPauseClick();
   void Hold(bool held);
 
   engine::Ref<::Panel> _panel;

@@ -256,9 +256,14 @@ TEST_P(GameHostShowingTest, ComingBackPausesARunAndNothingElse) {
     Frames(30);
   }
   const double time = engine::Time::SceneTime();
+  const size_t voices = engine::AudioSystem::Of(host.App().GetScene()).Recording()->Played().size();
   host.SetShown(false);
   host.SetShown(true);
   Frames(30);
+  if (inRun) {
+    EXPECT_EQ(engine::AudioSystem::Of(host.App().GetScene()).Recording()->Played().size(), voices)
+        << "a pause nobody tapped for made a sound";
+  }
   EXPECT_EQ(Pause().Paused(), inRun);
   EXPECT_EQ(PanelShown(), inRun);
   EXPECT_EQ(engine::Time::TimeScale(), inRun ? 0 : 1);

@@ -22,7 +22,9 @@ struct RunnerProbe : engine::Component {
   bool piece = false;
   bool root = false;
   void OnTriggerEntered(engine::Collider& other) override {
-    piece = piece || other.gameObject().GetComponent<PieceController>();
+    const auto* controller = other.gameObject().GetComponent<PieceController>();
+    const PieceOfBodyPart* slot = controller ? controller->PieceOfBodyPart() : nullptr;
+    piece = piece || (slot && slot->Activated());
     root = root || other.gameObject().GetComponent<PlayerBase>();
   }
 };

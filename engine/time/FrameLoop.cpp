@@ -24,7 +24,7 @@ constexpr float kMaxScaledFrame = 0.34f;
 // that everything moved per frame (the runner, tweens, barriers) moves between any two physics steps and a
 // contact never sees a pose older than the step before. Frames of a 50 Hz host or faster stay whole.
 int GameFrames(float scaled, float step) {
-  if (!(step > 0) || scaled <= step) return 1;
+  if (!(step > 0) || !(scaled > step)) return 1;
   return static_cast<int>(std::ceil(scaled / step - 1e-3f));
 }
 }  // namespace

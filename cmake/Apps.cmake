@@ -1,7 +1,7 @@
 # The game's entry points. Each appears once its folder has a main.cpp.
 
-# What every entry point shares: loading the game, the asset check, the autoplay driver, the play session.
-headstart_module(headstart_app FOLDERS app/common DEPS game engine)
+# What every entry point shares: loading the game, the asset check, the play session under autoplay.
+headstart_module(headstart_app FOLDERS app/common DEPS autoplay game engine)
 target_compile_definitions(headstart_app PRIVATE HEADSTART_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 
 # The headless runner is a desktop tool; the browser build has its own page and entry point.

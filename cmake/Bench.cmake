@@ -5,7 +5,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 set(bullet_benches contacts_bench)
-# The benchmarks that load and play the whole game.
+# The benchmarks that load the whole game (app/common) and play it under the autoplay driver.
 set(game_benches level_bench)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
@@ -17,6 +17,6 @@ foreach(source ${bench_sources})
     target_link_libraries(${name} PRIVATE PkgConfig::BULLET)
   endif()
   if(name IN_LIST game_benches)
-    target_link_libraries(${name} PRIVATE headstart_app)
+    target_link_libraries(${name} PRIVATE headstart_app autoplay)
   endif()
 endforeach()

@@ -28,6 +28,8 @@ void PlaySession::Run(RunReport& report) {
     pilot_.BeforeFrame(options_.frameTime);
     if (done_ || Stuck()) break;
     engine::FrameLoop::Run(scene, options_.frameTime);
+    // A won level changes the store without saving it, and a run can be killed at any moment after.
+    if (engine::Store& store = app_.GetStore(); store.Dirty()) store.Save();
     pilot_.AfterFrame();
     if (afterFrame_) afterFrame_();
   }

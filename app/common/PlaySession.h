@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/common/AutoPilot.h"
 #include "app/common/RunReport.h"
+#include "autoplay/AutoPilot.h"
 
 namespace engine {
 class Application;

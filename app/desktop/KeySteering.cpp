@@ -1,6 +1,6 @@
 #include "app/desktop/KeySteering.h"
 
-#include "app/common/TouchSteering.h"
+#include "autoplay/TouchSteering.h"
 #include "engine/ui/UISystem.h"
 
 namespace {

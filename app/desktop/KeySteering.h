@@ -3,7 +3,7 @@
 // in the middle, as a thumb does; steering is relative, so that changes nothing of where the player goes.
 #pragma once
 
-#include "app/common/Finger.h"
+#include "autoplay/Finger.h"
 
 namespace engine {
 class UISystem;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common/AutoPilot.h"
 #include "app/common/GameLoader.h"
+#include "autoplay/AutoPilot.h"
 #include "engine/scene/Cloner.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Application.h"

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/common/Finger.h"
 #include "app/common/GameLoader.h"
-#include "app/common/ScreenButton.h"
+#include "autoplay/Finger.h"
+#include "autoplay/ScreenButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/services/Application.h"

@@ -78,6 +78,15 @@ TEST(ShippedGame, ProgressAndMoneySurviveARestartOfTheRunner) {
   EXPECT_EQ(engine::Store(save).Get(LevelManager::PREFS_KEY_LEVEL_ID), 2);
 }
 
+TEST(ShippedGame, AWinIsOnDiskWhenTheRunnerIsKilledRightAfterNext) {
+  const SaveFolder folder("killed");
+  const auto run = PlayGame(folder.path, Autoplay(1), 1, false);
+  ASSERT_TRUE(run.complete) << run.text;
+  const engine::Store stored(folder.path);
+  EXPECT_EQ(stored.Get(LevelManager::PREFS_KEY_LEVEL_ID), 1);
+  EXPECT_EQ(stored.Get("CurrentMoney"), run.attempts.back().money);
+}
+
 // What the win screen's reward text says now.
 std::string ShownReward() {
   std::vector<engine::UIText*> texts;

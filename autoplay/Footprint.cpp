@@ -1,4 +1,4 @@
-#include "app/common/Footprint.h"
+#include "autoplay/Footprint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/common/PathSamples.h"
+#include "autoplay/PathSamples.h"
 
 #include <gtest/gtest.h>
 

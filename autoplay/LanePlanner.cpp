@@ -1,4 +1,4 @@
-#include "app/common/LanePlanner.h"
+#include "autoplay/LanePlanner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // track stands still while it is followed).
 #pragma once
 
-#include "app/common/TrackFrame.h"
+#include "autoplay/TrackFrame.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/MotionRecord.h"
+#include "autoplay/MotionRecord.h"
 
 #include <algorithm>
 

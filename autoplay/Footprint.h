@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/common/TrackFrame.h"
+#include "autoplay/TrackFrame.h"
 #include "engine/core/Lanes.h"
 #include "engine/physics/Shape.h"
 

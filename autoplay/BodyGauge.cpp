@@ -1,4 +1,4 @@
-#include "app/common/BodyGauge.h"
+#include "autoplay/BodyGauge.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"

@@ -1,9 +1,9 @@
-#include "app/common/AutoPilot.h"
+#include "autoplay/AutoPilot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/ScreenButton.h"
+#include "autoplay/ScreenButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplineFollower.h"

@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/common/Footprint.h"
-#include "app/common/MotionRecord.h"
-#include "app/common/PathSamples.h"
-#include "app/common/TrackFrame.h"
+#include "autoplay/Footprint.h"
+#include "autoplay/MotionRecord.h"
+#include "autoplay/PathSamples.h"
+#include "autoplay/TrackFrame.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 

@@ -1,9 +1,9 @@
-#include "app/common/PathSamples.h"
+#include "autoplay/PathSamples.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/TrackFrame.h"
+#include "autoplay/TrackFrame.h"
 #include "engine/spline/SplinePath.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "app/common/PathCursor.h"
+#include "autoplay/PathCursor.h"
 
 #include <algorithm>
 
-#include "app/common/TrackFrame.h"
+#include "autoplay/TrackFrame.h"
 #include "engine/spline/SplinePath.h"
 
 void PathCursor::Reset(engine::SplinePath* path) {

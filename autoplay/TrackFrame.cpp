@@ -1,4 +1,4 @@
-#include "app/common/TrackFrame.h"
+#include "autoplay/TrackFrame.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplinePath.h"

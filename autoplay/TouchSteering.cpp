@@ -1,4 +1,4 @@
-#include "app/common/TouchSteering.h"
+#include "autoplay/TouchSteering.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "app/common/AutoplayDriver.h"
-#include "app/common/Finger.h"
-#include "app/common/PathCursor.h"
-#include "app/common/TouchSteering.h"
+#include "autoplay/AutoplayDriver.h"
+#include "autoplay/Finger.h"
+#include "autoplay/PathCursor.h"
+#include "autoplay/TouchSteering.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/ScreenButton.h"
+#include "autoplay/ScreenButton.h"
 
 #include <vector>
 

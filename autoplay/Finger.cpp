@@ -1,4 +1,4 @@
-#include "app/common/Finger.h"
+#include "autoplay/Finger.h"
 
 #include "engine/ui/UISystem.h"
 

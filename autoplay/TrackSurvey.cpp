@@ -1,4 +1,12 @@
-#include "app/common/TrackSurvey.h"
+// The track objects the autoplay driver knows, each gathered in Survey as a kind of TrackThing:
+//   Obstacle           Obstacle   the body's pieces must miss its colliders
+//   Breakage           Gap        the core must not run onto it on the ground
+//   Part               Item       the pieces touch it for the pieces it adds
+//   JumpPlate          JumpPlate  the core touches it on the ground, to take off
+//   BarrierTransition  (any kind) the collider under it gets a long record, whose cycle foretells its motion
+// Nothing else on the track needs steering (BarrierActivator, Finish, FinishBrik, Multiplier). A new track
+// object the player must steer for gets a TrackThing, a Gather here and a case in AutoplayDriver::Replan.
+#include "autoplay/TrackSurvey.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,10 +13,10 @@
 
 #include <array>
 
-#include "app/common/BodyGauge.h"
-#include "app/common/LanePlanner.h"
-#include "app/common/PathCursor.h"
-#include "app/common/TrackSurvey.h"
+#include "autoplay/BodyGauge.h"
+#include "autoplay/LanePlanner.h"
+#include "autoplay/PathCursor.h"
+#include "autoplay/TrackSurvey.h"
 #include "engine/core/Ref.h"
 
 class PlayerBase;

@@ -1,12 +1,12 @@
 // The autoplay driver steering the small player of the shared fixture down a straight track, through real
 // drags on the touch area and real trigger contacts.
-#include "app/common/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/common/TouchSteering.h"
+#include "autoplay/TouchSteering.h"
 #include "game/track/BarrierMoveTransition.h"
 #include "game/track/BarrierRotateTransition.h"
 #include "game/track/BarrierSwingTransition.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/common/Finger.h"
+#include "autoplay/Finger.h"
 
 class TouchManager;
 namespace engine {

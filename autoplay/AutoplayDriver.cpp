@@ -1,4 +1,4 @@
-#include "app/common/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 #include <algorithm>
 #include <bit>

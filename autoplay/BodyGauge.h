@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "app/common/Footprint.h"
+#include "autoplay/Footprint.h"
 #include "engine/core/Ref.h"
 
 class PieceController;

@@ -114,9 +114,9 @@ inline bool RoutineScheduler::Due(WaitKind kind, const WaitEntry& entry) const {
     return true;
   switch (kind) {
     case WaitKind::ScaledSeconds:
-      return clock.time >= entry.until - 1e-5;
+      return clock.time >= entry.until - kTimedWaitSlack;
     case WaitKind::RealSeconds:
-      return clock.realTime >= entry.until - 1e-5;
+      return clock.realTime >= entry.until - kTimedWaitSlack;
     case WaitKind::Condition: {
       const Slot& slot = slots_[entry.slot];
       // The test may stop this very routine.

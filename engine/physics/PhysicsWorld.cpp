@@ -26,15 +26,15 @@ std::uint32_t NextGeneration(std::uint32_t g) {
 // out in lanes is checked and stored without taking its lanes apart.
 static_assert(sizeof(Aabb) == 24);
 
-bool Holds(const Aabb& fat, Lanes min, Lanes max) {
-  Lanes low, high;
+bool Holds(const Aabb& fat, Float4 min, Float4 max) {
+  Float4 low, high;
   std::memcpy(&low, &fat, sizeof low);
   std::memcpy(&high, reinterpret_cast<const char*>(&fat) + 8, sizeof high);
-  const auto inside = (low <= min) & (max <= __builtin_shufflevector(high, high, 1, 2, 3, 3));
-  return !AnyOfThree((LaneBits)~inside);
+  const auto inside = (low <= min) & (max <= Shuffle<1, 2, 3, 3>(high));
+  return !AnyOfThree(AsBits(~inside));
 }
 
-void Store(Aabb& box, Lanes min, Lanes max) {
+void Store(Aabb& box, Float4 min, Float4 max) {
   // The fourth lane of `min` lands on max.x, written next.
   std::memcpy(reinterpret_cast<char*>(&box), &min, sizeof min);
   std::memcpy(reinterpret_cast<char*>(&box) + 12, &max, 12);
@@ -55,15 +55,15 @@ PhysicsWorld::ColliderSlot& PhysicsWorld::collider(ColliderId id) {
 
 const PlacedShape& PhysicsWorld::Placed(ColliderId id) const {
   static const PlacedShape kNone;
-  return Exists(id) ? Fresh(static_cast<int>(id.slot)).placed : kNone;
+  return Exists(id) ? CurrentPlacement(static_cast<int>(id.slot)).placed : kNone;
 }
 
-const PhysicsWorld::Placement& PhysicsWorld::Fresh(int slot) const {
-  if (placements_[slot].stale) PlaceNow(slot);
+const PhysicsWorld::Placement& PhysicsWorld::CurrentPlacement(int slot) const {
+  if (placements_[slot].stale) PlaceShape(slot);
   return placements_[slot];
 }
 
-void PhysicsWorld::PlaceNow(int slot) const {
+void PhysicsWorld::PlaceShape(int slot) const {
   Placement& p = placements_[slot];
   p.placed = Place(colliders_[slot].shape, colliders_[slot].pose);
   p.bounds = p.placed.Bounds();
@@ -87,11 +87,11 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   c = ColliderSlot{};
   c.generation = generation;
   c.shape = shape;
-  c.lanes = BoxLanes::Of(shape);
+  c.boundable = BoundableBox::Of(shape);
   c.pose = pose;
   c.user = user;
   c.alive = true;
-  PlaceNow(slot);
+  PlaceShape(slot);
   Filter& f = filters_[slot];
   const Filter kept = f;
   f = Filter{};
@@ -100,7 +100,7 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
   f.serial = nextSerial_++;
   f.box = placements_[slot].bounds;
   f.fat = f.box.Grown(DynamicTree::kMargin);
-  Home(slot);
+  AddToBroadphase(slot);
   SetTriggerProxy(slot, isTrigger);
   Queue(slot);
   return IdOf(slot);
@@ -112,8 +112,8 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   contacts_.DestroyAllOf(slot);
   Detach(slot);
   SetTriggerProxy(slot, false);
-  Unhome(slot);
-  filters_[slot].limb = false;
+  RemoveFromBroadphase(slot);
+  filters_[slot].kinematicSolid = false;
   colliders_[slot].alive = false;
   colliders_[slot].user = nullptr;
   freeColliders_.push_back(slot);
@@ -124,51 +124,45 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
 void PhysicsWorld::Queue(int slot) {
   MarkChanged(slot);
   filters_[slot].requeued = true;
-  if (filters_[slot].limb != IsLimb(filters_[slot])) Rehome(slot);
+  if (filters_[slot].kinematicSolid != IsKinematicSolid(filters_[slot])) SwitchBroadphase(slot);
   if (filters_[slot].queued) return;
   filters_[slot].queued = true;
   moved_.push_back(slot);
 }
 
-// The list grows out of line, so that a limb's move needs no frame of its own.
 void PhysicsWorld::MarkChanged(int slot) {
   if (filters_[slot].changed) return;
   filters_[slot].changed = true;
-  if (changed_.size() == changed_.capacity()) return GrowChanged(slot);
   changed_.push_back(slot);
 }
 
-void PhysicsWorld::GrowChanged(int slot) {
-  changed_.push_back(slot);
-}
-
-// A collider keeps its fattened box as it moves between the big tree and the list of limbs; outside that
-// list its box is its bounds, also when it becomes a limb.
-void PhysicsWorld::Rehome(int slot) {
+// A collider keeps its fattened box as it moves between the big tree and the list of kinematic solids;
+// outside that list its box is its bounds, also when it becomes a kinematic solid.
+void PhysicsWorld::SwitchBroadphase(int slot) {
   Filter& f = filters_[slot];
-  Firm(slot);
-  Unhome(slot);
-  f.limb = !f.limb;
-  if (!f.limb) {
-    PlaceNow(slot);
+  TightenBox(slot);
+  RemoveFromBroadphase(slot);
+  f.kinematicSolid = !f.kinematicSolid;
+  if (!f.kinematicSolid) {
+    PlaceShape(slot);
     f.box = placements_[slot].bounds;
   }
-  Home(slot);
+  AddToBroadphase(slot);
 }
 
-void PhysicsWorld::Home(int slot) {
+void PhysicsWorld::AddToBroadphase(int slot) {
   Filter& f = filters_[slot];
-  if (f.limb) {
-    limbs_.push_back(slot);
+  if (f.kinematicSolid) {
+    kinematicSolids_.push_back(slot);
   } else {
     f.proxy = tree_.Adopt(f.fat, slot);
   }
 }
 
-void PhysicsWorld::Unhome(int slot) {
+void PhysicsWorld::RemoveFromBroadphase(int slot) {
   Filter& f = filters_[slot];
-  if (f.limb) {
-    limbs_.erase(std::find(limbs_.begin(), limbs_.end(), slot));
+  if (f.kinematicSolid) {
+    kinematicSolids_.erase(std::find(kinematicSolids_.begin(), kinematicSolids_.end(), slot));
   } else {
     tree_.Destroy(f.proxy);
     f.proxy = -1;
@@ -176,13 +170,13 @@ void PhysicsWorld::Unhome(int slot) {
 }
 
 // A box's move that stays inside its fattened box (most do) makes no call, so that it needs no frame, and
-// leaves its placement until a pair needs it. Outside the list of limbs the box it takes then is loose:
-// it is made exact before it is taken for where the box stood.
-void PhysicsWorld::Replace(int slot, const Mat4& pose) {
+// leaves its placement until a pair needs it. Outside the list of kinematic solids the box it takes then is
+// loose: it is made exact before it is taken for where the box stood.
+void PhysicsWorld::MoveCollider(int slot, const Mat4& pose) {
   ColliderSlot& c = colliders_[slot];
   Filter& f = filters_[slot];
-  Lanes min, max;
-  const bool bounded = EnclosingBox(c.lanes, pose, min, max);
+  Float4 min, max;
+  const bool bounded = EnclosingBox(c.boundable, pose, min, max);
   if (bounded && Holds(f.fat, min, max)) {
     c.pose = pose;
     placements_[slot].stale = true;
@@ -190,45 +184,45 @@ void PhysicsWorld::Replace(int slot, const Mat4& pose) {
     Store(f.box, min, max);
     return MarkChanged(slot);
   }
-  if (!bounded || !f.limb) return Reposition(slot, pose);
+  if (!bounded || !f.kinematicSolid) return MoveAndPlace(slot, pose);
   c.pose = pose;
-  Refit(slot, min, max);
+  RefitFattened(slot, min, max);
 }
 
-void PhysicsWorld::Refit(int slot, Lanes min, Lanes max) {
+void PhysicsWorld::RefitFattened(int slot, Float4 min, Float4 max) {
   placements_[slot].stale = true;
   MarkChanged(slot);
   Aabb box;
   Store(box, min, max);
-  Refit(slot, box, filters_[slot].box);
+  RefitFattened(slot, box, filters_[slot].box);
 }
 
-void PhysicsWorld::Firm(int slot) {
+void PhysicsWorld::TightenBox(int slot) {
   Filter& f = filters_[slot];
-  if (f.loose && !f.limb) f.box = Fresh(slot).bounds;
+  if (f.loose && !f.kinematicSolid) f.box = CurrentPlacement(slot).bounds;
   f.loose = false;
 }
 
-void PhysicsWorld::Reposition(int slot, const Mat4& pose) {
-  Firm(slot);
+void PhysicsWorld::MoveAndPlace(int slot, const Mat4& pose) {
+  TightenBox(slot);
   colliders_[slot].pose = pose;
   Filter& f = filters_[slot];
   const Aabb before = f.box;
-  PlaceNow(slot);
+  PlaceShape(slot);
   const Aabb& box = placements_[slot].bounds;
   MarkChanged(slot);
   if (f.fat.Contains(box)) {
     f.box = box;
     return;
   }
-  Refit(slot, box, before);
+  RefitFattened(slot, box, before);
 }
 
-void PhysicsWorld::Refit(int slot, const Aabb& box, Aabb before) {
+void PhysicsWorld::RefitFattened(int slot, const Aabb& box, Aabb before) {
   Filter& f = filters_[slot];
   const Vec3 displacement = box.Centre() - before.Centre();
   f.box = box;
-  if (f.limb) {
+  if (f.kinematicSolid) {
     bool grew = false;
     f.fat = DynamicTree::Refattened(f.fat, f.box, displacement, grew);
   } else {
@@ -242,19 +236,15 @@ void PhysicsWorld::Refit(int slot, const Aabb& box, Aabb before) {
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
   if (!Exists(id)) return;
-  Firm(static_cast<int>(id.slot));
+  TightenBox(static_cast<int>(id.slot));
   collider(id).shape = shape;
-  collider(id).lanes = BoxLanes::Of(shape);
-  Replace(static_cast<int>(id.slot), collider(id).pose);
+  collider(id).boundable = BoundableBox::Of(shape);
+  MoveCollider(static_cast<int>(id.slot), collider(id).pose);
 }
 
 void PhysicsWorld::SetPose(ColliderId id, const Mat4& pose) {
-  if (Exists(id)) SetLivePose(id, pose);
-}
-
-void PhysicsWorld::SetLivePose(ColliderId id, const Mat4& pose) {
-  if (collider(id).pose == pose) return;
-  Replace(static_cast<int>(id.slot), pose);
+  if (!Exists(id) || collider(id).pose == pose) return;
+  MoveCollider(static_cast<int>(id.slot), pose);
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {
@@ -311,7 +301,8 @@ void PhysicsWorld::Attach(ColliderId id, BodyId bodyId) {
 
 bool PhysicsWorld::Touching(ColliderId a, ColliderId b) const {
   return Exists(a) && Exists(b) &&
-         Overlaps(Fresh(static_cast<int>(a.slot)).placed, Fresh(static_cast<int>(b.slot)).placed);
+         Overlaps(CurrentPlacement(static_cast<int>(a.slot)).placed,
+                  CurrentPlacement(static_cast<int>(b.slot)).placed);
 }
 
 PairKind PhysicsWorld::Classify(int a, int b) const {
@@ -379,30 +370,25 @@ Mat4 PhysicsWorld::BodyMatrix(const BodySlot& b) const {
 
 void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders) {
   if (!Exists(id)) return;
-  if (!carryColliders) return SetLiveBodyPose(id, position, rotation);
   BodySlot& b = body(id);
   rotation = glm::normalize(rotation);
   if (b.position == position && b.rotation == rotation) return;
-  Carry(b, position, rotation);
+  if (carryColliders) {
+    MoveWithColliders(b, position, rotation);
+  } else {
+    b.position = position;
+    b.rotation = rotation;
+  }
   Wake(b);
 }
 
-void PhysicsWorld::SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation) {
-  BodySlot& b = body(id);
-  rotation = glm::normalize(rotation);
-  if (b.position == position && b.rotation == rotation) return;
-  b.position = position;
-  b.rotation = rotation;
-  Wake(b);
-}
-
-void PhysicsWorld::Carry(BodySlot& b, Vec3 position, Quat rotation) {
+void PhysicsWorld::MoveWithColliders(BodySlot& b, Vec3 position, Quat rotation) {
   const Mat4 undo = RigidInverse(BodyMatrix(b));
   b.position = position;
   b.rotation = rotation;
   const Mat4 move = BodyMatrix(b) * undo;
   for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
-    Replace(slot, move * colliders_[slot].pose);
+    MoveCollider(slot, move * colliders_[slot].pose);
   }
 }
 
@@ -495,22 +481,23 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::FindNewPairs() {
   stats_.proxiesMoved += static_cast<int>(moved_.size());
-  movedLimbs_.clear();
+  movedKinematicSolids_.clear();
   for (const int slot : moved_) {
     if (!colliders_[slot].alive) continue;
-    if (filters_[slot].limb) {
-      movedLimbs_.push_back(slot);
+    if (filters_[slot].kinematicSolid) {
+      movedKinematicSolids_.push_back(slot);
     } else {
       PairAnew(slot);
     }
   }
-  PairMovedLimbs();
+  PairMovedKinematicSolids();
   for (const int slot : moved_) filters_[slot].queued = false;
   moved_.clear();
 }
 
 // The order of the new pairs matters only among solid ones (the order of a body's contact points), and
-// limbs make none (they pair with triggers alone, in PairMovedLimbs). Only a trigger pairs with a limb.
+// kinematic solids make none (they pair with triggers alone, in PairMovedKinematicSolids). Only a trigger
+// pairs with a kinematic solid.
 void PhysicsWorld::PairAnew(int slot) {
   const Filter& f = filters_[slot];
   auto pairIn = [&](const DynamicTree& tree) {
@@ -521,26 +508,26 @@ void PhysicsWorld::PairAnew(int slot) {
   };
   pairIn(tree_);
   if (!f.trigger) return;
-  for (const int limb : limbs_) {
-    if (filters_[limb].fat.Overlaps(f.fat)) PairWith(slot, limb);
+  for (const int solid : kinematicSolids_) {
+    if (filters_[solid].fat.Overlaps(f.fat)) PairWith(slot, solid);
   }
 }
 
-// The limbs that moved in a step are mostly those of one running rig: the triggers near all of them are
-// found with one walk of the tree, and each limb is paired with those its own fattened box meets.
-void PhysicsWorld::PairMovedLimbs() {
-  if (movedLimbs_.empty()) return;
+// The kinematic solids that moved in a step are mostly those of one running rig: the triggers near all of
+// them are found with one walk of the tree, and each is paired with those its own fattened box meets.
+void PhysicsWorld::PairMovedKinematicSolids() {
+  if (movedKinematicSolids_.empty()) return;
   if (!triggerTreeBuilt_) BuildTriggerTree();
-  Aabb reach = filters_[movedLimbs_[0]].fat;
-  for (const int limb : movedLimbs_) reach = Aabb::Union(reach, filters_[limb].fat);
+  Aabb reach = filters_[movedKinematicSolids_[0]].fat;
+  for (const int solid : movedKinematicSolids_) reach = Aabb::Union(reach, filters_[solid].fat);
   nearTriggers_.clear();
   triggerTree_.Query(reach, [&](int proxy) {
     nearTriggers_.push_back(triggerTree_.User(proxy));
     return true;
   });
-  for (const int limb : movedLimbs_) {
+  for (const int solid : movedKinematicSolids_) {
     for (const int trigger : nearTriggers_) {
-      if (filters_[trigger].fat.Overlaps(filters_[limb].fat)) PairWith(limb, trigger);
+      if (filters_[trigger].fat.Overlaps(filters_[solid].fat)) PairWith(solid, trigger);
     }
   }
 }
@@ -563,15 +550,15 @@ void PhysicsWorld::BuildTriggerTree() {
   }
 }
 
-// A limb's box holds its shape, so a limb beyond one of a placed box's faces needs no placement of its own.
+// A waiting box holds its shape, so one beyond one of a placed box's faces needs no placement of its own.
 [[gnu::always_inline]] inline bool PhysicsWorld::Touches(int a, int b) {
   const bool waitingA = placements_[a].stale;
   if (waitingA != placements_[b].stale) {
     const int waiting = waitingA ? a : b;
     if (ApartByFace(placements_[waitingA ? b : a].placed, filters_[waiting].box)) return false;
   }
-  const Placement& pa = Fresh(a);
-  const Placement& pb = Fresh(b);
+  const Placement& pa = CurrentPlacement(a);
+  const Placement& pb = CurrentPlacement(b);
   if (!pa.bounds.Overlaps(pb.bounds)) return false;
   ++stats_.shapeTests;
   return Overlaps(pa.placed, pb.placed);
@@ -646,8 +633,8 @@ void PhysicsWorld::GatherPoints(const BodySlot& b, float margin, bool anyWillDo)
     if (filters_[slot].trigger) continue;
     for (int contact = contacts_.First(slot); contact != -1; contact = contacts_.Next(contact, slot)) {
       if (contacts_[contact].kind != PairKind::Solid) continue;
-      const Placement& mine = Fresh(slot);
-      const Placement& fixed = Fresh(contacts_[contact].Other(slot));
+      const Placement& mine = CurrentPlacement(slot);
+      const Placement& fixed = CurrentPlacement(contacts_[contact].Other(slot));
       if (MayTouch(mine.bounds, fixed.bounds, margin))
         AddContactPoints(mine.placed, fixed.placed, margin, points_);
       if (anyWillDo && !points_.empty()) return;
@@ -707,7 +694,7 @@ void PhysicsWorld::StepBody(BodySlot& b, float dt) {
   b.position = motion.centre - glm::mat3_cast(b.rotation) * b.mass.centre;
   const Mat4 pose = BodyMatrix(b);
   for (int slot = b.firstCollider; slot != -1; slot = colliders_[slot].nextInBody) {
-    Replace(slot, pose * colliders_[slot].bodyLocal);
+    MoveCollider(slot, pose * colliders_[slot].bodyLocal);
   }
   Settle(b, dt);
 }

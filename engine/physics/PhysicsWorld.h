@@ -2,20 +2,20 @@
 //
 // A step, in order:
 //   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. The
-//      colliders that can pair with triggers alone (the solid pieces of a kinematic body, such as a running
-//      player's limbs, "limbs" here) are kept apart in a plain list, which a moved trigger walks box by box,
-//      and they query a second tree that holds only the triggers, with the same fattened boxes; it is made
-//      when the first of them asks. The limbs move every step, so they leave the big tree alone, and a limb
-//      that leaves its fattened box only gets a new one: a handful of them costs less to walk than to keep
-//      sorted in a tree.
+//      colliders that can pair with triggers alone (the solid colliders of a kinematic body, such as a
+//      running player's arms and legs: "kinematic solids") are kept apart in a plain list, which a moved
+//      trigger walks box by box, and they query a second tree that holds only the triggers, with the same
+//      fattened boxes; it is made when the first of them asks. Kinematic solids move every step, so they
+//      leave the big tree alone, and one that leaves its fattened box only gets a new one: a handful of them
+//      costs less to walk than to keep sorted in a tree.
 //   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
 //      it touches, is moved (semi-implicit Euler) and carries its colliders along.
 //   3. New pairs again, for the colliders the bodies moved.
 //   4. Contacts: only the pairs of colliders that moved or changed since the last step are looked at (the
 //      others stand as they were, and so does their result). Pairs whose fattened boxes parted are dropped;
 //      trigger pairs get the exact overlap test, and a pair that starts to overlap records an enter event.
-//      A moved limb box is bounded for the trees straight from its matrix, and placed exactly only when
-//      a pair needs its shape: most limbs have no trigger near most of the time. Any other box moved
+//      A moved kinematic solid box is bounded for the trees straight from its matrix, and placed exactly
+//      only when a pair needs its shape: most have no trigger near most of the time. Any other box moved
 //      inside its fattened box is bounded so too, its exact bounds worked out only once it leaves.
 //      Events are sorted by the two colliders' creation order, so the same scene always reports in the same
 //      order.
@@ -74,16 +74,15 @@ class PhysicsWorld {
   }
   void SetShape(ColliderId id, const Shape& shape);
   void SetPose(ColliderId id, const Mat4& pose);
-  // SetPose for a collider the caller knows to exist, as the physics system knows its own: the colliders
-  // of an animated rig are placed in every step.
-  void SetLivePose(ColliderId id, const Mat4& pose);
   void SetTrigger(ColliderId id, bool isTrigger);
   // Attaches the collider to a body (none detaches it); the body then moves it.
   void Attach(ColliderId id, BodyId body);
   const Shape& GetShape(ColliderId id) const { return collider(id).shape; }
   const Mat4& Pose(ColliderId id) const { return collider(id).pose; }
   const PlacedShape& Placed(ColliderId id) const;
-  Aabb Bounds(ColliderId id) const { return Exists(id) ? Fresh(static_cast<int>(id.slot)).bounds : Aabb{}; }
+  Aabb Bounds(ColliderId id) const {
+    return Exists(id) ? CurrentPlacement(static_cast<int>(id.slot)).bounds : Aabb{};
+  }
   bool IsTrigger(ColliderId id) const { return Exists(id) && filters_[id.slot].trigger; }
   BodyId AttachedBody(ColliderId id) const { return collider(id).body; }
   void* User(ColliderId id) const { return collider(id).user; }
@@ -94,11 +93,9 @@ class PhysicsWorld {
   // Its colliders stay, unattached.
   void DestroyBody(BodyId id);
   bool Exists(BodyId id) const;
-  // Moves the body, and its colliders with it unless the caller places them itself.
+  // Moves the body, and its colliders with it unless the caller places them itself (the physics system
+  // places its own from their transforms).
   void SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders = true);
-  // SetBodyPose without carrying the colliders, for a body the caller knows to exist, as the physics system
-  // knows its own: its kinematic bodies are moved in every step.
-  void SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation);
   Vec3 BodyPosition(BodyId id) const { return body(id).position; }
   Quat BodyRotation(BodyId id) const { return body(id).rotation; }
   const BodySettings& Settings(BodyId id) const { return body(id).settings; }
@@ -117,14 +114,14 @@ class PhysicsWorld {
   const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
   const StepStats& Stats() const { return stats_; }
   ContactMaterial& Material() { return material_; }
-  int ColliderCount() const { return tree_.ProxyCount() + static_cast<int>(limbs_.size()); }
+  int ColliderCount() const { return tree_.ProxyCount() + static_cast<int>(kinematicSolids_.size()); }
 
  private:
   // A collider is kept in three arrays by slot: what pairing reads for every candidate pair, where its shape
   // stands, and the rest.
   struct ColliderSlot {
     Shape shape;
-    BoxLanes lanes;  // the shape as a limb's bounding reads it
+    BoundableBox boundable;  // the shape as the enclosing box reads it
     Mat4 pose{1};
     Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
     void* user = nullptr;
@@ -135,22 +132,30 @@ class PhysicsWorld {
   };
   struct Filter {
     std::uint32_t serial = 0;
-    int proxy = -1;         // in the big tree, unless a limb
+    int proxy = -1;         // in the big tree, unless a kinematic solid
     int triggerProxy = -1;  // in the tree of triggers, while it is one
     int body = -1;          // slot of the body, -1 for none
     bool trigger = false;
-    bool dynamic = false;   // on a body that is not kinematic
-    bool queued = false;    // in the list of colliders to pair anew
-    bool changed = false;   // in the list of colliders whose contacts need a look
-    bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
-    bool limb = false;      // in the list of limbs instead of the big tree
-    bool loose = false;     // `box` only holds the bounds (a limb's box is taken as it is anyway)
-    // What the trees know: the bounds of the placed shape (for a limb, or a box moved inside its fattened
-    // box, a box that holds them) and the fattened box its proxies have (a limb's own, as it has no proxy).
+    bool dynamic = false;         // on a body that is not kinematic
+    bool queued = false;          // in the list of colliders to pair anew
+    bool changed = false;         // in the list of colliders whose contacts need a look
+    bool requeued = false;        // queued since then: its fattened box or how it pairs may differ
+    bool kinematicSolid = false;  // in the list of kinematic solids instead of the big tree
+    bool loose = false;           // `box` holds the bounds but may be larger than they are
+    // What the trees know: the bounds of the placed shape (for a kinematic solid, or a box moved inside its
+    // fattened box, a box that holds them) and the fattened box its proxies have (a kinematic solid's own,
+    // as it has no proxy).
     Aabb box;
     Aabb fat;
   };
-  // The placed shape and its bounds stand for the current pose unless `stale`.
+  // Where a collider's shape stands. The rules of its states:
+  // - `stale`: the pose moved since `placed` and `bounds` were worked out; CurrentPlacement works them out
+  //   again when a pair or a caller needs them. A move that stays inside the fattened box leaves it stale.
+  // - `Filter::loose`: `Filter::box` is the enclosing box from the matrix (EnclosingBox.h), which holds the
+  //   bounds but is larger. A kinematic solid's box is taken as it is; any other box is tightened to the
+  //   exact bounds (TightenBox) before it is taken for where the box stood: when it leaves its fattened box,
+  //   changes shape or moves between the tree and the list.
+  // - A box that leaves its fattened box gets a new one (RefitFattened) and is queued to pair anew.
   struct Placement {
     PlacedShape placed;
     Aabb bounds;
@@ -176,33 +181,32 @@ class PhysicsWorld {
   BodySlot& body(BodyId id);
   ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
   Mat4 BodyMatrix(const BodySlot& b) const;
-  // Moves the body to the pose with its colliders; out of line, as a kinematic body is moved in every
-  // step without them.
-  [[gnu::noinline]] void Carry(BodySlot& b, Vec3 position, Quat rotation);
+  // Moves the body to the pose with its colliders.
+  void MoveWithColliders(BodySlot& b, Vec3 position, Quat rotation);
 
-  static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
+  static bool IsKinematicSolid(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
   // The placement brought up to the collider's pose.
-  const Placement& Fresh(int slot) const;
-  void PlaceNow(int slot) const;
-  void Rehome(int slot);
-  // Puts the collider in the big tree or the list of limbs, as `limb` says, with the fattened box it has;
-  // Unhome takes it out again.
-  void Home(int slot);
-  void Unhome(int slot);
+  const Placement& CurrentPlacement(int slot) const;
+  void PlaceShape(int slot) const;
+  // Moves the collider between the big tree and the list of kinematic solids.
+  void SwitchBroadphase(int slot);
+  // Puts the collider in the big tree or the list of kinematic solids, as `kinematicSolid` says, with the
+  // fattened box it has; RemoveFromBroadphase takes it out again.
+  void AddToBroadphase(int slot);
+  void RemoveFromBroadphase(int slot);
 
   void Queue(int slot);
   void MarkChanged(int slot);
-  [[gnu::noinline]] void GrowChanged(int slot);
-  void Replace(int slot, const Mat4& pose);
-  // The part of Replace that places the shape exactly: kept out of line, as most moves need no placement.
-  [[gnu::noinline]] void Reposition(int slot, const Mat4& pose);
-  // Makes a loose box outside the list of limbs the bounds of the shape where it stands.
-  void Firm(int slot);
-  // The part of Replace for a box that left its fattened box (`before` is where it stood): kept out of
-  // line, as most moves stay inside.
-  [[gnu::noinline]] void Refit(int slot, const Aabb& box, Aabb before);
-  // The same for a limb's box in lanes.
-  [[gnu::noinline]] void Refit(int slot, Lanes min, Lanes max);
+  // Every move of a collider's pose comes here.
+  void MoveCollider(int slot, const Mat4& pose);
+  // The part of MoveCollider that places the shape exactly.
+  void MoveAndPlace(int slot, const Mat4& pose);
+  // Makes a loose box outside the list of kinematic solids the bounds of the shape where it stands.
+  void TightenBox(int slot);
+  // The part of MoveCollider for a box that left its fattened box (`before` is where it stood).
+  void RefitFattened(int slot, const Aabb& box, Aabb before);
+  // The same for a kinematic solid's enclosing box.
+  void RefitFattened(int slot, Float4 min, Float4 max);
   void RefilterBodyColliders(const BodySlot& b);
   void Detach(int slot);
   void Wake(BodySlot& b);
@@ -211,7 +215,7 @@ class PhysicsWorld {
   void FindNewPairs();
   void PairAnew(int slot);
   void PairWith(int slot, int other);
-  void PairMovedLimbs();
+  void PairMovedKinematicSolids();
   void SetTriggerProxy(int slot, bool isTrigger);
   void BuildTriggerTree();
   void UpdateContacts();
@@ -237,8 +241,8 @@ class PhysicsWorld {
   std::vector<TriggerEvent> events_;
   std::vector<ContactPoint> points_;
   DynamicTree tree_;
-  std::vector<int> limbs_;  // by slot, in the order they became limbs
-  std::vector<int> movedLimbs_;
+  std::vector<int> kinematicSolids_;  // by slot, in the order they became kinematic solids
+  std::vector<int> movedKinematicSolids_;
   std::vector<int> nearTriggers_;
   DynamicTree triggerTree_;
   bool triggerTreeBuilt_ = false;

@@ -29,8 +29,7 @@ PhysicsWorldState::BodySlot& PhysicsWorldState::body(BodyId id) {
 }
 
 bool PhysicsWorldState::Exists(BodyId id) const {
-  return id && id.slot < bodies_.size() && bodies_[id.slot].alive &&
-         bodies_[id.slot].generation == id.generation;
+  return id && bodies_.Live(id.slot, id.generation);
 }
 
 Mat4 PhysicsWorldState::BodyMatrix(const BodySlot& b) const {

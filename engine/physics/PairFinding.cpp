@@ -11,7 +11,7 @@ void PhysicsWorldState::FindNewPairs() {
   stats_.proxiesMoved += static_cast<int>(moved_.size());
   movedKinematicSolids_.clear();
   for (const int slot : moved_) {
-    if (!colliders_[slot].alive) continue;
+    if (!colliders_.Used(slot)) continue;
     if (filters_[slot].kinematicSolid) {
       movedKinematicSolids_.push_back(slot);
     } else {
@@ -73,8 +73,8 @@ void PhysicsWorldState::PairWith(int slot, int other) {
 // Built when the first collider asks for it, so that a world of triggers alone keeps one tree.
 void PhysicsWorldState::BuildTriggerTree() {
   triggerTreeBuilt_ = true;
-  for (int slot = 0; slot < static_cast<int>(colliders_.size()); ++slot) {
-    if (colliders_[slot].alive && filters_[slot].trigger) SetTriggerProxy(slot, true);
+  for (int slot = 0; slot < static_cast<int>(colliders_.Size()); ++slot) {
+    if (colliders_.Used(slot) && filters_[slot].trigger) SetTriggerProxy(slot, true);
   }
 }
 

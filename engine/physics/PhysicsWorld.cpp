@@ -6,40 +6,25 @@
 
 namespace engine {
 
-namespace {
-
-std::uint32_t NextGeneration(std::uint32_t g) {
-  return g + 1 == 0 ? 1 : g + 1;
-}
-
-}  // namespace
-
 const PlacedShape& PhysicsWorld::Placed(ColliderId id) const {
   static const PlacedShape kNone;
   return Exists(id) ? CurrentPlacement(static_cast<int>(id.slot)).placed : kNone;
 }
 
 ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger, void* user) {
-  int slot;
-  if (freeColliders_.empty()) {
-    colliders_.emplace_back();
+  bool grew = false;
+  const int slot = static_cast<int>(colliders_.Add(&grew));
+  if (grew) {
     filters_.emplace_back();
     placements_.emplace_back();
-    slot = static_cast<int>(colliders_.size()) - 1;
     contacts_.Reserve(slot + 1);
-  } else {
-    slot = freeColliders_.back();
-    freeColliders_.pop_back();
   }
   ColliderSlot& c = colliders_[slot];
-  const std::uint32_t generation = NextGeneration(c.generation);
   c = ColliderSlot{};
-  c.generation = generation;
   c.shape = shape;
   c.boundable = BoundableBox::Of(shape);
   c.pose = pose;
   c.user = user;
-  c.alive = true;
   PlaceShape(slot);
   Filter& f = filters_[slot];
   const Filter kept = f;
@@ -63,9 +48,8 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   SetTriggerProxy(slot, false);
   RemoveFromBroadphase(slot);
   filters_[slot].kinematicSolid = false;
-  colliders_[slot].alive = false;
   colliders_[slot].user = nullptr;
-  freeColliders_.push_back(slot);
+  colliders_.Remove(slot);
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
@@ -111,23 +95,13 @@ bool PhysicsWorld::Touching(ColliderId a, ColliderId b) const {
 }
 
 BodyId PhysicsWorld::CreateBody(Vec3 position, Quat rotation, const BodySettings& settings) {
-  int slot;
-  if (freeBodies_.empty()) {
-    bodies_.emplace_back();
-    slot = static_cast<int>(bodies_.size()) - 1;
-  } else {
-    slot = freeBodies_.back();
-    freeBodies_.pop_back();
-  }
+  const std::uint32_t slot = bodies_.Add();
   BodySlot& b = bodies_[slot];
-  const std::uint32_t generation = NextGeneration(b.generation);
   b = BodySlot{};
-  b.generation = generation;
   b.position = position;
   b.rotation = glm::normalize(rotation);
   b.settings = settings;
-  b.alive = true;
-  return {static_cast<std::uint32_t>(slot), generation};
+  return {slot, bodies_.Generation(slot)};
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {
@@ -138,8 +112,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     Detach(slot);
     Queue(slot);
   }
-  b.alive = false;
-  freeBodies_.push_back(static_cast<int>(id.slot));
+  bodies_.Remove(id.slot);
 }
 
 void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders) {
@@ -202,8 +175,8 @@ void PhysicsWorld::Step(float dt) {
   events_.clear();
   FindNewPairs();
   if (dt > 0) {
-    for (BodySlot& b : bodies_) {
-      if (b.alive && !b.settings.isKinematic) StepBody(b, dt);
+    for (std::uint32_t slot = 0; slot < bodies_.Size(); ++slot) {
+      if (bodies_.Used(slot) && !bodies_[slot].settings.isKinematic) StepBody(bodies_[slot], dt);
     }
   }
   FindNewPairs();

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "engine/physics/BodySettings.h"
 #include "engine/physics/ContactList.h"
 #include "engine/physics/ContactPoints.h"
@@ -42,7 +43,7 @@ namespace engine {
 class PhysicsWorldState {
  protected:
   // A collider is kept in three arrays by slot: what pairing reads for every candidate pair, where its shape
-  // stands, and the rest.
+  // stands, and the rest (in the pool, which hands out the slots).
   struct ColliderSlot {
     Shape shape;
     BoundableBox boundable;  // the shape as the enclosing box reads it
@@ -50,9 +51,7 @@ class PhysicsWorldState {
     Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
     void* user = nullptr;
     BodyId body;
-    std::uint32_t generation = 0;
     int nextInBody = -1;
-    bool alive = false;
   };
   struct Filter {
     std::uint32_t serial = 0;
@@ -92,10 +91,8 @@ class PhysicsWorldState {
     Vec3 angularVelocity{0};
     BodySettings settings;
     MassProperties mass;
-    std::uint32_t generation = 0;
     int firstCollider = -1;
     float stillTime = 0;
-    bool alive = false;
     bool asleep = false;
   };
 
@@ -103,10 +100,7 @@ class PhysicsWorldState {
 
   PhysicsWorldState() { points_.reserve(ContactSolver::kRows); }
 
-  bool Exists(ColliderId id) const {
-    return id && id.slot < colliders_.size() && colliders_[id.slot].alive &&
-           colliders_[id.slot].generation == id.generation;
-  }
+  bool Exists(ColliderId id) const { return id && colliders_.Live(id.slot, id.generation); }
   bool Exists(BodyId id) const;
   int ColliderCount() const { return tree_.ProxyCount() + static_cast<int>(kinematicSolids_.size()); }
 
@@ -114,7 +108,7 @@ class PhysicsWorldState {
   ColliderSlot& collider(ColliderId id);
   const BodySlot& body(BodyId id) const;
   BodySlot& body(BodyId id);
-  ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
+  ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_.Generation(slot)}; }
   Mat4 BodyMatrix(const BodySlot& b) const;
   // Moves the body to the pose with its colliders.
   void MoveWithColliders(BodySlot& b, Vec3 position, Quat rotation);
@@ -165,12 +159,10 @@ class PhysicsWorldState {
   void GatherPoints(const BodySlot& b, float margin, bool anyWillDo = false);
   void Settle(BodySlot& b, float dt);
 
-  std::vector<ColliderSlot> colliders_;
+  SlotPool<ColliderSlot> colliders_;
   std::vector<Filter> filters_;
   mutable std::vector<Placement> placements_;
-  std::vector<int> freeColliders_;
-  std::vector<BodySlot> bodies_;
-  std::vector<int> freeBodies_;
+  SlotPool<BodySlot> bodies_;
   std::vector<int> moved_;
   std::vector<int> changed_;
   std::vector<TriggerEvent> events_;

@@ -3,6 +3,7 @@
 // last, or in a new slot at the end; a removal retires the handle (the generation moves on) and frees the
 // slot, in one go or, for a value that must stay readable a while, in two steps. Generation 0 is never a
 // live value's, so a zero handle is none. Objects, colliders, bodies, routines and tweens are kept so.
+// The first `reserved` slots are never handed out and keep generation 0: handles to them name none.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@ class SlotPool {
     std::uint32_t generation = 1;
     bool used = false;
   };
+
+  SlotPool() = default;
+  explicit SlotPool(std::uint32_t reserved) : slots_(reserved, Slot{T{}, 0, false}) {}
 
   // The slot of a new value. A reused slot keeps what it held until the caller sets it; `grew` tells the
   // caller to grow its arrays kept by slot alike.

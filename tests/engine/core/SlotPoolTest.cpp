@@ -70,5 +70,17 @@ TEST(SlotPool, FreedSlotsComeBackLastFreedFirst) {
   EXPECT_EQ(pool.Size(), 5u);
 }
 
+// A reserved slot stands for none: it is never handed out, and no handle to it matches.
+TEST(SlotPool, ReservedSlotsAreNeverHandedOut) {
+  SlotPool<int> pool(1);
+  EXPECT_EQ(pool.Generation(0), 0u);
+  EXPECT_FALSE(pool.Live(0, 0));
+  const Handle a = Add(pool, 1);
+  EXPECT_EQ(a.index, 1u);
+  pool.Remove(a.index);
+  EXPECT_EQ(Add(pool, 2).index, 1u);
+  EXPECT_EQ(Add(pool, 3).index, 2u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -46,7 +46,7 @@ class WaitList {
   const WaitEntry* end() const { return data_.get() + size_; }
 
  private:
-  [[gnu::noinline]] void GrowAndPush(WaitEntry entry) {
+  void GrowAndPush(WaitEntry entry) {
     const size_t capacity = capacity_ ? capacity_ * 2 : 64;
     auto data = std::make_unique<WaitEntry[]>(capacity);
     std::copy(data_.get(), data_.get() + size_, data.get());

@@ -34,9 +34,13 @@ void Finish::VisitFields(engine::FieldVisitor& v) {
   v("_currentMultiplier", _currentMultiplier);
 }
 
-Multiplier* Finish::CurrentMultiplier() const { return _currentMultiplier.Get(); }
+Multiplier* Finish::CurrentMultiplier() const {
+  return _currentMultiplier.Get();
+}
 
-void Finish::SetCurrentMultiplier(Multiplier* board) { _currentMultiplier = board; }
+void Finish::SetCurrentMultiplier(Multiplier* board) {
+  _currentMultiplier = board;
+}
 
 void Finish::OnBegin() {
   if (engine::Transform* particles = _finishParticles.Get()) particles->gameObject().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseNames.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -40,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(UnevenFrames, FrameLoopTest,
                          testing::Values(AccumulatorCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 1, 2}},
                                          AccumulatorCase{{0.05f, 0.005f, 0.005f, 0.03f}, {2, 2, 3, 4}},
                                          AccumulatorCase{{1.0f / 60, 1.0f / 60, 1.0f / 60}, {0, 1, 2}},
-                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}}));
+                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}}),
+                         [](const auto& c) {
+                           std::string name = "Frames";
+                           for (float frame : c.param.frames)
+                             name += "_" + std::to_string(std::lround(frame * 1000));
+                           return name + "_ms";
+                         });
 
 TEST(FrameLoopTest, TimeScaleAndClocks) {
   testing_support::TestApp app("clocks");

@@ -24,10 +24,11 @@ add_library(headstart_options INTERFACE)
 # Every file sees the same glm: vectors with x/y/z/w only.
 target_compile_definitions(headstart_options INTERFACE GLM_FORCE_XYZW_ONLY)
 # The warnings the whole tree is clean of. Not yet: -Wshadow (the name generators' `info` hides the one of
-# INSTANTIATE_TEST_SUITE_P in some twenty tests), -Wold-style-cast, -Wdouble-promotion, -Wuseless-cast.
+# INSTANTIATE_TEST_SUITE_P in some twenty tests), -Wold-style-cast, -Wdouble-promotion, -Wuseless-cast; and
+# not -Wnull-dereference, which GCC at -O3 raises on paths the code never takes.
 target_compile_options(headstart_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers
   -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wextra-semi -Wcast-qual -Wformat=2
-  -Wimplicit-fallthrough -Wnull-dereference -Wmismatched-tags)
+  -Wimplicit-fallthrough -Wmismatched-tags)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(headstart_options INTERFACE -Wduplicated-cond -Wduplicated-branches -Wlogical-op)
 else()

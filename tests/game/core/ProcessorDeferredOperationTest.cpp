@@ -22,6 +22,8 @@ struct DeferredTest : testing::Test {
   ProcessorDeferredOperation* processor =
       app.scene().CreateObject("processor")->AddComponent<ProcessorDeferredOperation>();
   Target* target = app.scene().CreateObject("target")->AddComponent<Target>();
+  // Frames up to a quarter of a second stay whole (one game frame each) with a physics step as long.
+  DeferredTest() { engine::Time::SetFixedDeltaTime(0.25f); }
   // Frame n of the run is pass n of the processor.
   void Passes(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) app.scene().Frame(dt);

@@ -21,6 +21,8 @@ class TouchManager : public engine::Component, public engine::DragHandler {
   void OnPointerUp(const engine::PointerEvent& eventData) override;
 
  private:
+  void Forget(int index);
+
   // The fingers down on the area, first pressed first.
   std::array<int, engine::PointerRouter::kMaxPointers> fingers_{};
   int fingerCount_ = 0;

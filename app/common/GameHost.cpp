@@ -87,7 +87,7 @@ void GameHost::SetShown(bool shown) {
     platform_.FlushStorage(true);
   }
   engine::SocialSdk::Default().SetGameShown(shown);
-  // Showing sets time going again: a run waits behind the pause panel instead of going on unannounced.
+  // A hidden run pauses behind its panel, and stays so once shown: the SDK's showing sets time going again.
   if (PauseMenu* pause = app_->GetScene().FindObjectOfType<PauseMenu>()) pause->Pause();
 }
 

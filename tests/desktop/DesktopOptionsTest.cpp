@@ -40,6 +40,14 @@ TEST(DesktopOptions, ReadsEveryOption) {
   EXPECT_EQ(options.height, 600);
 }
 
+TEST(DesktopOptions, EveryPicturedScreenCanBeWaitedFor) {
+  for (const char* screen : {"start", "play", "pause", "lose", "win"}) {
+    const DesktopOptions options = Parse({"--screenshot", "a.png", "--when", screen});
+    EXPECT_EQ(options.error, "") << screen;
+    EXPECT_EQ(options.when, screen);
+  }
+}
+
 struct Refused {
   std::vector<const char*> args;
   std::string error;

@@ -74,6 +74,46 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragTable,
                            return name;
                          });
 
+// Two fingers moving together steer as one; once the first lifts, the other steers on its own.
+TEST(PlayerMovementTest, OnlyTheFirstFingerDownSteers) {
+  PlayerSettings settings;
+  settings.slideRatio = 1;
+  PlayerFixture f("first-finger", settings);
+  f.PressStart();
+  auto& ui = f.scene.System<engine::UISystem>();
+  ui.PointerDown(1, 200, 500);
+  ui.PointerDown(2, 300, 600);
+  f.Frame();
+  ui.PointerMove(2, 354, 600);
+  ui.PointerMove(1, 254, 500);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0.1f, 1e-5f) << "54 pixels of a 540 wide screen, once";
+  ui.PointerUp(1, 254, 500);
+  ui.PointerMove(2, 300, 600);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0, 1e-5f);
+  ui.PointerUp(2, 300, 600);
+}
+
+// A release that never reached the steering area (it was switched off) leaves no finger behind that would
+// keep every later one from steering.
+TEST(PlayerMovementTest, AFingerLiftedWhileTheAreaWasOffGivesWay) {
+  PlayerSettings settings;
+  settings.slideRatio = 1;
+  PlayerFixture f("lost-finger", settings);
+  f.PressStart();
+  auto& ui = f.scene.System<engine::UISystem>();
+  ui.PointerDown(1, 200, 500);
+  f.Touch().SetEnabled(false);
+  ui.PointerUp(1, 200, 500);
+  f.Touch().SetEnabled(true);
+  ui.PointerDown(2, 200, 500);
+  ui.PointerMove(2, 254, 500);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0.1f, 1e-5f);
+  ui.PointerUp(2, 254, 500);
+}
+
 TEST(PlayerMovementTest, TheSpeedComesFromTheSettingsUnlessACustomValueIsGiven) {
   PlayerFixture f("move-speed", {.moveSpeed = 7});
   f.Movement().SetMoveSpeed(false, 5);

@@ -59,6 +59,7 @@ void AutoPilot::BeforeFrame(float frameTime) {
 
 void AutoPilot::AfterFrame() {
   if (running_ && steer_) driver_.Observe();
+  if (running_ && watchHazards_) hazards_.AfterFrame(progress_);
 }
 
 void AutoPilot::ChangeState(UIManager::State state) {
@@ -74,14 +75,37 @@ void AutoPilot::ChangeState(UIManager::State state) {
   if (state != State::Play || running_) return;
   running_ = true;
   progress_ = 0;
+  BeginRun();
+  if (listener_) listener_->OnRunStarted();
+}
+
+void AutoPilot::SetPlayer(const PlayerProfile* profile, uint64_t seed) {
+  profile_.reset();
+  if (profile) profile_ = *profile;
+  seed_ = seed;
+  runs_ = 0;
+}
+
+void AutoPilot::BeginRun() {
   const engine::Scene* scene = UIManager::Default()->gameObject().GetScene();
   touch_ = scene ? scene->FindObjectOfType<TouchManager>() : nullptr;
   PlayerBase* player = PlayerBase::Default();
   const PlayerMovement* movement = player ? player->Movement() : nullptr;
   const engine::SplineFollower* follower = movement ? movement->SplineFollower() : nullptr;
   cursor_.Reset(follower ? follower->Path() : nullptr);
+  // Each attempt's own numbers: the seed and the attempt's count, mixed far apart.
+  const uint64_t attemptSeed = seed_ ^ (0x9e3779b97f4a7c15ull * static_cast<uint64_t>(++runs_));
+  if (profile_) model_.Begin(*profile_, attemptSeed, frameTime_);
+  driver_.SetLookAhead(profile_ ? profile_->lookAhead : AutoplayDriver::kLookAhead);
+  AutoplayDriver::Costs costs;
+  if (profile_) costs.risk = profile_->caution;
+  driver_.SetCosts(costs);
+  driver_.SetTimingSpread(profile_ ? profile_->timing : 0);
+  steering_.SetTopSpeed(profile_ ? profile_->fingerSpeed : TouchSteering::kQuickSwipe);
   if (player && steer_) driver_.Begin(*player, frameTime_);
-  if (listener_) listener_->OnRunStarted();
+  hazards_.Clear();
+  if (const LevelManager* levels = LevelManager::Default(); watchHazards_ && levels && player)
+    hazards_.Begin(levels->gameObject(), player->CollectionSystem());
 }
 
 void AutoPilot::Run() {
@@ -93,7 +117,8 @@ void AutoPilot::Run() {
     progress_ = TrackProgress();
     return;
   }
-  const float wanted = driver_.Steer(touch->deltaX);
+  float wanted = driver_.Steer(touch->deltaX, profile_ ? profile_->reaction : 0);
+  if (profile_) wanted = model_.Follow(wanted, touch->deltaX);
   progress_ = driver_.Progress();
   steering_.Steer(*touch, wanted, settings->SlideRatio(), frameTime_);
 }

@@ -80,6 +80,7 @@ class AutoPilot {
   void ChangeState(UIManager::State state);
   void Run();
   void BeginRun();
+  void FitDriver();
   void TapButton(const Panel* panel, const char* screen);
   float TrackProgress();
 

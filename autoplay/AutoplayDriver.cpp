@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kPredictionWindow = 0.1f;     // seconds per time sample
 constexpr float kEnvelopeBucket = 1.0f;       // seconds per part of a barrier's envelope
-constexpr float kLateralSpeed = 15;           // units per second the line may move sideways
 constexpr float kSideReach = 12;              // how far from its centre an object may still reach the body
 constexpr float kBiasFollow = 0.1f;           // per frame, towards the measured steering offset
 constexpr engine::Vec2 kMargin{0.2f, 0.15f};  // room kept between the body and a hazard
@@ -113,7 +112,7 @@ void AutoplayDriver::Replan(engine::Vec3 position) {
   const int samples =
       std::min(LanePlanner::kMaxSamples, static_cast<int>(std::ceil(lookAhead_ / sampleTime_)) + 1);
   const float laneWidth = 2 * halfWidth_ / (LanePlanner::kLanes - 1);
-  planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(kLateralSpeed * sampleTime_ / laneWidth)));
+  planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(lateralSpeed_ * sampleTime_ / laneWidth)));
   CostEdges();
   const bool airborne = Airborne();
   plannedAirborne_ = airborne;
@@ -152,7 +151,7 @@ TrackBox AutoplayDriver::SampleBox(const TrackBox& body, int sample) const {
   const float step = speed_ * sampleTime_;
   // Each sample stands for a window of time: the body sweeps half a step to either side of it.
   return body.Moved({distance_ + step * static_cast<float>(sample), 0})
-      .Grown({step * 0.5f + kMargin.x, kMargin.y});
+      .Grown({step * 0.5f + kMargin.x, kMargin.y + sideRoom_ * halfWidth_});
 }
 
 // How many samples, from now on, start before `distance` along the track: the body of a later one is past

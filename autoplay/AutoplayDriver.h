@@ -35,11 +35,16 @@ class AutoplayDriver {
     float edge = 0.3f;    // per sample at the track's edge, less towards the middle
   };
 
-  static constexpr float kLookAhead = 3.2f;  // seconds
+  static constexpr float kLookAhead = 3.2f;   // seconds
+  static constexpr float kLateralSpeed = 15;  // units per second the line may move sideways
 
   // How many seconds of track a plan reaches; a person looks less far ahead than the driver does.
   void SetLookAhead(float seconds) { lookAhead_ = seconds; }
   void SetCosts(const Costs& costs) { costs_ = costs; }
+  // How fast a planned line may move sideways: no faster than the finger can steer.
+  void SetLateralSpeed(float unitsPerSecond) { lateralSpeed_ = unitsPerSecond; }
+  // More room kept beside every hazard, in steering units, by whoever cannot aim to the pixel.
+  void SetSideRoom(float steering) { sideRoom_ = steering; }
   // Seconds by which the timing of a move past a moving barrier may be off; the driver's own is exact.
   void SetTimingSpread(float seconds) { timingSeconds_ = seconds; }
   // Takes the survey of the level that was just built; once per attempt.
@@ -90,6 +95,8 @@ class AutoplayDriver {
   std::array<engine::Mat4, LanePlanner::kMaxSamples> poses_{};
   float lookAhead_ = kLookAhead;
   float timingSeconds_ = 0;
+  float sideRoom_ = 0;
+  float lateralSpeed_ = kLateralSpeed;
   int timingSpread_ = 0;  // samples
   float sampleTime_ = 0.1f;
   float halfWidth_ = 2.5f;

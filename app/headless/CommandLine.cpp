@@ -90,6 +90,7 @@ bool Option(int argc, const char* const* argv, int& i, CommandLine& line) {
   if (option == "--save") return Value(argc, argv, i, line.save, none, none, line);
   if (option == "--json") return Value(argc, argv, i, line.json, none, none, line);
   if (option == "--report-json") return Value(argc, argv, i, line.reportJson, none, none, line);
+  if (option == "--targets") return Value(argc, argv, i, line.targets, none, none, line);
   if (option == "--assets") return Value(argc, argv, i, line.assets, none, none, line);
   line.error = "unknown option: " + std::string(option);
   return false;
@@ -125,7 +126,7 @@ const char* Usage() {
          "T]\n"
          "                 [--max-attempts K] [--json FILE] [--assets DIR] [--verbose]\n"
          "                 [--start-level N] [--repeat K] [--profile NAME[,NAME...]|all] [--report]\n"
-         "                 [--report-json FILE]\n"
+         "                 [--report-json FILE] [--targets FILE]\n"
          "       headstart check [--assets DIR]\n"
          "\n"
          "  --headless         play without a window (the window is headstart_desktop's)\n"
@@ -147,6 +148,8 @@ const char* Usage() {
          "  --report           print the difficulty report (a table per level and the overview) in place of\n"
          "                     the attempts' lines\n"
          "  --report-json FILE write the difficulty report as JSON\n"
+         "  --targets FILE     hold the report to the levels' targets (assets/levels/targets.json): print\n"
+         "                     every figure that misses, and fail if one does\n"
          "\n"
          "Without options (or with --headless alone) headstart plays a short demo of the first level.\n"
          "The level designer's report: headstart --levels all --repeat 100 --profile all --report\n";

@@ -18,6 +18,7 @@ struct CommandLine {
   std::vector<std::string> profiles;  // one run each; empty: one run of the driver
   bool report = false;                // print the difficulty report rather than the attempts
   std::string reportJson;
+  std::string targets;  // hold the report to the targets in this file
   RunSettings run;
   std::string error;  // why the arguments were refused
 };

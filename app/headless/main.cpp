@@ -17,6 +17,7 @@
 #include "app/common/AssetCheck.h"
 #include "app/common/DifficultyReport.h"
 #include "app/common/GameLoader.h"
+#include "app/common/LevelTargets.h"
 #include "app/common/PlaySession.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/LogRelay.h"
@@ -118,6 +119,18 @@ std::optional<RunReport> PlayOnce(const CommandLine& line, RunSettings run, LogR
   return report;
 }
 
+bool HoldToTargets(const std::string& file, const DifficultyReport& report) {
+  const TargetFile targets = ReadTargets(file);
+  if (!targets.error.empty()) {
+    std::fprintf(stderr, "headstart: %s\n", targets.error.c_str());
+    return false;
+  }
+  const std::vector<std::string> misses = CheckTargets(targets, report);
+  for (const std::string& miss : misses) Print("target missed: " + miss);
+  if (misses.empty()) Print("targets: every level played meets its targets");
+  return misses.empty();
+}
+
 int Play(const CommandLine& line) {
   LogRelay relay(line.verbose);
   const std::vector<std::string> profiles =
@@ -139,6 +152,7 @@ int Play(const CommandLine& line) {
     if (run.startLevel == 0 && !report->Attempts().empty()) run.startLevel = report->Attempts().front().level;
   }
   if (line.report) Print(difficulty.Table() + "\n" + difficulty.Overview());
+  const bool onTarget = line.targets.empty() || HoldToTargets(line.targets, difficulty);
   if (profiles.size() > 1) json = "[\n" + json + "]\n";
   bool written = true;
   for (const auto& [file, text] : {std::pair{line.json, json}, std::pair{line.reportJson, difficulty.Json()}})
@@ -146,7 +160,7 @@ int Play(const CommandLine& line) {
       std::fprintf(stderr, "headstart: cannot write %s\n", file.c_str());
       written = false;
     }
-  return complete && written ? 0 : 1;
+  return complete && written && onTarget ? 0 : 1;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void AutoPilot::Run() {
     progress_ = TrackProgress();
     return;
   }
-  float wanted = driver_.Steer(touch->deltaX, profile_ ? profile_->reaction : 0);
+  float wanted = driver_.Steer(touch->deltaX, profile_ ? model_.Reaction() : 0);
   if (profile_) wanted = model_.Follow(wanted, touch->deltaX);
   progress_ = driver_.Progress();
   steering_.Steer(*touch, wanted, settings->SlideRatio(), frameTime_);

@@ -75,7 +75,8 @@ float AutoplayDriver::Steer(float steering, float ahead) {
   const float offset = cursor_.Frame().Local(position).y;
   bias_ += kBiasFollow * ((offset - steering * halfWidth_) - bias_);
   if (Stale()) Replan(position);
-  const float wanted = PlannedOffset(static_cast<int>(std::lround(ahead / sampleTime_)) * window_);
+  const float wanted =
+      PlannedOffset(static_cast<int>(std::lround(ahead / sampleTime_ * static_cast<float>(window_))));
   ++sincePlan_;
   return std::clamp((wanted - bias_) / halfWidth_, -1.0f, 1.0f);
 }

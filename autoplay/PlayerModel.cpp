@@ -10,18 +10,20 @@ constexpr float kLongestMove = 1.5f;  // seconds
 
 void PlayerModel::Begin(const PlayerProfile& profile, uint64_t seed, float frameTime) {
   profile_ = profile;
+  state_ = seed;
   auto frames = [frameTime](float seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds / frameTime)));
   };
-  seen_.assign(static_cast<size_t>(frames(profile.reaction)), 0.0f);
+  const float spread = std::clamp(1 + Gaussian() * profile.reactionSpread, 0.5f, 1.5f);
+  seen_.assign(static_cast<size_t>(frames(profile.reaction * spread)), 0.0f);
+  reaction_ = static_cast<float>(seen_.size()) * frameTime;
   next_ = 0;
-  settleFrames_ = frames(profile.reaction * 0.5f);
+  settleFrames_ = frames(reaction_ * 0.5f);
   refractory_ = settleFrames_;
   longestMove_ = frames(kLongestMove);
   phase_ = Phase::Resting;
   phaseFrames_ = 0;
   aim_ = goal_ = 0;
-  state_ = seed;
 }
 
 float PlayerModel::Follow(float target, float steering) {

@@ -17,6 +17,7 @@ PlayerProfile Exact(float reaction) {
   PlayerProfile profile;
   profile.name = "exact";
   profile.reaction = reaction;
+  profile.reactionSpread = 0;
   profile.aimError = 0;
   profile.overshoot = 0;
   profile.reaimGap = 0.05f;
@@ -42,6 +43,21 @@ TEST(PlayerModelTest, ActsOnATargetAReactionTimeAfterItMoved) {
     while (person.Frame(0.6f) == 0 && frames < 120) ++frames;
     EXPECT_EQ(frames, std::lround(reaction / kFrame)) << reaction;
   }
+}
+
+TEST(PlayerModelTest, ReactsAsQuicklyAsTheProfileOnAverageButNotOnEveryAttempt) {
+  PlayerProfile profile = Exact(0.25f);
+  profile.reactionSpread = 0.2f;
+  float least = 1, most = 0, sum = 0;
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
+    PlayerModel model;
+    model.Begin(profile, seed, kFrame);
+    least = std::min(least, model.Reaction()), most = std::max(most, model.Reaction());
+    sum += model.Reaction();
+  }
+  EXPECT_NEAR(sum / 100, 0.25f, kFrame);  // each rounded to whole frames
+  EXPECT_LT(least, 0.22f);
+  EXPECT_GT(most, 0.28f);
 }
 
 TEST(PlayerModelTest, AMoveGoesPastItsAimAndSettlesBack) {

@@ -136,7 +136,7 @@ const char* Usage() {
          "  --save DIR         keep progress and money in DIR (default: a fresh folder, removed afterwards)\n"
          "  --frame-time T     seconds per frame (default 1/60)\n"
          "  --max-attempts K   give up after K lost attempts at one level (default 5)\n"
-         "  --json FILE        also write the report as JSON\n"
+         "  --json FILE        also write the report as JSON (an array of reports with several profiles)\n"
          "  --assets DIR       the assets folder (default: $HEADSTART_ASSETS, ./assets or the source "
          "tree's)\n"
          "  --verbose          pass every log line on to standard error, not only warnings and errors\n"
@@ -148,9 +148,10 @@ const char* Usage() {
          "  --report           print the difficulty report (a table per level and the overview) in place of\n"
          "                     the attempts' lines\n"
          "  --report-json FILE write the difficulty report as JSON\n"
-         "  --targets FILE     hold the report to the levels' targets (assets/levels/targets.json): print\n"
+         "  --targets FILE     hold the report to the levels' targets (tools/content/targets.json): print\n"
          "                     every figure that misses, and fail if one does\n"
          "\n"
          "Without options (or with --headless alone) headstart plays a short demo of the first level.\n"
-         "The level designer's report: headstart --levels all --repeat 100 --profile all --report\n";
+         "The level designer's report: headstart --levels all --repeat 100 --profile all --report\n"
+         "                             --targets tools/content/targets.json\n";
 }

@@ -85,7 +85,8 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
 std::string Losses(const LevelFigures& figures) {
   if (figures.lostTo.empty()) return "-";
   std::string text;
-  for (const auto& [hazard, runs] : figures.lostTo) {
+  for (const auto& [name, runs] : figures.lostTo) {
+    const std::string& hazard = name;  // a lambda may not capture a structured binding in every compiler
     text += (text.empty() ? "" : ", ") + hazard + " " + std::to_string(runs);
     const auto spot = std::find_if(figures.lostAt.begin(), figures.lostAt.end(),
                                    [&](const LevelFigures::Spot& s) { return s.hazard == hazard; });

@@ -157,17 +157,19 @@ std::string DifficultyReport::Table() const {
       level = figures.level;
       text += "level " + std::to_string(level) + "\n  " + Pad("profile", 9) + Pad("won", 10) +
               Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("seconds", 10) +
-              Pad("pieces lost", 13) + "lost to\n";
+              Pad("pieces lost", 14) + "lost to\n";
     }
-    int lost = 0;
-    for (const auto& [hazard, cost] : figures.piecesLost) lost += cost.pieces;
+    int lost = 0, largest = 0;
+    for (const auto& [hazard, cost] : figures.piecesLost)
+      lost += cost.pieces, largest = std::max(largest, cost.largest);
     const std::string won = std::to_string(figures.won) + "/" + std::to_string(figures.attempts);
-    char perAttempt[32];
-    std::snprintf(perAttempt, sizeof perAttempt, "%.1f",
-                  figures.attempts ? double(lost) / figures.attempts : 0.0);
+    // Per attempt, and the most one hit took.
+    char perAttempt[48];
+    std::snprintf(perAttempt, sizeof perAttempt, "%.1f (%d)",
+                  figures.attempts ? double(lost) / figures.attempts : 0.0, largest);
     text += "  " + Pad(figures.profile, 9) + Pad(won, 10) + Pad(Spreads(figures.pieces), 10) +
             Pad(Percent(figures.X5Share()), 6) + Pad(Spreads(figures.reward), 12) +
-            Pad(Spreads(figures.seconds), 10) + Pad(perAttempt, 13) + Losses(figures) + "\n";
+            Pad(Spreads(figures.seconds), 10) + Pad(perAttempt, 14) + Losses(figures) + "\n";
   }
   return text;
 }

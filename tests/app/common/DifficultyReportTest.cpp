@@ -83,7 +83,7 @@ TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
   report.Add("quick", {Won(1, 19, 5, 95), Won(2, 19, 5, 95)});
   report.Add("steady", LevelTwo());
   EXPECT_NE(report.Table().find("level 2\n"), std::string::npos);
-  EXPECT_NE(report.Table().find("gap 1, triggered sliding 1"), std::string::npos);
+  EXPECT_NE(report.Table().find("3.0 (10)      gap 1, triggered sliding 1"), std::string::npos);
   const std::string overview = report.Overview();
   EXPECT_NE(overview.find("| profile | L1 | L2 |"), std::string::npos);
   EXPECT_NE(overview.find("| steady | - | 60% |"), std::string::npos);

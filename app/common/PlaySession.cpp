@@ -33,6 +33,8 @@ void PlaySession::Run(RunReport& report) {
     if (done_ || Stuck()) break;
     playFrames_ += pilot_.CurrentState() == State::Play;
     engine::FrameLoop::Run(scene, options_.frameTime);
+    // A won level changes the store without saving it, and a run can be killed at any moment after.
+    if (engine::Store& store = app_.GetStore(); store.Dirty()) store.Save();
     pilot_.AfterFrame();
     if (afterFrame_) afterFrame_();
   }

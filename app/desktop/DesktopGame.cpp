@@ -1,22 +1,15 @@
 #include "app/desktop/DesktopGame.h"
 
+#include <GLFW/glfw3.h>
 #include <unistd.h>
 
-#include "app/common/DeveloperTools.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/services/SocialSdk.h"
-#include "engine/time/FrameLoop.h"
-#include "engine/ui/UISystem.h"
-#include "game/core/LevelManager.h"
+#include "app/desktop/DesktopWindow.h"
+#include "gfx/FrameCapture.h"
 
 namespace fs = std::filesystem;
 
 DesktopGame::~DesktopGame() {
-  // The finger and keys lift their presses through the scene's UI: they go before the application.
-  pilot_.reset();
-  keys_.reset();
-  loader_.reset();
-  app_.reset();
+  host_.Stop();
   std::error_code ignored;
   if (!freshFolder_.empty()) fs::remove_all(freshFolder_, ignored);
 }
@@ -33,43 +26,49 @@ fs::path DesktopGame::SaveFolder() {
 
 bool DesktopGame::Start(std::string* error) {
   if (!renderer_.Init(kFont, error)) return false;
-  app_ = std::make_unique<engine::Application>(engine::ApplicationOptions{.saveFolder = SaveFolder()});
-  if (options_.level > 0) app_->GetStore().Set(LevelManager::PREFS_KEY_LEVEL_ID, options_.level - 1);
-  engine::Scene& scene = app_->GetScene();
-  engine::UISystem& ui = scene.System<engine::UISystem>();
-  ui.SetScreenSize(options_.width, options_.height);
-  // Screenshots are the same on every machine: no sound card needed, nothing heard.
-  if (options_.screenshot.empty()) engine::AudioSystem::Of(scene).OpenDevice();
-  loader_ = std::make_unique<GameLoader>(*app_, GameLoader::FindAssets(options_.assets));
-  const engine::LoadResult loaded = loader_->LoadMainScene();
-  if (!loaded.Ok()) {
-    *error = loaded.errors.front();
-    return false;
-  }
-  if (options_.level > 0) ShowFrameRate(scene);
-  if (options_.autoplay || options_.straight) pilot_.emplace(ui, options_.autoplay);
+  HostOptions options{.saveFolder = SaveFolder(),
+                      .assets = GameLoader::FindAssets(options_.assets),
+                      .level = options_.level,
+                      .autoplay = options_.autoplay,
+                      .straight = options_.straight,
+                      // Screenshots are the same on every machine: no sound card needed, nothing heard.
+                      .sound = options_.screenshot.empty(),
+                      .screenshot = {options_.screenshot, options_.frames, options_.when}};
+  return host_.Start(options, error);
+}
+
+ScreenSize DesktopGame::Screen() const {
+  return {window_.FramebufferWidth(), window_.FramebufferHeight()};
+}
+
+void DesktopGame::Attach(engine::UISystem& ui) {
+  ui_ = &ui;
+  pointer_.Attach(window_.Handle());
   keys_.emplace(ui);
-  return true;
 }
 
-void DesktopGame::Frame(float frameTime, int width, int height, int steer) {
-  engine::Scene& scene = app_->GetScene();
-  scene.System<engine::UISystem>().SetScreenSize(width, height);
-  keys_->Steer(steer, frameTime);
-  if (pilot_) pilot_->BeforeFrame(frameTime);
-  engine::FrameLoop::Run(scene, frameTime);
-  if (pilot_) pilot_->AfterFrame();
-  renderer_.Render(scene, width, height);
-  // A won level changes the store without saving it; the window may be closed or killed at any moment after.
-  if (engine::Store& store = app_->GetStore(); store.Dirty()) store.Save();
+void DesktopGame::Detach() {
+  keys_.reset();
+  ui_ = nullptr;
 }
 
-void DesktopGame::SetShown(bool shown) {
-  if (!shown) app_->GetScene().System<engine::UISystem>().CancelPointers();
-  engine::SocialSdk::Default().SetGameShown(shown);
-  if (!shown) app_->GetStore().Save();
+void DesktopGame::PollInput(float frameTime) {
+  pointer_.Deliver(*ui_);
+  keys_->Steer(Steering(), frameTime);
 }
 
-void DesktopGame::Quit() {
-  app_->Quit();
+int DesktopGame::Steering() const {
+  return (window_.KeyDown(GLFW_KEY_RIGHT) ? 1 : 0) - (window_.KeyDown(GLFW_KEY_LEFT) ? 1 : 0);
+}
+
+void DesktopGame::Draw(engine::Scene& scene, ScreenSize screen) {
+  renderer_.Render(scene, screen.width, screen.height);
+}
+
+void DesktopGame::Present() {
+  window_.Present();
+}
+
+bool DesktopGame::Capture(const std::string& file, ScreenSize screen, std::string* error) {
+  return gfx::CaptureFramePng(file, screen.width, screen.height, error);
 }

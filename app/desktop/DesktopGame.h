@@ -1,52 +1,55 @@
-// The game in the desktop window: the application with its save folder, the game loaded from the assets,
-// and one frame of it drawn. Input comes from the mouse (a finger), the arrow keys (drags) and, with
-// --autoplay, the autoplay driver.
+// The game in the desktop window: the desktop's side of the game host. It brings the window's framebuffer,
+// the mouse (a finger) and the arrow keys (drags), the renderer, presenting and screenshots, and the save
+// folder (the player's own, or in developer mode a fresh one removed at the end).
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/common/GameLoader.h"
+#include "app/common/GameHost.h"
+#include "app/common/GamePlatform.h"
 #include "app/desktop/DesktopOptions.h"
+#include "app/desktop/DesktopPointer.h"
 #include "app/desktop/KeySteering.h"
-#include "autoplay/AutoPilot.h"
-#include "engine/services/Application.h"
 #include "gfx/SceneRenderer.h"
 
 class DesktopWindow;
 
-class DesktopGame {
+class DesktopGame final : private GamePlatform {
  public:
   static constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-  explicit DesktopGame(const DesktopOptions& options) : options_(options) {}
-  ~DesktopGame();
+  DesktopGame(DesktopWindow& window, const DesktopOptions& options)
+      : window_(window), options_(options), host_(*this) {}
+  ~DesktopGame() override;
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
   // Needs the window's GL context to be current; false with a reason.
   bool Start(std::string* error);
-  // One frame of `frameTime` seconds on a framebuffer of this size; `steer` is the arrow keys' direction.
-  void Frame(float frameTime, int width, int height, int steer);
-  // The window was minimised (false) or brought back (true): the game pauses through the social SDK.
-  void SetShown(bool shown);
-  void Quit();
-
-  engine::Application& App() { return *app_; }
+  GameHost& Host() { return host_; }
   int DrawCalls() const { return renderer_.DrawCalls(); }
-  // The autoplay, with --autoplay or --straight.
-  AutoPilot* Pilot() { return pilot_ ? &*pilot_ : nullptr; }
 
  private:
-  std::filesystem::path SaveFolder();
+  ScreenSize Screen() const override;
+  void Attach(engine::UISystem& ui) override;
+  void Detach() override;
+  void PollInput(float frameTime) override;
+  void Draw(engine::Scene& scene, ScreenSize screen) override;
+  void Present() override;
+  bool Capture(const std::string& file, ScreenSize screen, std::string* error) override;
 
+  std::filesystem::path SaveFolder();
+  // The arrow keys' direction: -1 while left is held, 1 for right, 0 for neither (or both).
+  int Steering() const;
+
+  DesktopWindow& window_;
   DesktopOptions options_;
   gfx::SceneRenderer renderer_;
-  std::unique_ptr<engine::Application> app_;
-  std::unique_ptr<GameLoader> loader_;
-  std::optional<AutoPilot> pilot_;
+  DesktopPointer pointer_;
+  engine::UISystem* ui_ = nullptr;
   std::optional<KeySteering> keys_;
   std::filesystem::path freshFolder_;  // developer mode's own save folder, removed at the end
+  GameHost host_;                      // last: it goes first, while what it detaches is still there
 };

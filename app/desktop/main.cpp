@@ -2,111 +2,46 @@
 // a finger (drag to steer, click to tap), the arrow keys steer too, and minimising the window pauses the
 // game. With --screenshot FILE it runs fixed frames of 1/60 s, writes the picture and exits (exit 77 when no
 // window can be opened, which test runners read as "skipped").
-#include <GLFW/glfw3.h>
-
 #include <cstdio>
 #include <string>
 
 #include "app/desktop/DesktopFramePacer.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/DesktopOptions.h"
-#include "app/desktop/DesktopPointer.h"
 #include "app/desktop/DesktopWindow.h"
-#include "engine/ui/UISystem.h"
-#include "game/ui/UIManager.h"
-#include "gfx/FrameCapture.h"
 
 namespace {
 
 constexpr int kNoDisplay = 77;
 constexpr int kBadArguments = 2;
-// A screen waited for with --when is pictured after this many frames; a run a few seconds in, once the body
-// has grown.
-constexpr int kSettledFrames = 60;
-constexpr int kRunningFrames = 240;
 
-// Which screen --when names, as the game's state.
-UIManager::State ScreenState(const std::string& name) {
-  if (name == "play") return UIManager::State::Play;
-  if (name == "lose") return UIManager::State::Lose;
-  if (name == "win") return UIManager::State::Win;
-  return UIManager::State::Start;
-}
-
-// Counts the frames the wanted screen has been shown; true when the picture is due. The autoplay holds back
-// its tap on that screen, so that it stays for the picture.
-class ScreenshotTimer : public AutoPilot::Listener {
- public:
-  explicit ScreenshotTimer(const DesktopOptions& options)
-      : waiting_(!options.when.empty()), state_(ScreenState(options.when)), frames_(options.frames) {}
-  bool Due(int frame) {
-    if (!waiting_) return frame >= frames_;
-    const UIManager* ui = UIManager::Default();
-    shown_ = ui && ui->CurState() == state_ ? shown_ + 1 : 0;
-    return shown_ >= (state_ == UIManager::State::Play ? kRunningFrames : kSettledFrames);
+int Capture(const DesktopOptions& options, DesktopGame& game) {
+  GameHost& host = game.Host();
+  while (!host.Screenshot()) host.Frame(DesktopFramePacer::kFrameTime);
+  const ScreenshotResult& shot = *host.Screenshot();
+  if (!shot.error.empty()) {
+    std::fprintf(stderr, "headstart: %s\n", shot.error.c_str());
+    return 1;
   }
-  bool GaveUp(int frame) const { return waiting_ && frame >= frames_; }
-  bool BeforeTap(UIManager::State state) override { return !waiting_ || state != state_; }
-
- private:
-  bool waiting_;
-  UIManager::State state_;
-  int frames_;
-  int shown_ = 0;
-};
-
-int Steering(const DesktopWindow& window) {
-  return (window.KeyDown(GLFW_KEY_RIGHT) ? 1 : 0) - (window.KeyDown(GLFW_KEY_LEFT) ? 1 : 0);
+  std::printf("headstart: wrote %s after %d frames (%d draw calls)\n", options.screenshot.c_str(),
+              shot.frames, game.DrawCalls());
+  return 0;
 }
 
-int Capture(const DesktopOptions& options, DesktopWindow& window, DesktopGame& game) {
-  ScreenshotTimer timer(options);
-  if (AutoPilot* pilot = game.Pilot()) pilot->SetListener(&timer);
-  DesktopPointer pointer;
-  pointer.Attach(window.Handle());
-  for (int frame = 1;; ++frame) {
-    const int width = window.FramebufferWidth(), height = window.FramebufferHeight();
-    pointer.Deliver(game.App().GetScene().System<engine::UISystem>());
-    game.Frame(DesktopFramePacer::kFrameTime, width, height, 0);
-    if (timer.Due(frame)) {
-      std::string error;
-      if (!gfx::CaptureFramePng(options.screenshot, width, height, &error)) {
-        std::fprintf(stderr, "headstart: %s\n", error.c_str());
-        return 1;
-      }
-      std::printf("headstart: wrote %s after %d frames (%d draw calls)\n", options.screenshot.c_str(), frame,
-                  game.DrawCalls());
-      return 0;
-    }
-    if (timer.GaveUp(frame)) {
-      std::fprintf(stderr, "headstart: the %s screen did not show within %d frames\n", options.when.c_str(),
-                   frame);
-      return 1;
-    }
-    window.Present();
-  }
-}
-
-int Play(DesktopWindow& window, DesktopGame& game) {
-  DesktopPointer pointer;
-  pointer.Attach(window.Handle());
+int Play(DesktopWindow& window, GameHost& host) {
   DesktopFramePacer pacer;
-  bool shown = true;
-  while (!window.ShouldClose() && !game.App().QuitRequested()) {
-    pointer.Deliver(game.App().GetScene().System<engine::UISystem>());
-    if (window.Hidden() == shown) {
-      shown = !shown;
-      game.SetShown(shown);
-      if (shown) pacer.Restart();
+  while (!window.ShouldClose() && !host.App().QuitRequested()) {
+    if (window.Hidden() == host.Shown()) {
+      host.SetShown(!host.Shown());
+      if (host.Shown()) pacer.Restart();
     }
-    if (!shown) {
+    if (!host.Shown()) {
       window.WaitWhileHidden();
       continue;
     }
-    game.Frame(pacer.Next(), window.FramebufferWidth(), window.FramebufferHeight(), Steering(window));
-    window.Present();
+    host.Frame(pacer.Next());
   }
-  if (!game.App().QuitRequested()) game.Quit();
+  if (!host.App().QuitRequested()) host.App().Quit();
   return 0;
 }
 
@@ -128,10 +63,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headstart: %s\n", error.c_str());
     return kNoDisplay;
   }
-  DesktopGame game(options);
+  DesktopGame game(window, options);
   if (!game.Start(&error)) {
     std::fprintf(stderr, "headstart: %s\n", error.c_str());
     return 1;
   }
-  return options.screenshot.empty() ? Play(window, game) : Capture(options, window, game);
+  return options.screenshot.empty() ? Play(window, game.Host()) : Capture(options, game);
 }

@@ -3,13 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "app/common/DeveloperTools.h"
 #include "app/web/WebStorage.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/services/SocialSdk.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/LevelManager.h"
 
 namespace {
 
@@ -44,69 +39,46 @@ bool WebGame::Start(std::string* error) {
   if (!CreateContext(error)) return false;
   if (!renderer_.Init(kFont, error)) return false;
   const bool developer = options_.level > 0;
-  app_ = std::make_unique<engine::Application>(
-      engine::ApplicationOptions{.saveFolder = developer ? kDeveloperSaveFolder : kSaveFolder});
-  if (developer) app_->GetStore().Set(LevelManager::PREFS_KEY_LEVEL_ID, options_.level - 1);
-  engine::Scene& scene = app_->GetScene();
-  engine::AudioSystem::Of(scene).OpenDevice();
-  loader_ = std::make_unique<GameLoader>(*app_, kAssets);
-  const engine::LoadResult loaded = loader_->LoadMainScene();
-  if (!loaded.Ok()) {
-    *error = loaded.errors.front();
-    return false;
-  }
-  if (developer) ShowFrameRate(scene);
-  if (options_.autoplay) pilot_.emplace(scene.System<engine::UISystem>());
-  if (!developer) saves_.emplace(app_->GetStore().File().string());
+  const HostOptions options{.saveFolder = developer ? kDeveloperSaveFolder : kSaveFolder,
+                            .assets = kAssets,
+                            .level = options_.level,
+                            .autoplay = options_.autoplay};
+  if (!host_.Start(options, error)) return false;
+  if (!developer) saves_.emplace(App().GetStore().File().string());
   return true;
 }
 
 void WebGame::Tick(double nowMs) {
   float frameTime = 0;
-  if (!shown_ || !pacer_.Tick(nowMs, &frameTime)) return;
+  if (!host_.Shown() || !pacer_.Tick(nowMs, &frameTime)) return;
   const double began = emscripten_get_now();
-  int width = 0, height = 0;
-  emscripten_get_canvas_element_size(kCanvas, &width, &height);
-  engine::Scene& scene = app_->GetScene();
-  scene.System<engine::UISystem>().SetScreenSize(width, height);
-  if (pilot_) pilot_->BeforeFrame(frameTime);
-  engine::FrameLoop::Run(scene, frameTime);
-  if (pilot_) pilot_->AfterFrame();
-  renderer_.Render(scene, width, height);
-  KeepProgress();
+  host_.Frame(frameTime);
   lastFrameMs_ = emscripten_get_now() - began;
-  if (++frames_ == 1) hs_first_frame_drawn();
+  if (host_.Frames() == 1) hs_first_frame_drawn();
 }
 
 void WebGame::SetShown(bool shown) {
-  if (shown == shown_) return;
-  shown_ = shown;
-  engine::Scene& scene = app_->GetScene();
-  if (!shown) {
-    scene.System<engine::UISystem>().CancelPointers();
-    Save();
-  } else {
-    pacer_.Restart();
-  }
-  engine::SocialSdk::Default().SetGameShown(shown);
+  if (shown == host_.Shown()) return;
+  host_.SetShown(shown);
+  if (shown) pacer_.Restart();
 }
 
-// The game changes the store's values when a level is won or money is paid, and the page can be closed at
-// any moment after: values changed in a frame are written at its end and sent on to the browser's storage.
-void WebGame::KeepProgress() {
-  if (!saves_) return;
-  engine::Store& store = app_->GetStore();
-  if (store.Dirty()) store.Save();
-  if (saves_->Changed()) WebStorage::Flush();
+ScreenSize WebGame::Screen() const {
+  ScreenSize screen;
+  emscripten_get_canvas_element_size(kCanvas, &screen.width, &screen.height);
+  return screen;
 }
 
-void WebGame::Save() {
-  if (!saves_) return;
-  app_->GetStore().Save();
-  saves_->Changed();
-  WebStorage::Flush();
+void WebGame::Draw(engine::Scene& scene, ScreenSize screen) {
+  renderer_.Render(scene, screen.width, screen.height);
+}
+
+// The save folder lives in memory until written through to the browser's storage; a hidden page may never
+// come back, so hiding writes it whatever changed.
+void WebGame::FlushStorage(bool hiding) {
+  if (saves_ && (saves_->Changed() || hiding)) WebStorage::Flush();
 }
 
 void WebGame::SetSafeArea(float left, float top, float right, float bottom) {
-  app_->GetScene().System<engine::UISystem>().SetSafeAreaInsets(left, top, right, bottom);
+  App().GetScene().System<engine::UISystem>().SetSafeAreaInsets(left, top, right, bottom);
 }

@@ -1,26 +1,20 @@
-// The game on the page's canvas: the application with its save folder, the renderer on a WebGL2 context,
-// and the game frame that the browser's animation frames run at most 60 times a second. The page tells it
-// of pointers, of the page being hidden or shown, and of the safe area; the game is paused while hidden
-// (the social SDK's hide callback), saves then, and comes back without a catch-up jump.
+// The game on the page's canvas: the browser's side of the game host. It brings the canvas with its WebGL2
+// context and the renderer, the pacing of the browser's animation frames (at most 60 game frames a second),
+// and the save folder in the browser's storage, written through after every save. The page tells it of
+// pointers (straight to the UI), of the page being hidden or shown, and of the safe area.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/common/GameLoader.h"
+#include "app/common/GameHost.h"
+#include "app/common/GamePlatform.h"
 #include "app/web/SaveWatcher.h"
 #include "app/web/WebFramePacer.h"
-#include "autoplay/AutoPilot.h"
-#include "engine/services/Application.h"
+#include "app/web/WebOptions.h"
 #include "gfx/SceneRenderer.h"
 
-struct WebOptions {
-  bool autoplay = false;
-  int level = 0;  // developer mode when above 0: starts on that level, keeps no progress
-};
-
-class WebGame {
+class WebGame final : private GamePlatform {
  public:
   static constexpr const char* kCanvas = "#canvas";
   static constexpr const char* kSaveFolder = "/save";
@@ -28,7 +22,7 @@ class WebGame {
   static constexpr const char* kAssets = "/assets";
   static constexpr const char* kFont = "/fonts/DejaVuSans-Bold.ttf";
 
-  explicit WebGame(WebOptions options) : options_(options) {}
+  explicit WebGame(WebOptions options) : options_(options), host_(*this) {}
 
   // Makes the GL context, the renderer and the application and loads the game; false with a reason.
   bool Start(std::string* error);
@@ -37,25 +31,22 @@ class WebGame {
   void SetShown(bool shown);
   void SetSafeArea(float left, float top, float right, float bottom);
 
-  engine::Application& App() { return *app_; }
+  engine::Application& App() { return host_.App(); }
   gfx::SceneRenderer& Renderer() { return renderer_; }
-  int Frames() const { return frames_; }
+  int Frames() const { return host_.Frames(); }
   // Milliseconds the last game frame took to update and draw.
   double LastFrameMs() const { return lastFrameMs_; }
 
  private:
   bool CreateContext(std::string* error);
-  void KeepProgress();
-  void Save();
+  ScreenSize Screen() const override;
+  void Draw(engine::Scene& scene, ScreenSize screen) override;
+  void FlushStorage(bool hiding) override;
 
   WebOptions options_;
   gfx::SceneRenderer renderer_;
-  std::unique_ptr<engine::Application> app_;
-  std::unique_ptr<GameLoader> loader_;
-  std::optional<AutoPilot> pilot_;
-  std::optional<SaveWatcher> saves_;
+  std::optional<SaveWatcher> saves_;  // none in developer mode, which keeps no progress
   WebFramePacer pacer_;
-  bool shown_ = true;
-  int frames_ = 0;
   double lastFrameMs_ = 0;
+  GameHost host_;  // last: it goes first
 };

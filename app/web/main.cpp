@@ -1,11 +1,10 @@
-// The browser build. main() reads the page's options (--autoplay, --level N), mounts the save folder from the
-// browser's storage and, once its files are there, starts the game on the canvas and hands its frame to the
-// browser's animation frames. The page (page/page.js) reaches the game through the hs_* functions below.
+// The browser build. main() reads the page's options (--autoplay, --level N; a bad one stops the start with a
+// message), mounts the save folder from the browser's storage and, once its files are there, starts the game
+// on the canvas and hands its frame to the browser's animation frames. The page (page/page.js) reaches the
+// game through the hs_* functions below.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,16 +24,6 @@ WebReadout g_readout;
 EM_JS(void, hs_report_failure, (const char* reason), {
   if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
 });
-
-WebOptions ParseOptions(int argc, char** argv) {
-  WebOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string key = argv[i];
-    if (key == "--autoplay") options.autoplay = true;
-    if (key == "--level" && i + 1 < argc) options.level = std::max(0, std::atoi(argv[++i]));
-  }
-  return options;
-}
 
 void RunFrame(void*) {
   g_game->Tick(emscripten_get_now());
@@ -119,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE int hs_draw_calls() {
 }
 
 EMSCRIPTEN_KEEPALIVE float hs_frame_time() {
-  return g_game ? engine::Time::UnscaledDeltaTime() : 0;
+  return g_game ? engine::Time::HostDeltaTime() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE float hs_time_scale() {
@@ -137,7 +126,12 @@ EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  g_options = ParseOptions(argc, argv);
+  g_options = ParseWebOptions(argc, argv);
+  if (!g_options.error.empty()) {
+    std::fprintf(stderr, "headstart: %s\n", g_options.error.c_str());
+    hs_report_failure(g_options.error.c_str());
+    return 0;
+  }
   WebStorage::Persist();
   if (g_options.level > 0) {
     StartGame();

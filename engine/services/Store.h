@@ -1,7 +1,10 @@
 // The persistent store of 32-bit integers by key. Values live in memory and are written to
-// <save folder>/progress.json on Save: to a temporary file first, then renamed over the old one, so an
-// interrupted save leaves the last good file. A damaged file is kept aside as progress.json.damaged and the
-// store starts from defaults, with one warning.
+// <save folder>/progress.json on Save: to a temporary file first, flushed, then renamed over the old one, so
+// an interrupted save leaves the last good file. A file that is not JSON of one object is damaged: it is kept
+// aside as progress.json.damaged (then .damaged.2, ...) and the store starts from defaults. A value that is
+// not a 32-bit integer reads as its default and is written back as it was until it is set. A file that cannot
+// be read (no permission, a folder, a pipe) is left alone and this run does not save over it. Each case warns
+// once.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +23,7 @@ class Store {
   bool Has(std::string_view key) const;
   void Set(std::string_view key, int32_t value);
   void Remove(std::string_view key);
-  // Writes the values to disk now; false (with a warning) when the folder cannot be written.
+  // Writes the values to disk now; false when they cannot be written (one warning per run).
   bool Save();
   bool Dirty() const { return dirty_; }
 
@@ -30,10 +33,16 @@ class Store {
 
  private:
   void Load();
+  void Parse(const std::string& text);
+  void SetDamagedAside(const std::string& reason);
 
   std::filesystem::path file_;
   std::map<std::string, int32_t, std::less<>> values_;
+  // Values that are not 32-bit integers (a later version's, or damaged), as JSON text, kept until set.
+  std::map<std::string, std::string, std::less<>> kept_;
   bool dirty_ = false;
+  bool leaveFileAlone_ = false;  // the file could not be read or moved aside: never written over
+  bool saveFailureTold_ = false;
 };
 
 }  // namespace engine

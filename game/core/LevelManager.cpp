@@ -1,5 +1,7 @@
 #include "game/core/LevelManager.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
@@ -11,6 +13,20 @@
 namespace {
 engine::Store& Prefs() {
   return engine::Application::Current()->GetStore();
+}
+
+// Adds without overflow: the won-level count and the level indices stop at the ends of the int range.
+int SaturatingAdd(int value, int step) {
+  int sum = 0;
+  if (__builtin_add_overflow(value, step, &sum))
+    return step > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  return sum;
+}
+
+// The stored won-level count; one below 0 (a damaged or edited save) counts as none won.
+int StoredWonLevels() {
+  const int count = Prefs().Get(LevelManager::PREFS_KEY_LEVEL_ID, 0);
+  return count < 0 ? 0 : count;
 }
 }  // namespace
 
@@ -27,6 +43,9 @@ void LevelManager::VisitFields(engine::FieldVisitor& v) {
 
 void LevelManager::OnCreate() {
   editorMode = false;
+  if (const int stored = Prefs().Get(PREFS_KEY_LEVEL_ID, 0); stored < 0)
+    engine::Log::Warning("the stored won-level count " + std::to_string(stored) +
+                         " is below 0; it is read as 0");
   SelectLevel(Prefs().Get(PREFS_KEY_LAST_INDEX, 0), true);
   engine::Application::Current()->GetResources().Load<MainData>("MainData")->Init();
 }
@@ -40,7 +59,7 @@ void LevelManager::OnQuit() {
 }
 
 int LevelManager::CurrentLevelCount() const {
-  return Prefs().Get(PREFS_KEY_LEVEL_ID, 0) + 1;
+  return SaturatingAdd(StoredWonLevels(), 1);
 }
 
 void LevelManager::SelectLevel(int levelIndex, bool indexCheck) {
@@ -62,7 +81,7 @@ void LevelManager::SelectLevel(int levelIndex, bool indexCheck) {
 }
 
 int LevelManager::GetCorrectedIndex(int) {
-  int count = Prefs().Get(PREFS_KEY_LEVEL_ID, 0);
+  int count = StoredWonLevels();
   int n = static_cast<int>(Levels.size());
   if (count <= n - 1) return count;
   if (n < 2) return engine::Random::Range(0, n);
@@ -86,8 +105,8 @@ void LevelManager::ClearChilds() {
 }
 
 void LevelManager::NextLevel() {
-  Prefs().Set(PREFS_KEY_LEVEL_ID, Prefs().Get(PREFS_KEY_LEVEL_ID, 0) + 1);
-  SelectLevel(CurrentLevelIndex + 1, true);
+  Prefs().Set(PREFS_KEY_LEVEL_ID, SaturatingAdd(StoredWonLevels(), 1));
+  SelectLevel(SaturatingAdd(CurrentLevelIndex, 1), true);
 }
 
 void LevelManager::RestartLevel() {
@@ -95,7 +114,7 @@ void LevelManager::RestartLevel() {
 }
 
 void LevelManager::PrevLevel() {
-  SelectLevel(CurrentLevelIndex - 1, true);
+  SelectLevel(SaturatingAdd(CurrentLevelIndex, -1), true);
 }
 
 void LevelManager::StartLevel() {

@@ -55,7 +55,9 @@ struct GameRunResult {
 };
 
 // Plays `options.levels` levels (0: every level of the list) with the autopilot; the save folder is kept.
-inline GameRunResult PlayGame(const std::filesystem::path& save, PlayOptions options, uint64_t seed = 1) {
+// Without `quit` the runner ends as if killed: nothing is saved after the last frame.
+inline GameRunResult PlayGame(const std::filesystem::path& save, PlayOptions options, uint64_t seed = 1,
+                              bool quit = true) {
   engine::LogCapture quiet;
   engine::Application app({save, seed});
   app.GetScene().System<engine::UISystem>().SetScreenSize(540, 960);
@@ -69,7 +71,7 @@ inline GameRunResult PlayGame(const std::filesystem::path& save, PlayOptions opt
   RunReport report({seed, options.levels, options.autoplay, options.frameTime, options.maxAttempts});
   PlaySession session(app, options);
   session.Run(report);
-  app.Quit();
+  if (quit) app.Quit();
   result.text = report.Text();
   result.json = report.Json();
   result.complete = report.Complete();

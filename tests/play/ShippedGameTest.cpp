@@ -6,7 +6,11 @@
 #include "app/common/AssetCheck.h"
 #include "autoplay/PlayerProfile.h"
 #include "engine/services/Store.h"
+#include "engine/ui/UIText.h"
 #include "game/core/MoneyManager.h"
+#include "game/ui/Panel.h"
+#include "game/ui/UIManager.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -25,16 +29,12 @@ TEST(ShippedGame, EveryAssetAndLevelPassesTheCheck) {
   for (const std::string& problem : CheckGameAssets(play_fixture::ShippedAssets())) ADD_FAILURE() << problem;
 }
 
-// One test per level, so that the levels are played side by side: each starts from a save that has won the
-// levels before it. Numbers past the end of the level list are skipped.
-constexpr int kMostLevels = 12;
-
+// One test per level of the main scene's list, so that the levels are played side by side: each starts from
+// a save that has won the levels before it.
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
   const int level = GetParam();
-  if (level > play_fixture::ListedLevels())
-    GTEST_SKIP() << "the game has " << play_fixture::ListedLevels() << " levels";
   const SaveFolder folder("level-" + std::to_string(level));
   const std::filesystem::path& save = folder.path;
   engine::Store progress(save);
@@ -48,7 +48,8 @@ TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
   for (const AttemptRecord& attempt : result.attempts) EXPECT_EQ(attempt.level, level) << result.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedGame, EveryLevel, ::testing::Range(1, kMostLevels + 1));
+INSTANTIATE_TEST_SUITE_P(ShippedGame, EveryLevel, ::testing::Range(1, play_fixture::ListedLevels() + 1),
+                         [](const auto& c) { return testing_support::Name("Level", c.param); });
 
 TEST(ShippedGame, TheSameSeedPlaysTheSameRunByteForByte) {
   const SaveFolder a("same-seed-a"), b("same-seed-b");
@@ -91,6 +92,52 @@ TEST(ShippedGame, ProgressAndMoneySurviveARestartOfTheRunner) {
   EXPECT_EQ(second.attempts.front().level, 2) << second.text;
   EXPECT_GT(second.attempts.back().money, money) << second.text;
   EXPECT_EQ(engine::Store(save).Get(LevelManager::PREFS_KEY_LEVEL_ID), 2);
+}
+
+TEST(ShippedGame, AWinIsOnDiskWhenTheRunnerIsKilledRightAfterNext) {
+  const SaveFolder folder("killed");
+  const auto run = PlayGame(folder.path, Autoplay(1), 1, false);
+  ASSERT_TRUE(run.complete) << run.text;
+  const engine::Store stored(folder.path);
+  EXPECT_EQ(stored.Get(LevelManager::PREFS_KEY_LEVEL_ID), 1);
+  EXPECT_EQ(stored.Get("CurrentMoney"), run.attempts.back().money);
+}
+
+// What the win screen's reward text says now.
+std::string ShownReward() {
+  std::vector<engine::UIText*> texts;
+  UIManager::Default()->PanelWin->gameObject().GetComponentsInChildren(texts);
+  for (const engine::UIText* text : texts)
+    if (text->Text().rfind("YOU REWARD", 0) == 0) return text->Text();
+  return "";
+}
+
+// Won whole, a shipped level's column ends in its top board with the last bricks: the win screen shows that
+// board's reward from its first frame, and the money store gets exactly that.
+TEST(ShippedGame, TheWinScreenShowsTheCreditedRewardFromItsFirstFrame) {
+  const SaveFolder folder("win-screen");
+  engine::LogCapture quiet;
+  engine::Application app({folder.path, 1});
+  app.GetScene().System<engine::UISystem>().SetScreenSize(540, 960);
+  GameLoader loader(app, play_fixture::ShippedAssets());
+  ASSERT_TRUE(loader.LoadMainScene().Ok());
+  const PlayOptions options = Autoplay(1);
+  RunReport report({1, options.levels, options.autoplay, options.frameTime, options.maxAttempts});
+  PlaySession session(app, options);
+  std::string firstShown;
+  int moneyAtWin = 0;
+  session.AfterFrame([&] {
+    if (!firstShown.empty() || UIManager::Default()->CurState() != UIManager::State::Win) return;
+    firstShown = ShownReward();
+    moneyAtWin = MoneyManager::GetMoney();
+  });
+  session.Run(report);
+  ASSERT_TRUE(report.Complete()) << report.Text();
+  const int credited = MoneyManager::GetMoney() - moneyAtWin;
+  EXPECT_GT(credited, 0);
+  EXPECT_EQ(firstShown, "YOU REWARD: " + std::to_string(credited));
+  EXPECT_EQ(report.Attempts().back().reward, credited);
+  app.Quit();
 }
 
 }  // namespace

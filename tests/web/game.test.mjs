@@ -1,7 +1,8 @@
 // The browser build played as a phone's player would: the start screen, a tap on START, drags that move the
-// player, the lose screen and its RESTART, the win screen and its NEXT (with the autoplay driver switched on
-// through the address), progress kept across a reload, offline play from the service worker's cache, and no
-// error on the console. Each screen is photographed into build/web/screens/ and checked not to be blank.
+// player, the lose screen and its RESTART, a bad ?level= refused, the win screen and its NEXT (with the
+// autoplay driver switched on through the address), progress kept across a reload, offline play from the
+// service worker's cache, and no error on the console. Each screen is photographed into build/web/screens/
+// and checked not to be blank.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
@@ -160,6 +161,24 @@ describe('the lose screen', () => {
       await tapText(page, 'RESTART');
       await waitForState(page, 'Start');
       await page.waitForFunction((n) => window.headstart.levelText === `LEVEL ${n}`, LOSING_LEVEL);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a level number in the address that is not one', () => {
+  test('?level=2147483648 is refused: no game starts, so the player\'s save is not touched', async () => {
+    const {context, page, errors} = await openPage(browser);
+    try {
+      await page.goto(`${site.url}?level=2147483648`);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Cannot start'));
+      const status = await page.evaluate(() => document.getElementById('status').textContent);
+      assert.match(status, /\?level=2147483648 is not a level number/);
+      const now = await readout(page);
+      assert.equal(now.ready, false);
+      assert.equal(now.frames, 0);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

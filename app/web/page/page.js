@@ -152,7 +152,8 @@
 
   const args = [];
   if (query.get('autoplay') === '1') args.push('--autoplay');
-  if (/^[1-9][0-9]*$/.test(query.get('level') || '')) args.push('--level', query.get('level'));
+  // The game checks the number: a bad one must not fall back to the player's own save.
+  if (query.has('level')) args.push('--level', query.get('level'));
 
   window.Module = {
     canvas,

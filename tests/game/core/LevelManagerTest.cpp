@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/LevelManager.h"
@@ -109,6 +111,52 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"last", 5, 4, 0, 4}, SelectionCase{"pastEnd", 5, 5, 4, -1},
                     SelectionCase{"farPastEnd", 5, 7, 3, -1}, SelectionCase{"oneLevel", 1, 1, 0, 0},
                     SelectionCase{"oneLevelMany", 1, 7, 0, 0}),
+    [](const auto& info) { return info.param.name; });
+
+// Won-level counts at and past the ends of the int range: the game always has a level, the count saturates.
+struct CountLimitCase {
+  const char* name;
+  int storedCount;
+  int warnings;
+  int expectedIndex;  // -1: any index other than the editor's starting one
+  int shownCount;     // CurrentLevelCount at the start
+  int countAfterWin;  // stored after NextLevel
+};
+
+void PrintTo(const CountLimitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LevelCountLimitTest : public testing::TestWithParam<CountLimitCase> {};
+
+TEST_P(LevelCountLimitTest, StartsOnASoundLevelAndTheCountSaturates) {
+  const CountLimitCase& c = GetParam();
+  LevelFixture f(5, c.name);
+  f.store().Set("CurrentLevelCount", c.storedCount);
+  engine::LogCapture log;
+  f.Start(2);
+  EXPECT_EQ(log.Lines().size(), static_cast<size_t>(c.warnings))
+      << (log.Lines().empty() ? "" : log.Lines()[0].text);
+  if (c.expectedIndex >= 0)
+    EXPECT_EQ(f.manager->CurrentLevelIndex, c.expectedIndex);
+  else
+    EXPECT_NE(f.manager->CurrentLevelIndex, 2);
+  EXPECT_EQ(f.Built(), "level" + std::to_string(f.manager->CurrentLevelIndex));
+  EXPECT_EQ(f.manager->CurrentLevelCount(), c.shownCount);
+  f.manager->NextLevel();
+  EXPECT_EQ(f.store().Get("CurrentLevelCount"), c.countAfterWin);
+  EXPECT_EQ(f.Built(), "level" + std::to_string(f.manager->CurrentLevelIndex));
+  EXPECT_EQ(log.Lines().size(), static_cast<size_t>(c.warnings));
+}
+
+constexpr int kMaxCount = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, LevelCountLimitTest,
+    testing::Values(CountLimitCase{"belowZero", -5, 1, 0, 1, 1},
+                    CountLimitCase{"lowest", std::numeric_limits<int>::min(), 1, 0, 1, 1},
+                    CountLimitCase{"belowHighest", kMaxCount - 1, 0, -1, kMaxCount, kMaxCount},
+                    CountLimitCase{"highest", kMaxCount, 0, -1, kMaxCount, kMaxCount}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LevelManagerTest, RestartRebuildsTheSameLevelAndLeavesOneChild) {

@@ -1,0 +1,205 @@
+// The game host on the shipped game, with a platform that records what the host asks of it: the order of a
+// frame's calls, saving what a frame changed, pausing on hiding, developer mode and the screenshot.
+#include "app/common/GameHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/services/SocialSdk.h"
+#include "engine/services/Store.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/LevelManager.h"
+#include "game/ui/FPSCounter.h"
+#include "game/ui/UIManager.h"
+#include "support/TestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60;
+
+class RecordingPlatform final : public GamePlatform {
+ public:
+  ScreenSize Screen() const override { return {480, 800}; }
+  void Attach(engine::UISystem& ui) override { calls.push_back("attach"), ui_ = &ui; }
+  void Detach() override { calls.push_back("detach"), ui_ = nullptr; }
+  void PollInput(float) override { calls.push_back("input"); }
+  void Draw(engine::Scene&, ScreenSize screen) override {
+    calls.push_back("draw " + std::to_string(screen.width) + "x" + std::to_string(screen.height) + " ui " +
+                    std::to_string(ui_->ScreenWidth()) + "x" + std::to_string(ui_->ScreenHeight()));
+  }
+  void Present() override { calls.push_back("present"); }
+  bool Capture(const std::string& file, ScreenSize, std::string* error) override {
+    calls.push_back("capture " + file);
+    if (!captureError.empty()) *error = captureError;
+    return captureError.empty();
+  }
+  void FlushStorage(bool hiding) override { calls.push_back(hiding ? "flush hiding" : "flush"); }
+
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
+
+  std::vector<std::string> calls;
+  std::string captureError;
+
+ private:
+  engine::UISystem* ui_ = nullptr;
+};
+
+class GameHostTest : public ::testing::Test {
+ protected:
+  ~GameHostTest() override {
+    host.Stop();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  void Start(HostOptions options = {}) {
+    options.saveFolder = folder;
+    const char* source = std::getenv("HEADSTART_SOURCE_DIR");
+    options.assets = source ? fs::path(source) / "assets" : GameLoader::FindAssets("");
+    options.sound = false;
+    std::string error;
+    ASSERT_TRUE(host.Start(options, &error)) << error;
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) host.Frame(kFrame);
+  }
+
+  // The middle of the first text on screen that starts with `text`.
+  engine::Vec2 TextAt(const std::string& text) {
+    for (const engine::UIDrawItem& item : Ui().DrawList())
+      if (item.kind == engine::UIDrawKind::Text && item.text.starts_with(text)) return item.rect.Center();
+    ADD_FAILURE() << "no text " << text << " on screen";
+    return {};
+  }
+
+  bool Shows(const std::string& text) {
+    for (const engine::UIDrawItem& item : Ui().DrawList())
+      if (item.kind == engine::UIDrawKind::Text && item.text == text) return true;
+    return false;
+  }
+
+  engine::UISystem& Ui() { return host.App().GetScene().System<engine::UISystem>(); }
+  UIManager::State State() const { return UIManager::Default()->CurState(); }
+  // What the save file holds, read as the next start would read it.
+  int Saved(const char* key) const { return engine::Store(folder).Get(key, -1); }
+
+  fs::path folder = testing_support::FreshFolder("game-host");
+  RecordingPlatform platform;
+  GameHost host{platform};
+};
+
+TEST_F(GameHostTest, AFrameAsksThePlatformInOrderAndStopDetachesItsInput) {
+  Start();
+  Frames(2);
+  const std::vector<std::string> frame = {"input", "draw 480x800 ui 480x800", "flush", "present"};
+  std::vector<std::string> expected = {"attach"};
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(platform.calls, expected);
+  EXPECT_EQ(host.Frames(), 2);
+  host.Stop();
+  EXPECT_EQ(platform.calls.back(), "detach");
+}
+
+TEST_F(GameHostTest, AutoplayWinsTheFirstLevelAndEveryChangeReachesTheSaveFile) {
+  Start({.autoplay = true});
+  Frames(10);
+  EXPECT_EQ(Saved(LevelManager::PREFS_KEY_LEVEL_ID), -1) << "nothing changed yet";
+  int frames = 0;
+  while (LevelManager::Default()->CurrentLevelCount() == 1 && frames++ < 60 * 120) host.Frame(kFrame);
+  ASSERT_EQ(LevelManager::Default()->CurrentLevelCount(), 2) << "the autoplay did not win level 1";
+  EXPECT_EQ(Saved(LevelManager::PREFS_KEY_LEVEL_ID), 1) << "the won level was not saved in its frame";
+  EXPECT_GT(Saved("CurrentMoney"), 0);
+}
+
+TEST_F(GameHostTest, HidingPausesDropsPressesSavesAndFlushesOnce) {
+  Start();
+  Frames(30);
+  const engine::Vec2 start = TextAt("START");
+  Ui().PointerDown(0, start.x, start.y);
+  host.App().GetStore().Set("Hidden", 1);
+  host.SetShown(false);
+  host.SetShown(false);
+  EXPECT_FALSE(engine::SocialSdk::Default().GameShown());
+  EXPECT_EQ(engine::Time::TimeScale(), 0);
+  EXPECT_EQ(Saved("Hidden"), 1);
+  EXPECT_EQ(platform.Count("flush hiding"), 1);
+  host.SetShown(true);
+  EXPECT_TRUE(engine::SocialSdk::Default().GameShown());
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  // The press from before hiding was dropped: letting go on START does not start the run.
+  Ui().PointerUp(0, start.x, start.y);
+  Frames(30);
+  EXPECT_EQ(State(), UIManager::State::Start);
+}
+
+TEST_F(GameHostTest, DeveloperModeStartsOnTheLevelWithTheFrameRate) {
+  Start({.level = 3});
+  Frames(30);
+  EXPECT_EQ(LevelManager::Default()->CurrentLevelCount(), 3);
+  EXPECT_TRUE(Shows("LEVEL 3"));
+  const FPSCounter* counter = host.App().GetScene().FindObjectOfType<FPSCounter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_TRUE(counter->gameObject().ActiveInHierarchy());
+}
+
+struct ScreenshotCase {
+  const char* name;
+  ScreenshotRequest request;
+  std::string captureError;
+  int frames;         // the frame the outcome came after
+  bool captured;      // the platform was asked for the picture
+  std::string error;  // empty: written
+};
+
+// ctest shows the case by its name.
+void PrintTo(const ScreenshotCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GameHostScreenshotTest : public GameHostTest, public ::testing::WithParamInterface<ScreenshotCase> {};
+
+TEST_P(GameHostScreenshotTest, TakesThePictureBeforePresentingAndEnds) {
+  const ScreenshotCase& c = GetParam();
+  platform.captureError = c.captureError;
+  Start({.screenshot = c.request});
+  while (!host.Screenshot() && host.Frames() < 1000) host.Frame(kFrame);
+  ASSERT_TRUE(host.Screenshot());
+  EXPECT_EQ(host.Screenshot()->frames, c.frames);
+  EXPECT_EQ(host.Screenshot()->error, c.error);
+  EXPECT_EQ(platform.Count("capture shot.png"), c.captured ? 1 : 0);
+  EXPECT_EQ(platform.Count("present"), c.frames - 1) << "the last frame is never presented";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, GameHostScreenshotTest,
+    ::testing::Values(ScreenshotCase{"AfterFrames", {"shot.png", 5, ""}, "", 5, true, ""},
+                      ScreenshotCase{"OnceTheStartScreenSettled",
+                                     {"shot.png", 900, "start"},
+                                     "",
+                                     ScreenshotTimer::kSettledFrames,
+                                     true,
+                                     ""},
+                      ScreenshotCase{"GivingUpOnAScreenThatNeverShows",
+                                     {"shot.png", 20, "lose"},
+                                     "",
+                                     20,
+                                     false,
+                                     "the lose screen did not show within 20 frames"},
+                      ScreenshotCase{"WithTheReasonTheCaptureFailed",
+                                     {"shot.png", 3, ""},
+                                     "no framebuffer",
+                                     3,
+                                     true,
+                                     "no framebuffer"}),
+    [](const ::testing::TestParamInfo<ScreenshotCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

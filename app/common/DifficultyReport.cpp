@@ -76,6 +76,8 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
           {"pieces", SpreadJson(figures.pieces)},
           {"reward", SpreadJson(figures.reward)},
           {"seconds", SpreadJson(figures.seconds)},
+          {"fullAt", SpreadJson(figures.fullAt)},
+          {"fullRuns", figures.fullRuns},
           {"boards", figures.boards},
           {"lostTo", figures.lostTo},
           {"lostAt", lostAt},
@@ -118,13 +120,14 @@ LevelFigures& DifficultyReport::At(int level, const std::string& profile) {
 
 void DifficultyReport::Add(const std::string& profile, const std::vector<AttemptRecord>& attempts) {
   struct Finishes {
-    std::vector<int> pieces, rewards, seconds;
+    std::vector<int> pieces, rewards, seconds, fullAt;
   };
   std::map<int, Finishes> finishes;  // of the won attempts, by level
   for (const AttemptRecord& attempt : attempts) {
     Count(At(attempt.level, profile), attempt);
-    if (!attempt.won) continue;
     Finishes& finish = finishes[attempt.level];
+    if (attempt.fullAt >= 0) finish.fullAt.push_back(attempt.fullAt);
+    if (!attempt.won) continue;
     finish.pieces.push_back(attempt.pieces);
     finish.rewards.push_back(attempt.reward);
     finish.seconds.push_back(static_cast<int>(std::lround(attempt.seconds)));
@@ -134,6 +137,8 @@ void DifficultyReport::Add(const std::string& profile, const std::vector<Attempt
     figures.pieces = Spread::Of(finish.pieces);
     figures.reward = Spread::Of(finish.rewards);
     figures.seconds = Spread::Of(finish.seconds);
+    figures.fullAt = Spread::Of(finish.fullAt);
+    figures.fullRuns = static_cast<int>(finish.fullAt.size());
   }
   for (LevelFigures& figures : figures_)
     std::stable_sort(
@@ -156,7 +161,7 @@ std::string DifficultyReport::Table() const {
     if (figures.level != level) {
       level = figures.level;
       text += "level " + std::to_string(level) + "\n  " + Pad("profile", 9) + Pad("won", 10) +
-              Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("seconds", 10) +
+              Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("seconds", 10) + Pad("full at", 10) +
               Pad("pieces lost", 14) + "lost to\n";
     }
     int lost = 0, largest = 0;
@@ -169,7 +174,8 @@ std::string DifficultyReport::Table() const {
                   figures.attempts ? double(lost) / figures.attempts : 0.0, largest);
     text += "  " + Pad(figures.profile, 9) + Pad(won, 10) + Pad(Spreads(figures.pieces), 10) +
             Pad(Percent(figures.X5Share()), 6) + Pad(Spreads(figures.reward), 12) +
-            Pad(Spreads(figures.seconds), 10) + Pad(perAttempt, 14) + Losses(figures) + "\n";
+            Pad(Spreads(figures.seconds), 10) + Pad(figures.fullRuns ? Spreads(figures.fullAt) : "-", 10) +
+            Pad(perAttempt, 14) + Losses(figures) + "\n";
   }
   return text;
 }

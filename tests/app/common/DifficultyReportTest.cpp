@@ -43,9 +43,12 @@ RunSettings Repeats(int repeat) {
 
 // Five attempts at level 2: three wins (x5, x2, no board), a fall and a run ended by a barrier.
 std::vector<AttemptRecord> LevelTwo() {
+  AttemptRecord fullThenWon = Won(2, 19, 5, 95);
+  fullThenWon.fullAt = 48;
   AttemptRecord hitThenWon = Won(2, 12, 2, 24);
   hitThenWon.hits = {{"obstacle", 3, 20}};
-  return {Won(2, 19, 5, 95), hitThenWon, Won(2, 4, 0, 4), Lost(2, 37, "gap"),
+  hitThenWon.fullAt = 30;
+  return {fullThenWon, hitThenWon, Won(2, 4, 0, 4), Lost(2, 37, "gap"),
           Lost(2, 31, "triggered sliding", {{"obstacle", 2, 20}, {"triggered sliding", 10, 31}})};
 }
 
@@ -65,6 +68,9 @@ TEST(DifficultyReportTest, CountsWinsBoardsSpreadsAndLosses) {
   EXPECT_EQ(figures->reward.p75, 24);
   EXPECT_EQ(figures->seconds.min, 34);
   EXPECT_EQ(figures->seconds.max, 49);
+  EXPECT_EQ(figures->fullRuns, 2);
+  EXPECT_EQ(figures->fullAt.min, 30);
+  EXPECT_EQ(figures->fullAt.max, 48);
   EXPECT_EQ(figures->boards, (std::map<std::string, int>{{"none", 1}, {"x2", 1}, {"x5", 1}}));
   EXPECT_EQ(figures->lostTo, (std::map<std::string, int>{{"gap", 1}, {"triggered sliding", 1}}));
   ASSERT_EQ(figures->lostAt.size(), 2u);
@@ -83,7 +89,7 @@ TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
   report.Add("quick", {Won(1, 19, 5, 95), Won(2, 19, 5, 95)});
   report.Add("steady", LevelTwo());
   EXPECT_NE(report.Table().find("level 2\n"), std::string::npos);
-  EXPECT_NE(report.Table().find("3.0 (10)      gap 1, triggered sliding 1"), std::string::npos);
+  EXPECT_NE(report.Table().find("30/30/48  3.0 (10)      gap 1, triggered sliding 1"), std::string::npos);
   const std::string overview = report.Overview();
   EXPECT_NE(overview.find("| profile | L1 | L2 |"), std::string::npos);
   EXPECT_NE(overview.find("| steady | - | 60% |"), std::string::npos);

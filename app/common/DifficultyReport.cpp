@@ -29,6 +29,18 @@ std::string Pad(std::string text, size_t width) {
   return text;
 }
 
+// The entry of `spots` for that hazard and five percent of the track, added when there is none.
+template <class Spot>
+Spot& SpotOf(std::vector<Spot>& spots, int progress, const std::string& hazard) {
+  const int spot = progress / kSpotWidth * kSpotWidth;
+  auto same = [&](const Spot& s) { return s.progress == spot && s.hazard == hazard; };
+  if (auto found = std::find_if(spots.begin(), spots.end(), same); found != spots.end()) return *found;
+  Spot& added = spots.emplace_back();
+  added.progress = spot;
+  added.hazard = hazard;
+  return added;
+}
+
 void Count(LevelFigures& figures, const AttemptRecord& attempt) {
   ++figures.attempts;
   for (const HitRecord& hit : attempt.hits) {
@@ -36,6 +48,9 @@ void Count(LevelFigures& figures, const AttemptRecord& attempt) {
     ++cost.hits;
     cost.pieces += hit.pieces;
     cost.largest = std::max(cost.largest, hit.pieces);
+    LevelFigures::HitSpot& spot = SpotOf(figures.piecesLostAt, hit.progress, hit.hazard);
+    ++spot.hits;
+    spot.pieces += hit.pieces;
   }
   if (attempt.won) {
     ++figures.won;
@@ -45,13 +60,7 @@ void Count(LevelFigures& figures, const AttemptRecord& attempt) {
   }
   const std::string hazard = attempt.lostTo.empty() ? "unknown" : attempt.lostTo;
   ++figures.lostTo[hazard];
-  const int spot = attempt.progress / kSpotWidth * kSpotWidth;
-  auto same = [&](const LevelFigures::Spot& s) { return s.progress == spot && s.hazard == hazard; };
-  if (auto found = std::find_if(figures.lostAt.begin(), figures.lostAt.end(), same);
-      found != figures.lostAt.end())
-    ++found->runs;
-  else
-    figures.lostAt.push_back({spot, hazard, 1});
+  ++SpotOf(figures.lostAt, attempt.progress, hazard).runs;
 }
 
 nlohmann::ordered_json SpreadJson(const Spread& spread) {
@@ -66,6 +75,10 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
   nlohmann::ordered_json lostAt = nlohmann::ordered_json::array();
   for (const LevelFigures::Spot& spot : figures.lostAt)
     lostAt.push_back({{"progress", spot.progress}, {"hazard", spot.hazard}, {"runs", spot.runs}});
+  nlohmann::ordered_json piecesLostAt = nlohmann::ordered_json::array();
+  for (const LevelFigures::HitSpot& spot : figures.piecesLostAt)
+    piecesLostAt.push_back(
+        {{"progress", spot.progress}, {"hazard", spot.hazard}, {"hits", spot.hits}, {"pieces", spot.pieces}});
   nlohmann::ordered_json piecesLost = nlohmann::ordered_json::object();
   for (const auto& [hazard, cost] : figures.piecesLost)
     piecesLost[hazard] = {{"hits", cost.hits}, {"pieces", cost.pieces}, {"largest", cost.largest}};
@@ -81,7 +94,8 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
           {"boards", figures.boards},
           {"lostTo", figures.lostTo},
           {"lostAt", lostAt},
-          {"piecesLost", piecesLost}};
+          {"piecesLost", piecesLost},
+          {"piecesLostAt", piecesLostAt}};
 }
 
 // "gap 12 (at 20%: 9), triggered sliding 3"
@@ -140,10 +154,15 @@ void DifficultyReport::Add(const std::string& profile, const std::vector<Attempt
     figures.fullAt = Spread::Of(finish.fullAt);
     figures.fullRuns = static_cast<int>(finish.fullAt.size());
   }
-  for (LevelFigures& figures : figures_)
+  for (LevelFigures& figures : figures_) {
     std::stable_sort(
         figures.lostAt.begin(), figures.lostAt.end(),
         [](const LevelFigures::Spot& a, const LevelFigures::Spot& b) { return a.runs > b.runs; });
+    std::stable_sort(figures.piecesLostAt.begin(), figures.piecesLostAt.end(),
+                     [](const LevelFigures::HitSpot& a, const LevelFigures::HitSpot& b) {
+                       return a.progress < b.progress;
+                     });
+  }
   std::stable_sort(figures_.begin(), figures_.end(),
                    [](const LevelFigures& a, const LevelFigures& b) { return a.level < b.level; });
 }

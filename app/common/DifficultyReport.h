@@ -36,6 +36,12 @@ struct LevelFigures {
     std::string hazard;
     int runs = 0;
   };
+  struct HitSpot {
+    int progress = 0;  // the first percent of its five
+    std::string hazard;
+    int hits = 0;
+    int pieces = 0;
+  };
   struct Cost {
     int hits = 0;
     int pieces = 0;
@@ -56,6 +62,7 @@ struct LevelFigures {
   std::map<std::string, int> lostTo;  // runs lost by hazard kind
   std::vector<Spot> lostAt;
   std::map<std::string, Cost> piecesLost;  // by hazard kind
+  std::vector<HitSpot> piecesLostAt;       // by hazard and five percent of the track, in track order
 
   double WinRate() const { return attempts ? static_cast<double>(won) / attempts : 0; }
   double X5Share() const { return attempts ? static_cast<double>(x5) / attempts : 0; }

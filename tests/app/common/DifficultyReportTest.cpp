@@ -82,6 +82,12 @@ TEST(DifficultyReportTest, CountsWinsBoardsSpreadsAndLosses) {
   EXPECT_EQ(walls.pieces, 5);
   EXPECT_EQ(walls.largest, 3);
   EXPECT_EQ(figures->piecesLost.at("triggered sliding").largest, 10);
+  ASSERT_EQ(figures->piecesLostAt.size(), 2u);  // two walls at 20%, one barrier at 31%
+  EXPECT_EQ(figures->piecesLostAt[0].progress, 20);
+  EXPECT_EQ(figures->piecesLostAt[0].hits, 2);
+  EXPECT_EQ(figures->piecesLostAt[0].pieces, 5);
+  EXPECT_EQ(figures->piecesLostAt[1].progress, 30);
+  EXPECT_EQ(figures->piecesLostAt[1].hazard, "triggered sliding");
 }
 
 TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
@@ -109,6 +115,8 @@ TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
   EXPECT_EQ(steady["lostTo"]["gap"], 1);
   EXPECT_EQ(steady["lostAt"][0], nlohmann::json({{"progress", 35}, {"hazard", "gap"}, {"runs", 1}}));
   EXPECT_EQ(steady["piecesLost"]["obstacle"]["pieces"], 5);
+  EXPECT_EQ(steady["piecesLostAt"][1],
+            nlohmann::json({{"progress", 30}, {"hazard", "triggered sliding"}, {"hits", 1}, {"pieces", 10}}));
 }
 
 struct TargetCase {

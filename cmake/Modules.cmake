@@ -23,14 +23,18 @@ endfunction()
 add_library(headstart_options INTERFACE)
 # Every file sees the same glm: vectors with x/y/z/w only.
 target_compile_definitions(headstart_options INTERFACE GLM_FORCE_XYZW_ONLY HEADSTART_SIMD=$<BOOL:${HEADSTART_SIMD}>)
-# The warnings the whole tree is clean of. Not yet: -Wshadow (the name generators' `info` hides the one of
-# INSTANTIATE_TEST_SUITE_P in some twenty tests), -Wold-style-cast, -Wdouble-promotion, -Wuseless-cast; and
-# not -Wnull-dereference, which GCC at -O3 raises on paths the code never takes.
+# The warnings the whole tree is clean of (a test's name generator calls its argument `test`: `info` is
+# the macro's own). Not in the list: -Wdouble-promotion, which some two dozen places raise where a frame's
+# float step is added to a double clock on purpose; and -Wnull-dereference, which GCC at -O3 raises on
+# paths the code never takes.
 target_compile_options(headstart_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers
   -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wextra-semi -Wcast-qual -Wformat=2
-  -Wimplicit-fallthrough -Wmismatched-tags)
+  -Wimplicit-fallthrough -Wmismatched-tags -Wshadow -Wold-style-cast)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(headstart_options INTERFACE -Wduplicated-cond -Wduplicated-branches -Wlogical-op)
+  # A cast GCC finds useless on the desktop may still narrow in the 32-bit browser build, which only
+  # clang sees: such a place says it in its types instead (time_t, a masked hash).
+  target_compile_options(headstart_options INTERFACE -Wduplicated-cond -Wduplicated-branches -Wlogical-op
+    -Wuseless-cast)
 else()
   # Clang counts the semicolon after EM_JS(...) as one C++98 would refuse.
   target_compile_options(headstart_options INTERFACE -Wno-c++98-compat-extra-semi)

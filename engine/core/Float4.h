@@ -24,10 +24,10 @@ using Bits4 = std::uint32_t __attribute__((vector_size(16)));
 
 template <typename V>
 inline Bits4 AsBits(V v) {
-  return (Bits4)v;
+  return __builtin_bit_cast(Bits4, v);
 }
 inline Float4 AsFloats(Bits4 b) {
-  return (Float4)b;
+  return __builtin_bit_cast(Float4, b);
 }
 
 template <int I, int J, int K, int L>

@@ -174,6 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Taps, LeaveTheWinScreen,
                                          LeaveWinCase{"NextAfter3Frames", 3, true},
                                          LeaveWinCase{"NextAfter30Frames", 30, true},
                                          LeaveWinCase{"RebuildAtOnce", 0, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -341,6 +341,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      3,
                                      true,
                                      "no framebuffer"}),
-    [](const ::testing::TestParamInfo<ScreenshotCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ScreenshotCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

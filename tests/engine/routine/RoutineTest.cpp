@@ -163,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Waits, SecondsOrUntil,
                          testing::Values(SecondsOrUntilCase{"Timed", -1, 1, 5},
                                          SecondsOrUntilCase{"StoppedSooner", 2, 1, 3},
                                          SecondsOrUntilCase{"StoppedWhilePaused", 7, 0, 8}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

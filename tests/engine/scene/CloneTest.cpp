@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntoItselfCase{"LiveUnderItsGrandchild", false, 2, "x[c[g[x[c[g]]]]]"},
                     IntoItselfCase{"TemplateUnderItself", true, 0, "x[c[g],x[c[g]]]"},
                     IntoItselfCase{"TemplateUnderItsGrandchild", true, 2, "x[c[g[x[c[g]]]]]"}),
-    [](const testing::TestParamInfo<IntoItselfCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<IntoItselfCase>& test) { return test.param.name; });
 
 TEST(TransformTest, ParentingKeepsOrResetsWorldPose) {
   testing_support::TestApp app("transform");

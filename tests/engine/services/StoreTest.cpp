@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(the value of "Hats" is not an integer)",
                     false,
                     R"({"CurrentMoney": 9, "Hats": {"red": true}, "Streak": 4})"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Things in the save file's place that cannot be read: reported as what they are, never waited on, and left
 // as they are (this run does not save over them).
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      fs::permissions(file, fs::perms::none);
                                    },
                                    "Permission denied"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   fs::path folder = testing_support::FreshFolder("store-two-damaged");
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Places, SaveFailureTest,
                                                            return folder / "file";
                                                          },
                                                          "Not a directory"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(StoreTest, AFullDiskLeavesTheLastGoodFile) {
   fs::path folder = testing_support::FreshFolder("store-full");

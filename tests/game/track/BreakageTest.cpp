@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(Rebuilds, FallThenRebuild,
                          testing::Values(LeaveCase{"None", 0, 1}, LeaveCase{"DuringTheFall", 1, 0},
                                          LeaveCase{"JustBeforeTheLanding", 5, 0},
                                          LeaveCase{"AfterTheLanding", 5.5f, 1}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

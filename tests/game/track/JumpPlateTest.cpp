@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Markers, Jumps,
                          testing::Values(JumpCase{"level", 0, 5, 1},
                                          // Two units lower: the apex drops by two (plus a little length).
                                          JumpCase{"lower", -2, -2 + 0.25f * 20.0998f, 20.0998f / 20}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(JumpPlateTest, LandingBringsBackTheRunningClipOfTheBodyShape) {
   PlayerFixture f("jump-clip", {.startParts = 8, .moveSpeed = 10});  // head and both hands: TwoHands
@@ -147,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, RunEndsInTheAir,
                                          EndInTheAirCase{"LostFalling", 40, false},
                                          EndInTheAirCase{"GapRising", 10, true},
                                          EndInTheAirCase{"GapFalling", 40, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

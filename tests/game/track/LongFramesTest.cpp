@@ -67,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Hitches, LongFrames,
                                          LongFrameCase{"Run340ms", 0.34f, 9},
                                          LongFrameCase{"Jump60Hz", 1.0f / 60, 18},
                                          LongFrameCase{"Jump100ms", 0.1f, 18}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_P(HazardLogTest, ChargesThePiecesAWallTookToItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HazardLog, HazardLogTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(HazardLogGapTest, AFallIntoAGapEndsTheRunOnTheGap) {
   PlayerFixture f("hazard-log-gap", {.startParts = 6});

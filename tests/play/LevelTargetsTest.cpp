@@ -10,6 +10,7 @@
 #include "app/common/DifficultyReport.h"
 #include "app/common/LevelTargets.h"
 #include "autoplay/PlayerProfile.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -33,15 +34,10 @@ std::filesystem::path TargetsFile() {
   return std::filesystem::path(source ? source : ".") / "tools" / "content" / "targets.json";
 }
 
-// As many as the game may ever list: numbers past the end of the level list are skipped.
-constexpr int kMostLevels = 30;
-
 class ShippedLevelTargets : public testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevelTargets, EveryPlayerMeetsTheLevelsTargets) {
   const int level = GetParam();
-  if (level > play_fixture::ListedLevels())
-    GTEST_SKIP() << "the game has " << play_fixture::ListedLevels() << " levels";
   const TargetFile targets = ReadTargets(TargetsFile());
   ASSERT_EQ(targets.error, "");
   const LevelTargets* wanted = targets.Find(level);
@@ -65,6 +61,8 @@ TEST_P(ShippedLevelTargets, EveryPlayerMeetsTheLevelsTargets) {
   for (const std::string& miss : CheckTargets(targets, report)) ADD_FAILURE() << miss;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedGame, ShippedLevelTargets, testing::Range(1, kMostLevels + 1));
+INSTANTIATE_TEST_SUITE_P(ShippedGame, ShippedLevelTargets,
+                         testing::Range(1, play_fixture::ListedLevels() + 1),
+                         [](const auto& test) { return testing_support::Name("Level", test.param); });
 
 }  // namespace

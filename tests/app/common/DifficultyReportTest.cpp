@@ -165,7 +165,7 @@ TEST_P(TargetCheckTest, NamesTheLevelProfileAndFigureThatMiss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DifficultyReport, TargetCheckTest, testing::ValuesIn(kTargetCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(TargetFileTest, ALevelWithoutTargetsAndABrokenFileAreSaidSo) {
   const std::filesystem::path folder = testing_support::FreshFolder("targets-broken");

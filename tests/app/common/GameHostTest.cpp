@@ -278,8 +278,8 @@ TEST_P(GameHostShowingTest, ComingBackPausesARunAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Shown, GameHostShowingTest,
                          ::testing::Values(ShowingCase{"DuringARun", true},
                                            ShowingCase{"OnTheStartScreen", false}),
-                         [](const ::testing::TestParamInfo<ShowingCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ShowingCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 TEST_F(GameHostTest, DeveloperModeStartsOnTheLevelWithTheFrameRate) {

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/Vibration.h"
 #include "game/body/AdditionalDetails.h"
 #include "game/body/LevelRoot.h"
 #include "game/body/PieceOfBodyPart.h"
@@ -129,6 +130,7 @@ void PlayerCollectionSystem::RemovePart(BodyPart bodyPart, engine::Vec3 position
 void PlayerCollectionSystem::PlayHitFeedback(engine::Vec3 position, bool useParticle, int effect) {
   if (CameraControls* cameras = CameraControls::Default()) cameras->CameraShake();
   if (SoundManager* sound = SoundManager::Default()) sound->Damage();
+  Vibration::Hit();
   if (!useParticle || effect >= static_cast<int>(_particlesOnDestroy.size())) return;
   if (engine::ParticleEffect* hit = _particlesOnDestroy[effect].Get())
     _currentParticle = engine::Instantiate(*hit, position, engine::Identity(), LevelRoot());

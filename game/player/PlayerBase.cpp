@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/Vibration.h"
 #include "game/body/PlayerCollectionSystem.h"
 #include "game/camera/CameraControls.h"
 #include "game/camera/CameraTrackedObject.h"
@@ -56,5 +57,6 @@ void PlayerBase::OnLose() {
   if (UIManager* ui = UIManager::Default()) ui->SetCurState(UIManager::State::Lose);
   if (LevelManager* level = LevelManager::Default()) level->SetPlaying(false);
   if (SoundManager* sound = SoundManager::Default()) sound->Lose();
+  Vibration::Lose();
   if (engine::SplineFollower* follower = Movement()->SplineFollower()) follower->SetFollowSpeed(0);
 }

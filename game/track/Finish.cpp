@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/Vibration.h"
 #include "game/body/PlayerCollectionSystem.h"
 #include "game/core/LevelManager.h"
 #include "game/player/PlayerAnimation.h"
@@ -88,6 +89,7 @@ void Finish::SetPieceCount(int value) {
 void Finish::FinishingEnd() {
   if (UIManager* ui = UIManager::Default()) ui->SetCurState(UIManager::State::Win);
   if (SoundManager* sound = SoundManager::Default()) sound->Win();
+  Vibration::Win();
   _onFinish = false;
   if (engine::Transform* particles = _finishParticles.Get()) particles->gameObject().SetActive(true);
   StartRoutine(Delay());

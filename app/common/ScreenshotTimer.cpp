@@ -1,5 +1,9 @@
 #include "app/common/ScreenshotTimer.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "game/ui/Panel.h"
+
 namespace {
 
 // Which screen a request names, as the game's state.
@@ -10,14 +14,29 @@ UIManager::State ScreenState(const std::string& name) {
   return UIManager::State::Start;
 }
 
+// Taps the start screen's settings button, as a finger would.
+void OpenSettings() {
+  const UIManager* ui = UIManager::Default();
+  const Panel* start = ui ? ui->PanelStart.Get() : nullptr;
+  const engine::Transform* content = start ? start->transform().Find("Content") : nullptr;
+  const engine::Transform* button = content ? content->Find("SettingsButton") : nullptr;
+  if (engine::UIButton* tap = button ? button->gameObject().GetComponent<engine::UIButton>() : nullptr)
+    tap->Click();
+}
+
 }  // namespace
 
 ScreenshotTimer::ScreenshotTimer(const ScreenshotRequest& request)
-    : waiting_(!request.when.empty()), state_(ScreenState(request.when)), frames_(request.frames) {}
+    : waiting_(!request.when.empty()),
+      state_(ScreenState(request.when)),
+      settings_(request.when == "settings"),
+      frames_(request.frames) {}
 
 bool ScreenshotTimer::Due(int frame) {
   if (!waiting_) return frame >= frames_;
   const UIManager* ui = UIManager::Default();
   shown_ = ui && ui->CurState() == state_ ? shown_ + 1 : 0;
-  return shown_ >= (state_ == UIManager::State::Play ? kRunningFrames : kSettledFrames);
+  if (settings_ && shown_ == kSettledFrames) OpenSettings();
+  const int settled = state_ == UIManager::State::Play ? kRunningFrames : kSettledFrames;
+  return shown_ >= (settings_ ? 2 * settled : settled);
 }

@@ -11,7 +11,8 @@
 struct ScreenshotRequest {
   std::string file;  // empty: no screenshot
   int frames = 60;   // the picture's frame; with `when`, the most frames to wait
-  // The screen to wait for ("start", "play", "lose", "win"); empty: none.
+  // The screen to wait for ("start", "play", "lose", "win", or "settings": the settings panel opened over
+  // the start screen); empty: none.
   std::string when;
 };
 
@@ -31,6 +32,7 @@ class ScreenshotTimer : public AutoPilot::Listener {
  private:
   bool waiting_;
   UIManager::State state_;
+  bool settings_;
   int frames_;
   int shown_ = 0;
 };

@@ -42,6 +42,7 @@ class WebGame final : private GamePlatform {
   ScreenSize Screen() const override;
   void Draw(engine::Scene& scene, ScreenSize screen) override;
   void FlushStorage(bool hiding) override;
+  void Vibrate(int milliseconds) override;
 
   WebOptions options_;
   gfx::SceneRenderer renderer_;

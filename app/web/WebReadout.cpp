@@ -1,10 +1,14 @@
 #include "app/web/WebReadout.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UISystem.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/MoneyManager.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerMovement.h"
+#include "game/ui/DragHint.h"
+#include "game/ui/RunProgress.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -31,6 +35,26 @@ float WebReadout::PlayerX() {
   if (!movement || !movement->SplineFollower()) return 0;
   return glm::dot(player->transform().Position() - movement->SplinePosition(),
                   movement->SplineRightDirection());
+}
+
+float WebReadout::Progress() {
+  return RunProgress::Along();
+}
+
+bool WebReadout::HintShown() {
+  const engine::Scene* scene = engine::Scene::Current();
+  const DragHint* hint = scene ? scene->FindObjectOfType<DragHint>() : nullptr;
+  return hint && hint->Showing();
+}
+
+float WebReadout::MusicVolume() {
+  const SoundManager* sound = SoundManager::Default();
+  return sound ? sound->MusicVolume() : 0;
+}
+
+float WebReadout::EffectsVolume() {
+  const SoundManager* sound = SoundManager::Default();
+  return sound ? sound->EffectsVolume() : 0;
 }
 
 const std::string& WebReadout::LevelText(engine::UISystem& ui) {

@@ -1,6 +1,6 @@
 // What the page's read-only `window.headstart` object shows of the game, for tests and for a look from the
-// browser's console: the game state, the texts on screen, the level text, the money and the player's
-// sideways place on the track.
+// browser's console: the game state, the texts on screen, the level text, the money, the player's sideways
+// place on the track, the run's progress, the steering hint and the sound's volumes.
 #pragma once
 
 #include <string>
@@ -16,6 +16,13 @@ class WebReadout {
   static int Money();
   // The player's offset from the middle of the track, in track units (right is positive); 0 without a player.
   static float PlayerX();
+  // How far the run has come from the start to the finish line, 0 to 1.
+  static float Progress();
+  // Whether the steering hand shows on the play screen.
+  static bool HintShown();
+  // The volumes the music and the sound effects play at now (0 while switched off).
+  static float MusicVolume();
+  static float EffectsVolume();
   // The first text on screen that starts with "LEVEL", empty if none does.
   const std::string& LevelText(engine::UISystem& ui);
   // Every text on screen in drawing order, one a line: the middle of its rectangle in canvas pixels, x and y,

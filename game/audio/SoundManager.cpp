@@ -45,6 +45,16 @@ void SoundManager::OnDestroy() {
   if (_subscription) Preferences::OnChanged() -= _subscription;
 }
 
+float SoundManager::MusicVolume() const {
+  const engine::AudioSource* music = _music.Get();
+  return music ? music->Volume() : 0;
+}
+
+float SoundManager::EffectsVolume() const {
+  const engine::AudioSource* vfx = _vfx.Get();
+  return vfx ? vfx->Volume() : 0;
+}
+
 void SoundManager::ApplySwitches() {
   const bool effects = Preferences::IsOn(Preferences::Switch::Effects);
   const bool music = Preferences::IsOn(Preferences::Switch::Music);

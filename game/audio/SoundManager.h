@@ -28,6 +28,9 @@ class SoundManager : public Singleton<SoundManager> {
   void Fall(float time);
   void Win();
   void Lose();
+  // The volumes the music and effects sources play at now; 0 without the source.
+  float MusicVolume() const;
+  float EffectsVolume() const;
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnCreate() override;

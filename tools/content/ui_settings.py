@@ -40,7 +40,7 @@ def switch_row(index, which, caption):
 
 
 def done_button():
-    return obj("DoneButton", components=[pin((0.5, 1), (240, 90), (0, -80), pivot=(0.5, 0.5)),
+    return obj("DoneButton", components=[pin((0.5, 1), (240, 90), (0, -74), pivot=(0.5, 0.5)),
                                          image("#ff4fa0", 45, raycast=True),
                                          {"type": "UIButton", "pressedTint": "#d9d9d9"}],
                children=[label("Label", stretch(), "DONE", 42)])
@@ -49,7 +49,7 @@ def done_button():
 def settings_panel():
     rows = [switch_row(i, which, caption) for i, (which, caption) in enumerate(SWITCHES)]
     title = label("Title", pin((0.5, 0), (400, 70), (0, 30), pivot=(0.5, 0)), "SETTINGS", 46)
-    card = obj("Card", components=[pin((0.5, 0.5), (440, 520), pivot=(0.5, 0.5)), image(CARD, 40)],
+    card = obj("Card", components=[pin((0.5, 0.5), (440, 560), pivot=(0.5, 0.5)), image(CARD, 40)],
                children=[title] + rows + [done_button()])
     content = obj("Content", components=[stretch(), {"type": "UISafeArea"}], children=[card])
     # The shade takes the taps that would reach the start screen behind the panel.

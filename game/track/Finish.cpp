@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/Vibration.h"
 #include "game/body/PlayerCollectionSystem.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Vibration.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerMovement.h"
@@ -35,9 +35,13 @@ void Finish::VisitFields(engine::FieldVisitor& v) {
   v("_currentMultiplier", _currentMultiplier);
 }
 
-Multiplier* Finish::CurrentMultiplier() const { return _currentMultiplier.Get(); }
+Multiplier* Finish::CurrentMultiplier() const {
+  return _currentMultiplier.Get();
+}
 
-void Finish::SetCurrentMultiplier(Multiplier* board) { _currentMultiplier = board; }
+void Finish::SetCurrentMultiplier(Multiplier* board) {
+  _currentMultiplier = board;
+}
 
 void Finish::OnBegin() {
   if (engine::Transform* particles = _finishParticles.Get()) particles->gameObject().SetActive(false);

@@ -9,6 +9,7 @@
 #include "game/ui/PanelSettings.h"
 #include "game/ui/PanelStart.h"
 #include "game/ui/PanelWin.h"
+#include "game/ui/RewardCoins.h"
 #include "game/ui/RunProgress.h"
 #include "game/ui/SettingSwitch.h"
 #include "game/ui/UIManager.h"
@@ -28,4 +29,5 @@ void RegisterUiComponents() {
   engine::ComponentRegistry::Register<SettingSwitch>();
   engine::ComponentRegistry::Register<RunProgress>();
   engine::ComponentRegistry::Register<DragHint>();
+  engine::ComponentRegistry::Register<RewardCoins>();
 }

@@ -110,6 +110,7 @@ def win_screen():
         label("LevelText", pin((0.5, 0), (520, 80), (0, 320)), "LEVEL 1 PASSED!", 46),
         badge,
         button("NextButton", (0.5, 0.74), (380, 130), "#2fd37a", "NEXT", 60),
+        ui_run.reward_coins(),
     ], shade="#1a0a3670")
 
 

@@ -1,8 +1,9 @@
-"""What the play screen shows during a run: the level number over a bar that fills from the start to the
-finish line, and on the first levels a hand that slides from side to side to show the drag."""
+"""What the screens show beside their own texts: during a run the level number over a bar that fills from the
+start to the finish line, and on the first levels a hand that slides from side to side to show the drag; on
+the win screen the coins that fly from the reward into the money counter."""
 
 from parts import obj
-from ui_layout import GOLD, INK, WHITE, image, label, pin, stretch
+from ui_layout import GOLD, GOLD_DARK, INK, image, label, pin, stretch
 
 HINT_LEVELS = 2
 HAND = "#fff4e8"
@@ -48,3 +49,19 @@ def drag_hint():
 
 def play_content():
     return [run_progress(), drag_hint()]
+
+
+REWARD_COINS = 10
+
+
+def reward_coins():
+    """The coins that fly from the win screen's reward into the money counter (the counter does the count)."""
+    coins = [obj("Coin%d" % (i + 1), active=False,
+                 components=[pin((0, 0), (44, 44), pivot=(0.5, 0.5)), image(GOLD, 22)],
+                 children=[obj("Inner", components=[pin((0.5, 0.5), (24, 24)), image(GOLD_DARK, 12)])])
+             for i in range(REWARD_COINS)]
+    return obj("RewardCoins", components=[
+        stretch(), {"type": "RewardCoins", "_coins": ["./Coin%d" % (i + 1) for i in range(REWARD_COINS)],
+                    "_from": "/UI/Screens/ScreenWin/Content/RewardBadge/Coin", "_to": "/UI/Hud/MoneyCounter/Coin",
+                    "_counter": "/UI/Hud/MoneyCounter", "_flightTime": 0.3, "_spacing": 0.035}],
+               children=coins)

@@ -28,6 +28,9 @@ class WebReadout {
   // Every text on screen in drawing order, one a line: the middle of its rectangle in canvas pixels, x and y,
   // then the text.
   const std::string& Texts(engine::UISystem& ui);
+  // Every button on screen that takes taps, in drawing order, one a line: the middle of its rectangle in
+  // canvas pixels, x and y, then its object's name.
+  const std::string& Buttons(engine::UISystem& ui);
 
  private:
   std::string text_;

@@ -115,6 +115,11 @@ EMSCRIPTEN_KEEPALIVE const char* hs_texts() {
   return ui ? g_readout.Texts(*ui).c_str() : "";
 }
 
+EMSCRIPTEN_KEEPALIVE const char* hs_buttons() {
+  engine::UISystem* ui = Ui();
+  return ui ? g_readout.Buttons(*ui).c_str() : "";
+}
+
 EMSCRIPTEN_KEEPALIVE int hs_frames() {
   return g_game ? g_game->Frames() : 0;
 }

@@ -77,11 +77,14 @@ function holdSoundUntilTapped() {
   };
 }
 
-// A phone-sized page that takes touch and mouse and holds its sound back until a tap, with every console
-// error and page error kept.
-export async function openPage(browser) {
+// A phone as the players hold it: 390 x 844 page pixels at three device pixels each, touch only.
+export const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+// A phone-sized page (or one of `profile`) that takes touch and mouse and holds its sound back until a tap,
+// with every console error and page error kept.
+export async function openPage(browser, profile = {}) {
   const context = await browser.newContext({
-    viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1, hasTouch: true,
+    viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1, hasTouch: true, ...profile,
   });
   await context.addInitScript(holdSoundUntilTapped);
   const page = await context.newPage();

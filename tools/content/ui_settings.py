@@ -25,14 +25,15 @@ def settings_button():
 
 
 def switch_row(index, which, caption):
-    """A whole row takes the tap; the knob sits right on a coloured track for on, left on grey for off."""
+    """A whole row, faintly lit, takes the tap; the knob sits right on a coloured track for on, left on grey
+    for off."""
     knob = obj("Knob", components=[pin((0.5, 0.5), (46, 46), (27, 0)), image(WHITE, 23)])
     track = obj("Track", components=[pin((1, 0.5), (108, 56), (-24, 0)), image(SWITCH_ON, 28)],
                 children=[knob])
     caption_rect = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
                     "anchoredPosition": [24, 0], "sizeDelta": [-160, 0]}
     return obj(which + "Switch", components=[
-        pin((0.5, 0), (400, 84), (0, 120 + index * 96), pivot=(0.5, 0)), image([0, 0, 0, 0], raycast=True),
+        pin((0.5, 0), (400, 84), (0, 120 + index * 96), pivot=(0.5, 0)), image("#ffffff12", 24, raycast=True),
         {"type": "UIButton", "pressedTint": "#ffffff"},
         {"type": "SettingSwitch", "_switch": which, "_knob": "./Track/Knob", "_track": "./Track",
          "_onColor": SWITCH_ON, "_offColor": SWITCH_OFF, "_knobTravel": 54}],

@@ -1,0 +1,12 @@
+import {launchBrowser, openPage, serveSite, waitForGame, waitForState} from './support.mjs';
+const site = await serveSite();
+const browser = await launchBrowser();
+const {page} = await openPage(browser);
+await page.goto(site.url + '?autoplay=1');
+await waitForGame(page);
+await waitForState(page, 'Win', 120000);
+await page.waitForTimeout(150);
+await page.screenshot({path: '/tmp/fu/coins1.png'});
+await page.waitForTimeout(120);
+await page.screenshot({path: '/tmp/fu/coins2.png'});
+await browser.close(); await site.close();

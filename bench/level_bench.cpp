@@ -1,4 +1,5 @@
-// The whole game on its largest level (bench/support/LevelRun.h): building the level (destroying the one
+// The whole game on its largest level (bench/support/LevelRun.h): starting the game (every data file read,
+// the main scene and the level built), reading the data files alone, building the level (destroying the one
 // that stands and cloning the template), playing it under the autoplay driver at fixed 1/60 s frames
 // (simulated frames per second), and the heap allocations of its frames. A steady frame is a frame of play
 // in which no object is made, destroyed, activated or deactivated; it must allocate nothing.
@@ -7,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/common/GameLoader.h"
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/LevelRun.h"
+#include "engine/data/DataIndex.h"
+#include "engine/data/JsonFile.h"
 
 namespace {
 
@@ -20,6 +24,33 @@ bench::LevelRun& Loaded() {
   }
   return run;
 }
+
+// A start as the headless app starts: a fresh application, the main scene loaded and the largest level built.
+void GameStart(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::LevelRun run("");
+    if (!run.Error().empty()) state.SkipWithError(run.Error().c_str());
+  }
+}
+BENCHMARK(GameStart)->Unit(benchmark::kMillisecond);
+
+// The JSON reader's share of a start: every data file of the assets folder read from disk and parsed.
+void ReadDataFiles(benchmark::State& state) {
+  engine::DataIndex index(GameLoader::FindAssets(""));
+  index.Scan();
+  long bytes = 0;
+  for (auto _ : state) {
+    for (const engine::DataFile& file : index.Files()) {
+      engine::DataErrors errors(file.path);
+      benchmark::DoNotOptimize(engine::ReadJsonFile(index.Root() / file.path, errors));
+    }
+  }
+  for (const engine::DataFile& file : index.Files())
+    bytes += static_cast<long>(std::filesystem::file_size(index.Root() / file.path));
+  state.counters["files"] = static_cast<double>(index.Files().size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(ReadDataFiles)->Unit(benchmark::kMillisecond);
 
 void LevelBuild(benchmark::State& state) {
   bench::LevelRun& run = Loaded();

@@ -22,7 +22,7 @@ endfunction()
 
 add_library(headstart_options INTERFACE)
 # Every file sees the same glm: vectors with x/y/z/w only.
-target_compile_definitions(headstart_options INTERFACE GLM_FORCE_XYZW_ONLY)
+target_compile_definitions(headstart_options INTERFACE GLM_FORCE_XYZW_ONLY HEADSTART_SIMD=$<BOOL:${HEADSTART_SIMD}>)
 target_compile_options(headstart_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 if(HEADSTART_WERROR)
   target_compile_options(headstart_options INTERFACE -Werror)

@@ -7,6 +7,8 @@
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include "gfx/FontCheck.h"
+
 namespace gfx {
 namespace {
 
@@ -19,6 +21,21 @@ struct Range {
 constexpr std::array<Range, 3> kRanges{{{32, 95}, {160, 96}, {0x400, 96}}};
 constexpr int kAtlasSize = 1024;
 constexpr std::array<float, 3> kBakeSizes{64, 48, 32};
+constexpr char32_t kMissing = '?';
+
+// Every code the atlas asks the font about: the baked ones (a missing glyph draws as '?').
+std::vector<char32_t> BakedCodes() {
+  std::vector<char32_t> codes;
+  for (const Range& r : kRanges)
+    for (int i = 0; i < r.count; ++i) codes.push_back(r.first + static_cast<char32_t>(i));
+  return codes;
+}
+
+bool IsBaked(char32_t code) {
+  for (const Range& r : kRanges)
+    if (code >= r.first && code < r.first + static_cast<char32_t>(r.count)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -48,8 +65,12 @@ bool FontAtlas::LoadMemory(std::vector<unsigned char> fontData, std::string* err
   loaded_ = false;
   auto font = std::make_unique<Font>();
   font->data = std::move(fontData);
-  const int offset = font->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->data.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&font->info, font->data.data(), offset)) {
+  // stb_truetype trusts the file: it reads only what the check found sound.
+  if (std::string why = CheckFont(font->data, BakedCodes()); !why.empty()) {
+    if (error) *error = "not a TrueType font that can be read safely: " + why;
+    return false;
+  }
+  if (!stbtt_InitFont(&font->info, font->data.data(), 0)) {
     if (error) *error = "not a TrueType font";
     return false;
   }
@@ -120,11 +141,14 @@ const Glyph& FontAtlas::Find(char32_t code) const {
     }
     offset += static_cast<std::size_t>(r.count);
   }
-  return glyphs_['?' - kRanges[0].first];
+  return glyphs_[kMissing - kRanges[0].first];
 }
 
 float FontAtlas::Kerning(char32_t left, char32_t right) const {
   if (!loaded_) return 0;
+  // Only baked codes were checked; any other draws as '?' and kerns as it.
+  if (!IsBaked(left)) left = kMissing;
+  if (!IsBaked(right)) right = kMissing;
   return stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right)) *
          scale_;
 }

@@ -6,6 +6,7 @@
 
 #include "app/common/GameLoader.h"
 #include "app/common/GameTypes.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,37 @@ void AddOnce(std::vector<std::string>& problems, std::string line) {
     problems.push_back(std::move(line));
 }
 
+// The data file that holds the asset, for naming it in a problem.
+std::string FileOf(engine::DataLoader& loader, const engine::Asset& asset) {
+  const auto files = loader.Index().Named(asset.Name(), engine::DataKind::Asset);
+  return files.empty() ? asset.Name() : files.front()->path;
+}
+
+// Every settings value outside its limit: the game would clamp it.
+void CheckSettings(engine::DataLoader& loader, engine::Resources& resources,
+                   std::vector<std::string>& problems) {
+  for (const auto& asset : resources.Assets())
+    if (auto* settings = dynamic_cast<MainData*>(asset.get()))
+      for (const engine::FieldOutOfLimit& out : settings->OutOfLimits())
+        problems.push_back(FileOf(loader, *settings) + ": /" + out.limit.field + ": " + out.value + " is " +
+                           engine::DescribeLimit(out.limit));
+}
+
+// Clips that would play nothing: no length, or no key in any track.
+void CheckClips(engine::DataLoader& loader, engine::Resources& resources,
+                std::vector<std::string>& problems) {
+  for (const auto& asset : resources.Assets()) {
+    const auto* clip = dynamic_cast<const engine::AnimationClip*>(asset.get());
+    if (!clip) continue;
+    const std::string name = FileOf(loader, *clip) + ": the clip \"" + clip->Name() + "\" ";
+    if (!(clip->Length() > 0)) problems.push_back(name + "has no length (its length must be above 0)");
+    const bool keys =
+        std::any_of(clip->Tracks().begin(), clip->Tracks().end(),
+                    [](const engine::BoneTrack& t) { return !t.positions.empty() || !t.rotations.empty(); });
+    if (!keys) problems.push_back(name + "has no keys");
+  }
+}
+
 // Sound clips that fail to load say why in the log; those lines are problems too.
 void CheckFiles(const fs::path& assets, std::vector<std::string>& problems) {
   engine::LogCapture log;
@@ -40,6 +72,8 @@ void CheckFiles(const fs::path& assets, std::vector<std::string>& problems) {
   for (const std::string& line : loader.Index().Problems()) AddOnce(problems, line);
   for (const engine::DataFile& file : loader.Index().Files())
     for (std::string& line : loader.CheckFile(file.path).errors) AddOnce(problems, std::move(line));
+  CheckSettings(loader, resources, problems);
+  CheckClips(loader, resources, problems);
   resources.SetLoader(nullptr);
   for (const engine::LogLine& line : log.Lines())
     if (line.level == engine::LogLevel::Error) AddOnce(problems, line.text);

@@ -129,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE int hs_draw_calls() {
 }
 
 EMSCRIPTEN_KEEPALIVE float hs_frame_time() {
-  return g_game ? engine::Time::UnscaledDeltaTime() : 0;
+  return g_game ? engine::Time::HostDeltaTime() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE float hs_time_scale() {

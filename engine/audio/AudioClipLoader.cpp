@@ -9,11 +9,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
+#include "engine/services/AssetName.h"
 
 namespace engine {
 
 bool AudioClipLoader::Load(Resources& resources, const std::filesystem::path& assetsFolder,
                            std::string_view name) {
+  if (!StaysInFolder(name)) return false;
   const std::filesystem::path file = assetsFolder / "sounds" / (std::string(name) + ".wav");
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return false;

@@ -11,7 +11,8 @@ namespace engine {
 class AudioClipLoader {
  public:
   // Reads the clip and adds it to the resources. False when there is no such file (the name may be another
-  // kind of asset) or when the file is damaged (then with one error line naming the file and the fault).
+  // kind of asset, or it leaves the sounds folder: "../x") or when the file is damaged (then with one error
+  // line naming the file and the fault).
   static bool Load(Resources& resources, const std::filesystem::path& assetsFolder, std::string_view name);
   // A resources loader that tries clips first and hands other names to `next`. It lists the sounds folder
   // once, at the first name asked: clips added to the folder later are not seen.

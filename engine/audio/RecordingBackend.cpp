@@ -1,10 +1,12 @@
 #include "engine/audio/RecordingBackend.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
-// Enough for a whole level's sounds without growing during play.
-constexpr size_t kReservedVoices = 1024;
+// Room for twice the kept voices, so that forgetting the old ones never reallocates.
+constexpr size_t kReservedVoices = 2 * RecordingBackend::kKeptVoices;
 constexpr size_t kReservedSources = 64;
 }  // namespace
 
@@ -22,6 +24,7 @@ RecordingBackend::RecordingBackend() {
 void RecordingBackend::Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop,
                             VoiceKind kind) {
   if (kind == VoiceKind::Main) EndVoices(source, true);
+  if (played_.size() >= kReservedVoices) ForgetOldVoices();
   played_.push_back({now_, source, clip.Name(), clip.Length(), volume, loop, kind, -1});
 }
 
@@ -68,6 +71,15 @@ void RecordingBackend::EndVoices(AudioSourceId source, bool mainOnly) {
     if (voice.source != source || (mainOnly && voice.kind != VoiceKind::Main)) continue;
     if (voice.SoundingAt(now_)) voice.stoppedAt = now_;
   }
+}
+
+// Drops the voices that no longer sound from all but the newest kKeptVoices: once every kKeptVoices plays,
+// unless that many sound at once.
+void RecordingBackend::ForgetOldVoices() {
+  const auto old = played_.begin() + static_cast<std::ptrdiff_t>(played_.size() - kKeptVoices);
+  const auto kept =
+      std::remove_if(played_.begin(), old, [this](const PlayedVoice& v) { return !v.SoundingAt(now_); });
+  played_.erase(kept, old);
 }
 
 }  // namespace engine

@@ -22,9 +22,13 @@ struct PlayedVoice {
   bool SoundingAt(double now) const;
 };
 
-// A backend that plays nothing and remembers everything: for headless runs and tests.
+// A backend that plays nothing and remembers what it was asked: for headless runs and tests. It keeps every
+// voice that still sounds and the newest kKeptVoices of the others, so that a long headless run neither
+// grows nor slows.
 class RecordingBackend : public AudioBackend {
  public:
+  static constexpr size_t kKeptVoices = 1024;
+
   RecordingBackend();
 
   void Update(double time) override { now_ = time; }
@@ -35,7 +39,7 @@ class RecordingBackend : public AudioBackend {
   bool IsPlaying(AudioSourceId source) const override;
 
   double Now() const { return now_; }
-  // Every voice started, in order.
+  // The voices started, in order: every one that sounds, and at least the newest kKeptVoices of the rest.
   const std::vector<PlayedVoice>& Played() const { return played_; }
   // How many voices of the source sound now.
   int SoundingCount(AudioSourceId source) const;
@@ -49,6 +53,7 @@ class RecordingBackend : public AudioBackend {
     float volume;
   };
   void EndVoices(AudioSourceId source, bool mainOnly);
+  void ForgetOldVoices();
 
   double now_ = 0;
   std::vector<PlayedVoice> played_;

@@ -21,7 +21,14 @@ void Event::Remove(const Action& handler) {
 }
 
 void Event::Raise() {
-  ++raising_;
+  // Ends the raise also when a handler throws, so that removed handlers are still cleared afterwards.
+  struct Raising {
+    Event& event;
+    explicit Raising(Event& e) : event(e) { ++event.raising_; }
+    ~Raising() {
+      if (--event.raising_ == 0) event.Compact();
+    }
+  } raising(*this);
   const size_t count = handlers_.size();
   for (size_t i = 0; i < count; ++i) {
     if (handlers_[i].removed) continue;
@@ -33,8 +40,6 @@ void Event::Raise() {
     Action action = handlers_[i].action;
     action();
   }
-  --raising_;
-  if (raising_ == 0) Compact();
 }
 
 void Event::Clear() {

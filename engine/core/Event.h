@@ -1,6 +1,6 @@
 // A multicast event without arguments. Raising it with no handler is fine; handlers may be added or removed
 // while it is raised (added ones wait for the next raise, removed ones are skipped); handlers whose target is
-// gone are dropped.
+// gone are dropped. A handler that throws ends the raise there and the error goes on to the caller.
 #pragma once
 
 #include <vector>

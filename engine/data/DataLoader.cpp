@@ -101,8 +101,14 @@ bool DataLoader::LoadFile(const DataFile& file) {
     return state->second == State::Loaded;
   }
   states_[file.path] = State::Loading;
+  // A template read by path is marked as loading too, so that a file asking for it on the way names the
+  // cycle.
+  const bool mark = file.kind == DataKind::Template &&
+                    (resources_.Loading().empty() || resources_.Loading().back() != file.stem);
+  if (mark) resources_.BeginLoading(file.stem);
   DataErrors errors(file.path);
   bool ok = Build(file, errors, nullptr) && !errors.Any();
+  if (mark) resources_.EndLoading();
   states_[file.path] = ok ? State::Loaded : State::Failed;
   if (!ok) failures_[file.path] = errors.Lines();
   Report(errors.Lines());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/JsonText.h"
+#include "engine/services/AssetName.h"
 
 namespace engine {
 
@@ -10,14 +11,24 @@ namespace {
 
 const char* const kForms = "expected \"@name\", \"/Root/Child\" or \"./Child\"";
 
-std::string NothingNamed(std::string_view name, const RefTarget& target) {
+}  // namespace
+
+std::string NothingNamed(std::string_view name, const RefTarget& target, const Resources& resources) {
+  if (!StaysInFolder(name))
+    return "expected a name inside the assets folder, found " + Quoted("@" + std::string(name));
+  const std::vector<std::string>& loading = resources.Loading();
+  auto first = std::find(loading.begin(), loading.end(), name);
+  if (first != loading.end()) {
+    std::string cycle;
+    for (auto it = first; it != loading.end(); ++it) cycle += Quoted(*it) + " -> ";
+    return Quoted("@" + std::string(name)) + " refers back to a file still being built: " + cycle +
+           Quoted(name);
+  }
   if (target.isAsset) return std::string("no ") + target.typeName + " named " + Quoted(name);
   std::string text = "no template named " + Quoted(name);
   if (std::string_view(target.typeName) != "GameObject") text += std::string(" with a ") + target.typeName;
   return text;
 }
-
-}  // namespace
 
 Object* FileResolver::Resolve(std::string_view text, const RefTarget& target, std::string& error) {
   if (text.starts_with('@')) return ByName(text.substr(1), target, error);
@@ -35,7 +46,7 @@ Object* FileResolver::ByName(std::string_view name, const RefTarget& target, std
     if (own.name == name)
       if (Object* fit = target.cast(own.object)) return fit;
   Object* found = resources_.Find(name, target);
-  if (!found) error = NothingNamed(name, target);
+  if (!found) error = NothingNamed(name, target, resources_);
   return found;
 }
 

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// Why "@name" found nothing that fits `target`: a name that leaves its folder, a cycle of files that each
+// need the next one built first, or no such name.
+std::string NothingNamed(std::string_view name, const RefTarget& target, const Resources& resources);
+
 class FileResolver final : public ReferenceResolver {
  public:
   FileResolver(Resources& resources, std::vector<GameObject*> roots)

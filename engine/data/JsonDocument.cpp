@@ -1,7 +1,6 @@
 #include "engine/data/JsonDocument.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -31,14 +30,12 @@ T* JsonDocument::Pool<T>::Keep(std::span<const T> items) {
   return kept;
 }
 
-JsonDocument::JsonDocument(std::string source) : source_(std::move(source)) {}
-
 JsonValue JsonDocument::KeepList(std::span<const JsonValue> items) {
   if (items.empty()) return JsonValue::List({});
   return JsonValue::List({items_.Keep(items), items.size()});
 }
 
-JsonValue JsonDocument::KeepObject(std::span<JsonMember> members) {
+JsonValue JsonDocument::KeepObject(std::span<JsonMember> members, std::vector<std::string_view>& repeated) {
   // Objects are mostly a few keys: an insertion sort, stable like the general one for the rest.
   if (members.size() <= kShortObject) {
     for (size_t i = 1; i < members.size(); ++i)
@@ -49,50 +46,20 @@ JsonValue JsonDocument::KeepObject(std::span<JsonMember> members) {
   }
   size_t kept = 0;
   for (size_t i = 0; i < members.size(); ++i) {
-    if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;  // a later one wins
+    if (i + 1 < members.size() && members[i + 1].key == members[i].key) {  // a later one wins
+      const std::string_view key = members[i].key;
+      if (!key.starts_with("//") && (repeated.empty() || repeated.back() != key)) repeated.push_back(key);
+      continue;
+    }
     members[kept++] = members[i];
   }
   if (kept == 0) return JsonValue::Object({});
   return JsonValue::Object({members_.Keep(members.first(kept)), kept});
 }
 
-JsonValue JsonDocument::KeepText(std::string text) {
-  return JsonValue::Text(texts_.emplace_back(std::move(text)));
-}
-
-std::unique_ptr<JsonDocument> JsonDocument::From(const nlohmann::json& value) {
-  auto document = std::make_unique<JsonDocument>();
-  document->SetRoot(document->Copy(value));
-  return document;
-}
-
-JsonValue JsonDocument::Copy(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::boolean:
-      return JsonValue::Bool(value.get<bool>());
-    case nlohmann::json::value_t::number_unsigned:
-      return JsonValue::Unsigned(value.get<uint64_t>());
-    case nlohmann::json::value_t::number_integer:
-      return JsonValue::Integer(value.get<int64_t>());
-    case nlohmann::json::value_t::number_float:
-      return JsonValue::Float(value.get<double>());
-    case nlohmann::json::value_t::string:
-      return KeepText(value.get<std::string>());
-    case nlohmann::json::value_t::array: {
-      std::vector<JsonValue> items;
-      items.reserve(value.size());
-      for (const nlohmann::json& item : value) items.push_back(Copy(item));
-      return KeepList(items);
-    }
-    case nlohmann::json::value_t::object: {
-      std::vector<JsonMember> members;
-      members.reserve(value.size());
-      for (const auto& [key, item] : value.items()) members.push_back({KeepText(key).AsText(), Copy(item)});
-      return KeepObject(members);
-    }
-    default:
-      return {};
-  }
+JsonValue JsonDocument::KeepText(std::string_view text) {
+  if (text.empty()) return JsonValue::Text({});
+  return JsonValue::Text({texts_.Keep(std::span<const char>(text.data(), text.size())), text.size()});
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonDocument.h"
-
+#include "engine/data/JsonReader.h"
 #include "engine/data/JsonText.h"
 
 namespace engine {
@@ -57,11 +57,17 @@ std::string NameList(const char* const* names, int count) {
   return list;
 }
 
+// An nlohmann value read again as a document, through the one reader of data files.
+std::unique_ptr<JsonDocument> Reread(const nlohmann::json& value, DataErrors& errors) {
+  std::unique_ptr<JsonDocument> document = JsonReader::Read(value.dump(), errors);
+  return document ? std::move(document) : std::make_unique<JsonDocument>();
+}
+
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& value, std::string pointer, DataErrors& errors,
                                  Pass pass, ReferenceResolver* resolver)
-    : owned_(JsonDocument::From(value)),
+    : owned_(Reread(value, errors)),
       value_(owned_->Root()),
       pointer_(std::move(pointer)),
       errors_(errors),

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/data/JsonParser.h"
+#include "engine/data/JsonReader.h"
 
 namespace engine {
 
@@ -38,17 +37,7 @@ std::unique_ptr<JsonDocument> ReadJsonFile(const std::filesystem::path& path, Da
 }
 
 std::unique_ptr<JsonDocument> ParseJson(std::string text, DataErrors& errors) {
-  if (auto document = JsonParser::Parse(text)) return document;
-  // The forms the quick reader leaves out, and every damaged file, for its wording of the fault.
-  try {
-    return JsonDocument::From(nlohmann::json::parse(text));
-  } catch (const nlohmann::json::exception& e) {
-    // what() starts with the library's own tag, "[json.exception.parse_error.101] ".
-    std::string_view message = e.what();
-    if (size_t end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
-    errors.Add("", "not valid JSON: " + std::string(message));
-    return nullptr;
-  }
+  return JsonReader::Read(text, errors);
 }
 
 }  // namespace engine

@@ -80,7 +80,7 @@ GameObject* ObjectBuilder::TemplateOf(const JsonValue& value, const std::string&
   }
   std::string_view name = it->AsText().substr(1);
   GameObject* templ = resources_.Template(name);
-  if (!templ) errors_.Add(at, "no template named " + Quoted(name));
+  if (!templ) errors_.Add(at, NothingNamed(name, RefTargetOf<GameObject>(), resources_));
   return templ;
 }
 

@@ -67,10 +67,20 @@ class CloneBuilder {
     return copy;
   }
 
+  // The whole copy is built before its root joins the parent, so a parent inside the original is copied as
+  // it was, without the copy under it.
   static void Place(GameObject* root, Scene* scene, Transform* parent) {
-    if (!parent && scene) scene->AddRoot(root);
+    if (parent) {
+      root->transform_->parent_ = parent;
+      parent->children_.push_back(root->transform_);
+      root->transform_->MarkDirty();  // its fields were played while it had no parent
+    } else if (scene) {
+      scene->AddRoot(root);
+    }
   }
-  static void Activate(GameObject* root) { root->UpdateActivity(); }
+  static void Activate(GameObject* root, Scene* scene) {
+    if (!scene || !scene->GoesWithParent(root)) root->UpdateActivity();
+  }
 };
 
 namespace {
@@ -81,7 +91,7 @@ GameObject* CloneInto(const GameObject& original, Transform* parent, const Vec3*
   state.copies.clear();
   state.pairs.clear();
   Scene* scene = parent ? parent->gameObject().GetScene() : Scene::Current();
-  GameObject* root = CloneBuilder::Build(original, scene, parent);
+  GameObject* root = CloneBuilder::Build(original, scene, nullptr);
   std::sort(state.copies.begin(), state.copies.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -100,7 +110,7 @@ GameObject* CloneInto(const GameObject& original, Transform* parent, const Vec3*
   // Callbacks run only now that the whole copy exists; they may clone again, so keep the map apart.
   auto copies = std::move(state.copies);
   state.pairs.clear();
-  CloneBuilder::Activate(root);
+  CloneBuilder::Activate(root, scene);
   state.copies = std::move(copies);
   return root;
 }

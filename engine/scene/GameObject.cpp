@@ -56,7 +56,7 @@ GameObject* GameObject::CreateChild(std::string name) {
   auto* child = new GameObject(std::move(name), scene_);
   child->transform_->parent_ = transform_;
   transform_->children_.push_back(child->transform_);
-  child->UpdateActivity();
+  if (!scene_ || !scene_->GoesWithParent(child)) child->UpdateActivity();
   return child;
 }
 
@@ -67,6 +67,11 @@ Component* GameObject::AddComponent(const ComponentType& type) {
 Component* GameObject::Attach(Component* component) {
   component->object_ = this;
   components_.push_back(component);
+  if (destroyed_) {
+    // Added from a callback of its object's destruction: it goes with the object, never live.
+    scene_->DestroyComponentNow(component);
+    return component;
+  }
   if (activeInHierarchy_) {
     Ref<Component> ref(component);
     Wake(component);

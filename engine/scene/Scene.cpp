@@ -39,7 +39,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   } else {
     AddRoot(object);
   }
-  object->UpdateActivity();
+  if (!GoesWithParent(object)) object->UpdateActivity();
   return object;
 }
 
@@ -80,10 +80,22 @@ void Scene::Destroy(GameObject* object, float seconds) {
 void Scene::DestroyTree(GameObject* object) {
   object->destroyed_ = true;
   std::vector<Transform*> children = object->transform_->children_;
-  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyTree(&(*it)->gameObject());
-  for (Component* c : object->components_) DestroyComponentNow(c);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    // A callback may have moved a child away (it lives on) or destroyed it already.
+    GameObject& child = (*it)->gameObject();
+    if ((*it)->parent_ == object->transform_ && !child.destroyed_) DestroyTree(&child);
+  }
+  // By index: a callback may add a component, which is destroyed as it comes.
+  for (size_t i = 0; i < object->components_.size(); ++i) DestroyComponentNow(object->components_[i]);
   object->activeInHierarchy_ = false;
   object->ReleaseId();
+}
+
+bool Scene::GoesWithParent(GameObject* object) {
+  Transform* parent = object->transform_->parent_;
+  if (!parent || !parent->gameObject().destroyed_) return false;
+  DestroyTree(object);
+  return true;
 }
 
 void Scene::DestroyComponentNow(Component* c) {

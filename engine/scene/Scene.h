@@ -90,6 +90,9 @@ class Scene {
   void Track(Component* component);
   void Untrack(Component* component);
   void DestroyTree(GameObject* object);
+  // An object put under one that is being destroyed is destroyed with it at once, before any callback: it
+  // must not stay live in memory that the end of the frame frees. False when its parent is not destroyed.
+  bool GoesWithParent(GameObject* object);
   void DestroyComponentNow(Component* component);
   static void Compact(std::vector<Component*>& list, int Component::*index, bool& dirty);
   template <class T>

@@ -2,9 +2,12 @@
 // each as one JSON line to <save folder>/analytics.jsonl, where a later upload (or a developer) can read
 // them:
 //   {"event":"progression","status":"Start","name":"1","time":12.5}
-// `time` is the scene's real time in seconds. One service per scene, reached through Default().
+// `time` is the scene's real time in seconds. The file lives in the save folder (synced in the browser), so
+// it keeps only the newest events: past kFileLimit bytes it is cut to its newest lines within half of that.
+// The events in memory are bounded the same way. One service per scene, reached through Default().
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +30,9 @@ struct ProgressionRecord {
 
 class AnalyticsService final : public FrameSystem {
  public:
+  static constexpr std::uintmax_t kFileLimit = 64 * 1024;
+  static constexpr size_t kKeptEvents = 1024;
+
   bool TakesPart(FramePhase) const override { return false; }
   explicit AnalyticsService(Scene& scene);
 
@@ -39,17 +45,21 @@ class AnalyticsService final : public FrameSystem {
   bool Initialised() const { return initialised_; }
   void ProgressionEvent(ProgressionStatus status, std::string_view name);
 
+  // The newest events, at least kKeptEvents of them, in order.
   const std::vector<ProgressionRecord>& Events() const { return events_; }
   // Empty when the application has no save folder.
   const std::filesystem::path& File() const { return file_; }
 
  private:
   void Append(const ProgressionRecord& record);
+  void Trim();
+  void Fail(const std::string& what);
 
   Clock& clock_;
   bool initialised_ = false;
   bool writeFailed_ = false;
   std::filesystem::path file_;
+  std::uintmax_t fileSize_ = 0;
   std::vector<ProgressionRecord> events_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/services/Resources.h"
 
+#include "engine/services/AssetName.h"
+
 namespace engine {
 
 GameObject* Resources::AddTemplate(std::unique_ptr<GameObject> root) {
@@ -35,12 +37,12 @@ Object* Resources::FindLoaded(std::string_view name, const RefTarget& target) co
 
 Object* Resources::Find(std::string_view name, const RefTarget& target) {
   if (Object* found = FindLoaded(name, target)) return found;
-  if (!loader_) return nullptr;
+  if (!loader_ || !StaysInFolder(name)) return nullptr;
   for (const std::string& busy : loading_)
     if (busy == name) return nullptr;
   loading_.emplace_back(name);
   bool loaded = loader_(*this, name);
-  std::erase(loading_, std::string(name));
+  loading_.pop_back();
   return loaded ? FindLoaded(name, target) : nullptr;
 }
 

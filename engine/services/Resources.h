@@ -34,10 +34,17 @@ class Resources {
     return static_cast<T*>(Find(name, RefTargetOf<T>()));
   }
   GameObject* Template(std::string_view name);
-  // An asset or template of a name that fits the target type, loading it if needed.
+  // An asset or template of a name that fits the target type, loading it if needed. A name that leaves its
+  // folder (StaysInFolder) is never handed to the loader.
   Object* Find(std::string_view name, const RefTarget& target);
 
   void SetLoader(Loader loader) { loader_ = std::move(loader); }
+  // The names being loaded, outermost first (a load may ask for others on the way). A name asked for again
+  // while it loads is not found: the names from it to the end of this list refer to each other in a cycle.
+  const std::vector<std::string>& Loading() const { return loading_; }
+  // Marks a load that does not come through Find (a file read by path), until EndLoading.
+  void BeginLoading(std::string_view name) { loading_.emplace_back(name); }
+  void EndLoading() { loading_.pop_back(); }
   const std::vector<std::unique_ptr<Asset>>& Assets() const { return assets_; }
   const std::vector<std::unique_ptr<GameObject>>& Templates() const { return templates_; }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -19,6 +21,14 @@ constexpr const char* kLeftAlone =
 
 // The value as a 32-bit integer, or why it is not one. Unsigned numbers are compared before any conversion,
 // so 2^64 - 99 is out of range rather than -99.
+// A value kept for a later version is written back with a recursive dump, so nesting stays shallow.
+constexpr int kMaxSaveDepth = 32;
+
+bool RefuseDeepNesting(int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+  if (depth > kMaxSaveDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxSaveDepth));
+  return true;
+}
+
 std::optional<int32_t> ReadValue(const nlohmann::json& value, std::string* problem) {
   if (value.is_number_unsigned()) {
     if (value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX))
@@ -93,8 +103,8 @@ void Store::Load() {
 void Store::Parse(const std::string& text) {
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
+    json = nlohmann::json::parse(text, RefuseDeepNesting);
+  } catch (const std::exception& e) {
     SetDamagedAside(e.what());
     return;
   }

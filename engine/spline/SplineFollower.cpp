@@ -44,7 +44,8 @@ void SplineFollower::Place() {
 float SplineFollower::Percent() const {
   const SplinePath* path = path_.Get();
   if (!path || !(path->Length() > 0.0f)) return 0.0f;
-  return 100.0f * distance_ / path->Length();
+  // The fraction first: at the end it is exactly 1, where 100 * distance / length can round either way.
+  return std::clamp(distance_ / path->Length(), 0.0f, 1.0f) * 100.0f;
 }
 
 bool SplineFollower::AtEnd() const {

@@ -13,6 +13,10 @@ Quat Unpack(Vec4 v) {
   return Quat(v.w, v.x, v.y, v.z);
 }
 
+Vec4 Mix(const Vec4& from, const Vec4& to, float e) {
+  return e == 1.0f ? to : from + (to - from) * e;
+}
+
 }  // namespace
 
 void BeginTween(TweenRecord& r, TweenEnds& ends, const TweenExtras& x, Object* object, Vec4 start) {
@@ -59,19 +63,20 @@ void ApplyEnds(TweenKind kind, const TweenEnds& ends, Object* object, float e) {
   auto* transform = static_cast<Transform*>(object);
   switch (kind) {
     case TweenKind::Position:
-      transform->SetPosition(Vec3(from + (to - from) * e));
+      transform->SetPosition(Vec3(Mix(from, to, e)));
       break;
     case TweenKind::Height: {
       Vec3 position = transform->Position();
-      position.y = from.x + (to.x - from.x) * e;
+      position.y = Mix(from, to, e).x;
       transform->SetPosition(position);
       break;
     }
     case TweenKind::Scale:
-      transform->SetLocalScale(Vec3(from + (to - from) * e));
+      transform->SetLocalScale(Vec3(Mix(from, to, e)));
       break;
     case TweenKind::Rotation:
-      transform->SetRotation(glm::normalize(glm::slerp(Unpack(from), Unpack(to), e)));
+      transform->SetRotation(e == 1.0f ? Unpack(to)
+                                       : glm::normalize(glm::slerp(Unpack(from), Unpack(to), e)));
       break;
     case TweenKind::LocalRotateAxis: {
       const Vec3 axis(to.y, to.z, to.w);

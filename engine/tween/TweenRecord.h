@@ -96,7 +96,6 @@ struct TweenExtras {
   bool advanced = false;  // has had an update (it may still be in its delay)
   uint32_t bornTick = 0;  // the frame (or physics step) it was started in, modulo 2^32; it advances from the
                           // next one
-  uint32_t generation = 1;
   uint32_t bornPass = 0;  // the update pass whose completion callback started it, else 0
   float carry = 0;        // time left over by the tween whose completion started this one
   uint16_t chain = 0;     // completions in a row within one update that led to this tween
@@ -120,8 +119,15 @@ struct TweenSlot {
 // Takes the start values: a value tween's `start` (read through its getter), a transform's own; in relative
 // mode `to` becomes start + `to`.
 void BeginTween(TweenRecord& r, TweenEnds& ends, const TweenExtras& x, Object* target, Vec4 start);
-// Puts the value at eased fraction `e` onto the target transform.
+// Puts the value at eased fraction `e` onto the target transform; at 1 exactly the end value.
 void ApplyEnds(TweenKind kind, const TweenEnds& ends, Object* target, float e);
+
+// Puts the end value itself onto the target: start + (end - start) in floats need not come back to the end.
+inline void ApplyTweenEnd(TweenRecord& r, const TweenEnds& ends, TweenExtras& x, Object* target) {
+  if (r.single) return r.set.Invoke(ends.to.x);
+  if (x.kind == TweenKind::Value) return x.set(ends.to);
+  ApplyEnds(x.kind, ends, target, 1.0f);
+}
 
 // Puts the value at eased fraction `e` onto the target.
 inline void ApplyTween(TweenRecord& r, const TweenEnds& ends, TweenExtras& x, Object* target, float e) {

@@ -1,5 +1,14 @@
 #include "game/core/MainData.h"
 
+#include "engine/core/Log.h"
+
+void MainData::Init() {
+  for (const engine::FieldOutOfLimit& out : engine::CheckLimits(*this, kLimits, true))
+    engine::Log::Warning("settings " + Name() + ": " + out.limit.field + " " + out.value + " is " +
+                         engine::DescribeLimit(out.limit) + "; " + out.used + " is used");
+  _default = this;
+}
+
 void MainData::VisitFields(engine::FieldVisitor& v) {
   v("_vfxVolume", _vfxVolume);
   v("_musicVolume", _musicVolume);

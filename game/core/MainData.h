@@ -1,15 +1,19 @@
 // The global tuning values of the game, loaded once by name ("MainData") when the level manager is created.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Asset.h"
+#include "engine/scene/FieldLimits.h"
 
 class MainData : public engine::Asset {
   ENGINE_ASSET(MainData)
 
  public:
   static MainData* Default() { return _default; }
-  // Makes this asset the one Default() returns.
-  void Init() { _default = this; }
+  // Makes this asset the one Default() returns; a value outside its limit is set to the nearest end of it,
+  // with one warning for each.
+  void Init();
 
   float VfxVolume() const { return _vfxVolume / 100.0f; }
   float MusicVolume() const { return _musicVolume / 100.0f; }
@@ -24,14 +28,12 @@ class MainData : public engine::Asset {
   void VisitFields(engine::FieldVisitor& v) override;
   ~MainData() override;
 
-  // Editor limits, kept as data on the fields: the sliders of the two volumes and of the drag sensitivity.
-  struct Limit {
-    const char* field;
-    float min;
-    float max;
-  };
-  static constexpr Limit kLimits[] = {
-      {"_vfxVolume", 0, 100}, {"_musicVolume", 0, 100}, {"_slideRatio", 1, 10}};
+  // Editor limits, kept as data on the fields: the sliders of the two volumes and of the drag sensitivity,
+  // and a sane range for the start pieces (a full body holds 19; the player's start adds them one by one).
+  static constexpr engine::FieldLimit kLimits[] = {
+      {"_vfxVolume", 0, 100}, {"_musicVolume", 0, 100}, {"_startPartsCount", 0, 100}, {"_slideRatio", 1, 10}};
+  // The values outside their limits, as stored.
+  std::vector<engine::FieldOutOfLimit> OutOfLimits() { return engine::CheckLimits(*this, kLimits, false); }
 
  private:
   static inline MainData* _default = nullptr;

@@ -34,40 +34,48 @@ void ProcessorDeferredOperation::Add(const engine::Action& action, bool triggerO
 }
 
 void ProcessorDeferredOperation::Remove(const engine::Action& action) {
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->action == action) {
-      items.erase(it);
-      return;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    if (!(items[i].action == action)) continue;
+    items.erase(items.begin() + i);
+    if (i < cursor_) {
+      --cursor_;
+    } else if (i == cursor_) {
+      --cursor_;
+      cursorGone_ = true;
     }
+    return;
   }
-}
-
-void ProcessorDeferredOperation::RemoveAt(int index) {
-  // An action may have emptied the list under it.
-  if (index < static_cast<int>(items.size())) items.erase(items.begin() + index);
 }
 
 void ProcessorDeferredOperation::OnFrame() {
   if (items.empty()) return;  // most frames: no clock to read
   const float unscaled = engine::Time::UnscaledDeltaTime();
   const float scaled = engine::Time::DeltaTime();
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    Item& item = items[i];
+  for (cursor_ = 0; cursor_ < static_cast<int>(items.size()); ++cursor_) {
+    Item& item = items[cursor_];
     if (item.curPeriodBuffer >= item.triggerPeriod && item.curFramesBuffer >= item.triggerPeriodFrames) {
-      item.curPeriodBuffer = 0;
-      item.curFramesBuffer = 0;
-      const bool once = item.triggerOnce;
-      engine::Action action = item.action;
-      try {
-        action();
-        if (once) RemoveAt(i--);
-      } catch (...) {
-        // A failing action (a destroyed target, a thrown error) leaves the list and the pass goes on.
-        RemoveAt(i--);
-      }
+      Fire();
     } else {
       item.curPeriodBuffer += item.isUnscaledDelta ? unscaled : scaled;
       item.curFramesBuffer += 1;
     }
   }
+  cursor_ = -1;
+}
+
+// Runs a due item; a one-shot, or one whose action fails (a destroyed target, a thrown error), leaves the
+// list unless the action removed it already, and the pass goes on.
+void ProcessorDeferredOperation::Fire() {
+  Item& due = items[cursor_];
+  due.curPeriodBuffer = 0;
+  due.curFramesBuffer = 0;
+  bool leaves = due.triggerOnce;
+  const engine::Action action = due.action;  // the list may grow under `due`
+  cursorGone_ = false;
+  try {
+    action();
+  } catch (...) {
+    leaves = true;
+  }
+  if (leaves && !cursorGone_) items.erase(items.begin() + cursor_--);
 }

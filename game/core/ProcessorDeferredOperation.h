@@ -1,5 +1,6 @@
 // Runs callbacks later: once or repeatedly, after scaled or real seconds, after a number of frames, or both.
-// Every frame it walks its pending items in order and fires those that are due.
+// Every frame it walks its pending items in order and fires those that are due. An action may add or remove
+// items during the walk: the walk follows the item it stands on, so none is skipped or fired twice.
 #pragma once
 
 #include <vector>
@@ -34,8 +35,12 @@ class ProcessorDeferredOperation : public engine::Component {
   void OnFrame() override;
 
  private:
-  void RemoveAt(int index);
+  void Fire();
 
   static inline ProcessorDeferredOperation* _default = nullptr;
   std::vector<Item> items;
+  // During a pass, the index of the item it stands on; a removal before it moves it back, a removal of it
+  // marks it gone.
+  int cursor_ = -1;
+  bool cursorGone_ = false;
 };

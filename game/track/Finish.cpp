@@ -52,6 +52,9 @@ void Finish::OnTriggerEntered(engine::Collider& other) {
 }
 
 void Finish::Finishing(PlayerBase& player) {
+  // A second entry (the body rising through the line's volume, a collider re-enabled) would lay it out again.
+  if (_crossed) return;
+  _crossed = true;
   if (LevelManager* levels = LevelManager::Default()) levels->SetPlaying(false);
   if (PlayerMovement* movement = player.Movement()) movement->SetMoveSpeed(true, 0);
   if (PlayerAnimation* animation = player.Animation()) animation->Fly(1, 0.25f);
@@ -87,7 +90,14 @@ void Finish::SetPieceCount(int value) {
   _pieceCount = value;
   if (engine::Transform* marker = _trackedObject.Get())
     marker->SetPosition(marker->Position() + engine::axis::kUp);
-  if (_pieceCount == ActivePieceCount(PlayerBase::Default())) FinishingEnd();
+  if (_pieceCount == ActivePieceCount(PlayerBase::Default())) StartRoutine(WinAfterLastContacts());
+}
+
+// The last piece's bricks meet their board in the next physics step: the win waits for it, so that the
+// reward is final when the win screen opens.
+engine::Routine Finish::WinAfterLastContacts() {
+  co_await engine::NextPhysicsStep();
+  FinishingEnd();
 }
 
 void Finish::FinishingEnd() {

@@ -19,9 +19,9 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
-#include "gfx/AllocationCounter.h"
 #include "gfx/FrameCapture.h"
 #include "gfx/GlContext.h"
+#include "support/AllocationCounter.h"
 #include "support/TestApp.h"
 
 namespace gfx {
@@ -215,7 +215,7 @@ TEST_F(SceneRendererGlTest, DrawsTextsStandingInTheWorld) {
 }
 
 TEST_F(SceneRendererGlTest, GatheringASteadyFrameAllocatesNothing) {
-  if (!testing::AllocationCounter::Available())
+  if (!testing_support::AllocationCounter::Available())
     GTEST_SKIP() << "allocations are counted in the sanitizer build";
   app_.scene().System<engine::UISystem>().SetScreenSize(kWidth, kHeight);
   engine::GameObject* canvas = app_.scene().CreateObject("canvas");
@@ -243,7 +243,7 @@ TEST_F(SceneRendererGlTest, GatheringASteadyFrameAllocatesNothing) {
     gatherer.Gather(app_.scene(), frame);
   }
   app_.scene().Frame(1.0f / 60);
-  testing::AllocationCounter counter;
+  testing_support::AllocationCounter counter;
   gatherer.Gather(app_.scene(), frame);
   EXPECT_EQ(counter.Allocations(), 0);
   EXPECT_FALSE(frame.ui.empty());

@@ -5,7 +5,10 @@
 #include "GameRun.h"
 #include "app/common/AssetCheck.h"
 #include "engine/services/Store.h"
+#include "engine/ui/UIText.h"
 #include "game/core/MoneyManager.h"
+#include "game/ui/Panel.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -82,6 +85,43 @@ TEST(ShippedGame, AWinIsOnDiskWhenTheRunnerIsKilledRightAfterNext) {
   const engine::Store stored(folder.path);
   EXPECT_EQ(stored.Get(LevelManager::PREFS_KEY_LEVEL_ID), 1);
   EXPECT_EQ(stored.Get("CurrentMoney"), run.attempts.back().money);
+}
+
+// What the win screen's reward text says now.
+std::string ShownReward() {
+  std::vector<engine::UIText*> texts;
+  UIManager::Default()->PanelWin->gameObject().GetComponentsInChildren(texts);
+  for (const engine::UIText* text : texts)
+    if (text->Text().rfind("YOU REWARD", 0) == 0) return text->Text();
+  return "";
+}
+
+// Won whole, a shipped level's column ends in its top board with the last bricks: the win screen shows that
+// board's reward from its first frame, and the money store gets exactly that.
+TEST(ShippedGame, TheWinScreenShowsTheCreditedRewardFromItsFirstFrame) {
+  const SaveFolder folder("win-screen");
+  engine::LogCapture quiet;
+  engine::Application app({folder.path, 1});
+  app.GetScene().System<engine::UISystem>().SetScreenSize(540, 960);
+  GameLoader loader(app, play_fixture::ShippedAssets());
+  ASSERT_TRUE(loader.LoadMainScene().Ok());
+  const PlayOptions options = Autoplay(1);
+  RunReport report({1, options.levels, options.autoplay, options.frameTime, options.maxAttempts});
+  PlaySession session(app, options);
+  std::string firstShown;
+  int moneyAtWin = 0;
+  session.AfterFrame([&] {
+    if (!firstShown.empty() || UIManager::Default()->CurState() != UIManager::State::Win) return;
+    firstShown = ShownReward();
+    moneyAtWin = MoneyManager::GetMoney();
+  });
+  session.Run(report);
+  ASSERT_TRUE(report.Complete()) << report.Text();
+  const int credited = MoneyManager::GetMoney() - moneyAtWin;
+  EXPECT_GT(credited, 0);
+  EXPECT_EQ(firstShown, "YOU REWARD: " + std::to_string(credited));
+  EXPECT_EQ(report.Attempts().back().reward, credited);
+  app.Quit();
 }
 
 }  // namespace

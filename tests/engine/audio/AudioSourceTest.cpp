@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -182,6 +183,33 @@ TEST(AudioSource, IsPlayingUntilTheClipEnds) {
   EXPECT_TRUE(s.source->IsPlaying());
   s.app.scene().Advance(0.1f);
   EXPECT_FALSE(s.source->IsPlaying());
+}
+
+// A long headless run: a click every frame under looping music, far more sounds than the record keeps.
+TEST(AudioSource, ALongRunKeepsTheSoundingVoicesAndTheNewestOthers) {
+  AudioScene s;
+  AudioSource* music = s.Add(s.app.scene().CreateObject("music"), s.music);
+  music->SetLoop(true);
+  music->Play();
+  const RecordingBackend& heard = s.Heard();
+  size_t most = 0;
+  constexpr int kClicks = 5 * static_cast<int>(RecordingBackend::kKeptVoices);
+  for (int i = 0; i < kClicks; ++i) {
+    s.source->PlayOneShot(s.click);
+    s.app.scene().Frame(kFrame);
+    most = std::max(most, heard.Played().size());
+  }
+  EXPECT_LE(most, 2 * RecordingBackend::kKeptVoices);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(heard.Played().front().clip, "music");
+  ASSERT_GE(heard.Played().size(), RecordingBackend::kKeptVoices);
+  // The newest voices are all there, in order, up to the last click.
+  const auto newest = heard.Played().end() - static_cast<std::ptrdiff_t>(RecordingBackend::kKeptVoices);
+  for (auto voice = newest; voice + 1 != heard.Played().end(); ++voice) {
+    EXPECT_EQ(voice->clip, "click");
+    EXPECT_NEAR((voice + 1)->time - voice->time, kFrame, 1e-6);
+  }
+  EXPECT_NEAR(heard.Played().back().time, heard.Now() - kFrame, 1e-6);
 }
 
 TEST(AudioSource, VolumeReachesVoicesAlreadySoundingAndLaterOnes) {

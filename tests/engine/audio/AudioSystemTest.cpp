@@ -100,6 +100,20 @@ TEST_F(AudioClipLoaderTest, OtherNamesGoToTheNextLoader) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// A clip's name is a file under sounds/: no name reaches a sound outside it, even where one lies.
+TEST_F(AudioClipLoaderTest, NamesThatLeaveTheSoundsFolderFindNothing) {
+  std::filesystem::copy_file(sounds() / "hit.wav", app.folder / "assets" / "outside.wav");
+  std::filesystem::copy_file(sounds() / "hit.wav", app.folder / "outside.wav");
+  const std::string absolute = (app.folder / "outside").string();
+  for (const std::string& name : {std::string("../outside"), std::string("../../outside"), absolute,
+                                  std::string("./hit"), std::string("a/../hit"), std::string("")}) {
+    EXPECT_EQ(resources().Load<AudioClip>(name), nullptr) << name;
+    EXPECT_FALSE(AudioClipLoader::Load(resources(), app.folder / "assets", name)) << name;
+  }
+  EXPECT_TRUE(resources().Assets().empty());
+  EXPECT_TRUE(passedOn.empty());
+}
+
 TEST_F(AudioClipLoaderTest, DamagedFileGivesNoClipAndOneErrorNamingIt) {
   LogCapture log;
   EXPECT_EQ(resources().Load<AudioClip>("broken"), nullptr);

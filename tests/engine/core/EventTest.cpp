@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "support/AllocationCounter.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct Listener : engine::Component {
   int calls = 0;
   engine::Event* event = nullptr;
   void Hit() { ++calls; }
+  void Throw() { throw std::runtime_error("broken"); }
   void RemoveSelf() {
     ++calls;
     event->Remove(Callback(&Listener::RemoveSelf));
@@ -61,6 +63,30 @@ TEST(EventTest, SafeWhenEmptyChangedWhileRaisedAndDropsDeadHandlers) {
   event -= a->Callback(&Listener::Hit);  // not there any more: nothing happens
   event.Raise();
   EXPECT_EQ(a->calls, 3);
+}
+
+TEST(EventTest, AHandlerThatThrowsLeavesRemovalsClearedAfterwards) {
+  if (!testing_support::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted under ASan";
+  testing_support::TestApp app("events-throw");
+  engine::Event event;
+  auto* a = app.scene().CreateObject("a")->AddComponent<Listener>();
+  event += a->Callback(&Listener::Throw);
+  EXPECT_THROW(event.Raise(), std::runtime_error);
+  event -= a->Callback(&Listener::Throw);
+  event += a->Callback(&Listener::Hit);
+  event -= a->Callback(&Listener::Hit);
+  {
+    // Cleared handlers leave their room to the next ones: adding and removing allocates nothing.
+    testing_support::AllocationCounter counter;
+    for (int i = 0; i < 1000; ++i) {
+      event += a->Callback(&Listener::Hit);
+      event -= a->Callback(&Listener::Hit);
+    }
+    EXPECT_EQ(counter.Allocations(), 0);
+  }
+  event += a->Callback(&Listener::Hit);
+  event.Raise();
+  EXPECT_EQ(a->calls, 1);
 }
 
 TEST(RandomTest, SeededRangesAreRepeatableAndInBounds) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "SampleData.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,10 @@ engine::LoadResult LoadBroken(DataFolder& data, const BrokenCase& c) {
   if (std::string(c.path).starts_with("scenes/")) return data.loader.LoadScene(Stem(c.path), data.scene());
   return data.loader.Load(Stem(c.path));
 }
+
+// A component value of lists nested 300 deep.
+const std::string kDeepValue =
+    R"({"components": [{"type": "Marker", "value": )" + std::string(300, '[') + std::string(300, ']') + "}]}";
 
 class BrokenDataTest : public testing::TestWithParam<BrokenCase> {};
 
@@ -116,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TruncatedFile", "templates/t.json", R"({"components": [{"type": "Mover")",
                    "templates/t.json: not valid JSON: parse error at line 1"},
         BrokenCase{"EmptyFile", "templates/t.json", "", "templates/t.json: not valid JSON: "},
+        BrokenCase{"KeyGivenTwice", "templates/t.json",
+                   R"({"components": [{"type": "Mover", "_speed": 1, "_count": 2, "_speed": 3}]})",
+                   "templates/t.json: /components/0: the key \"_speed\" is given twice"},
+        BrokenCase{"NestedTooDeep", "templates/t.json", kDeepValue.c_str(),
+                   "templates/t.json: /components/0/value/0/0/0/0"},
+        BrokenCase{"TemplateNameLeavesItsFolder", "levels/t.json",
+                   R"({"children": [{"template": "@../templates/coin"}]})",
+                   "levels/t.json: /children/0/template: expected a name inside the assets folder, found "
+                   "\"@../templates/coin\""},
+        BrokenCase{"AssetNameLeavesItsFolder", "templates/t.json",
+                   R"({"components": [{"type": "Linker", "tint": "@../../outside"}]})",
+                   "templates/t.json: /components/0/tint: expected a name inside the assets folder, found "
+                   "\"@../../outside\""},
         BrokenCase{"NotAnObject", "templates/t.json", "[1]",
                    "templates/t.json: expected an object, found a list of 1"},
         BrokenCase{"RootNamedOtherThanItsFile", "templates/t.json", R"({"name": "T"})",
@@ -146,15 +164,38 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/s.json: /0/components/0/object: no object at \"/B\": this file has no root named \"B\""}),
     [](const auto& info) { return info.param.name; });
 
-TEST(BrokenDataTest, TemplatesNamingEachOtherFailWithoutHanging) {
-  DataFolder data("broken-cycle");
-  data.Write("templates/a.json", R"({"children": [{"template": "@b"}]})");
-  data.Write("templates/b.json", R"({"children": [{"template": "@a"}]})");
-  engine::LoadResult result = data.loader.Load("a");
-  EXPECT_THAT(result.errors,
-              testing::ElementsAre("templates/b.json: /children/0/template: no template named \"a\"",
-                                   "templates/a.json: /children/0/template: no template named \"b\""));
-  EXPECT_TRUE(data.resources().Templates().empty());
+// However the first file is reached (by name, by path or from a scene), the first error is the file that
+// closes the circle, naming it (a reference field closes it as a "template" key does).
+TEST(BrokenDataTest, TemplatesNamingEachOtherNameTheCycleWithoutHanging) {
+  struct Case {
+    const char* name;
+    std::function<engine::LoadResult(DataFolder&)> load;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"by name", [](DataFolder& data) { return data.loader.Load("a"); },
+       "templates/c.json: /components/0/spawn: \"@a\" refers back to a file still being built: \"a\" -> "
+       "\"b\" -> \"c\" -> \"a\""},
+      {"by path", [](DataFolder& data) { return data.loader.CheckFile("templates/b.json"); },
+       "templates/a.json: /children/0/template: \"@b\" refers back to a file still being built: \"b\" -> "
+       "\"c\" -> \"a\" -> \"b\""},
+      {"from a scene", [](DataFolder& data) { return data.loader.LoadScene("s", data.scene()); },
+       "templates/b.json: /children/0/template: \"@c\" refers back to a file still being built: \"c\" -> "
+       "\"a\" -> \"b\" -> \"c\""},
+  };
+  for (const Case& c : cases) {
+    DataFolder data("broken-cycle");
+    data.Write("templates/a.json", R"({"children": [{"template": "@b"}]})");
+    data.Write("templates/b.json", R"({"children": [{"template": "@c"}]})");
+    data.Write("templates/c.json", R"({"components": [{"type": "Linker", "spawn": "@a"}]})");
+    data.Write("scenes/s.json", R"([{"template": "@c"}])");
+    if (std::string_view(c.name) != "by name")
+      data.Write("templates/c.json", R"({"children": [{"template": "@a"}]})");
+    engine::LoadResult result = c.load(data);
+    ASSERT_FALSE(result.errors.empty()) << c.name;
+    EXPECT_EQ(result.errors.front(), c.error) << c.name;
+    EXPECT_TRUE(data.resources().Templates().empty()) << c.name;
+  }
 }
 
 TEST(BrokenDataTest, AGoodFileLoadedOnTheWayStaysWhenTheOuterFails) {

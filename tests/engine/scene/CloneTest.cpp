@@ -8,6 +8,11 @@ using testing_support::Recorder;
 
 namespace {
 
+Recorder* AddRecorder(GameObject* object, const std::string& label) {
+  Recorder::nextLabel = label;
+  return object->AddComponent<Recorder>();
+}
+
 TEST(CloneTest, CopiesFieldsAndRemapsInternalReferences) {
   testing_support::TestApp app("clone");
   auto other = GameObject::CreateDetached("other template");
@@ -56,6 +61,51 @@ TEST(CloneTest, AtWorldPoseAndComponentCounterpart) {
   EXPECT_NEAR(copy->transform().EulerAngles().y, 90.0f, 1e-3f);
   EXPECT_EQ(app.scene().Roots().back(), &copy->gameObject());
 }
+
+// The names of an object's tree: "x[c[g]]".
+std::string Shape(const GameObject& object) {
+  std::string shape = object.Name();
+  const auto& children = object.transform().Children();
+  for (size_t i = 0; i < children.size(); ++i)
+    shape += (i == 0 ? "[" : ",") + Shape(children[i]->gameObject()) + (i + 1 == children.size() ? "]" : "");
+  return shape;
+}
+
+struct IntoItselfCase {
+  const char* name;
+  bool fromTemplate;
+  int depth;  // the parent: 0 the original itself, 1 its child, 2 its grandchild
+  const char* after;
+};
+
+class CloneIntoItselfTest : public testing::TestWithParam<IntoItselfCase> {};
+
+TEST_P(CloneIntoItselfTest, CopiesTheOriginalAsItWasBefore) {
+  testing_support::TestApp app("clone-into-itself");
+  const IntoItselfCase& c = GetParam();
+  auto detached = GameObject::CreateDetached("x");
+  GameObject* original = c.fromTemplate ? detached.get() : app.scene().CreateObject("x");
+  GameObject* grandchild = original->CreateChild("c")->CreateChild("g");
+  AddRecorder(grandchild, "g");
+  engine::Transform* parent = &original->transform();
+  for (int i = 0; i < c.depth; ++i) parent = parent->GetChild(0);
+
+  GameObject* copy = engine::Instantiate(*original, parent);
+  EXPECT_EQ(Shape(*copy), "x[c[g]]");
+  EXPECT_EQ(copy->transform().Parent(), parent);
+  EXPECT_EQ(Shape(*original), c.after);
+  EXPECT_EQ(copy->ActiveInHierarchy(), !c.fromTemplate);
+  EXPECT_NE(copy->GetComponentInChildren<Recorder>(true), grandchild->GetComponent<Recorder>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parents, CloneIntoItselfTest,
+    testing::Values(IntoItselfCase{"LiveUnderItself", false, 0, "x[c[g],x[c[g]]]"},
+                    IntoItselfCase{"LiveUnderItsChild", false, 1, "x[c[g,x[c[g]]]]"},
+                    IntoItselfCase{"LiveUnderItsGrandchild", false, 2, "x[c[g[x[c[g]]]]]"},
+                    IntoItselfCase{"TemplateUnderItself", true, 0, "x[c[g],x[c[g]]]"},
+                    IntoItselfCase{"TemplateUnderItsGrandchild", true, 2, "x[c[g[x[c[g]]]]]"}),
+    [](const testing::TestParamInfo<IntoItselfCase>& info) { return info.param.name; });
 
 TEST(TransformTest, ParentingKeepsOrResetsWorldPose) {
   testing_support::TestApp app("transform");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,38 @@ TEST(AnalyticsService, AnUnwritableFolderKeepsEventsInMemoryWithOneWarning) {
   analytics.ProgressionEvent(ProgressionStatus::Fail, "1");
   EXPECT_EQ(analytics.Events().size(), 2u);
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// Many levels' events, after a file an earlier run left at ten times the limit: the file and the memory keep
+// only the newest events, every line whole, the last one the last sent.
+TEST(AnalyticsService, FileAndMemoryKeepTheNewestEvents) {
+  testing_support::TestApp app("analytics");
+  const std::filesystem::path file = app.folder / "analytics.jsonl";
+  {
+    std::ofstream old(file);
+    const std::string line = R"({"event":"progression","status":"Start","name":"old","time":0.0})";
+    while (static_cast<std::uintmax_t>(old.tellp()) < 10 * AnalyticsService::kFileLimit) old << line << '\n';
+  }
+  AnalyticsService& analytics = AnalyticsService::Default();
+  analytics.Initialise();
+  constexpr int kEvents = 3000;
+  std::uintmax_t largest = 0;
+  for (int i = 1; i <= kEvents; ++i) {
+    analytics.ProgressionEvent(ProgressionStatus::Start, std::to_string(i));
+    app.scene().Frame(1.0f / 60);
+    largest = std::max(largest, std::filesystem::file_size(file));
+  }
+  EXPECT_LE(largest, AnalyticsService::kFileLimit);
+  std::vector<nlohmann::json> lines = ReadLines(file);  // throws on a broken line
+  ASSERT_GT(lines.size(), 100u);
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i]["name"], std::to_string(kEvents - static_cast<int>(lines.size() - 1 - i))) << i;
+
+  EXPECT_LE(analytics.Events().size(), 2 * AnalyticsService::kKeptEvents);
+  ASSERT_GE(analytics.Events().size(), AnalyticsService::kKeptEvents);
+  EXPECT_EQ(analytics.Events().back().name, std::to_string(kEvents));
+  EXPECT_EQ(analytics.Events().front().name,
+            std::to_string(kEvents + 1 - static_cast<int>(analytics.Events().size())));
 }
 
 TEST(AnalyticsService, EachSceneHasItsOwn) {

@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
             "garbage", std::string("\x00\xff\x10", 3), {}, "is damaged", true, R"({"CurrentMoney": 9})"},
         ContentCase{"empty", "", {}, "is damaged", true, R"({"CurrentMoney": 9})"},
         ContentCase{"array", "[1, 2, 3]", {}, "is damaged", true, R"({"CurrentMoney": 9})"},
+        ContentCase{
+            "deepNesting",
+            R"({"CurrentMoney": 4, "Hats": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+            {},
+            "nested deeper than",
+            true,
+            R"({"CurrentMoney": 9})"},
         ContentCase{"moneyAsText",
                     R"({"CurrentLevelCount": 5, "CurrentMoney": "500"})",
                     {{"CurrentLevelCount", 5}},

@@ -83,6 +83,23 @@ TEST(SplineFollower, StopsAtTheEndAndStaysThere) {
   EXPECT_NEAR(track.follower->Distance(), 0.0f, 1e-4f);
 }
 
+// Lengths at which 100 * distance / length rounds off 100 at the end, one way or the other.
+TEST(SplineFollower, PercentEndsExactlyAtZeroAndHundred) {
+  for (float length : {3.46f, 5.31f, 13.45f, 25.29f, 29.73f, 43.42f}) {
+    SCOPED_TRACE(length);
+    Track track({{0, 0, 0}, {0, 0, length}});
+    track.follower->SetFollowSpeed(30.0f);
+    for (int frame = 0; frame < 200 && !track.follower->AtEnd(); ++frame) {
+      track.scene.Frame(kFrame);
+      EXPECT_LE(track.follower->Percent(), 100.0f);
+    }
+    EXPECT_EQ(track.follower->Percent(), 100.0f);
+    track.follower->SetFollowSpeed(-30.0f);
+    track.scene.Advance(2.0f, kFrame);
+    EXPECT_EQ(track.follower->Percent(), 0.0f);
+  }
+}
+
 TEST(SplineFollower, FacesAlongTheCurveWithWorldUp) {
   Track track({{0, 0, 0}, {0, 2, 10}, {10, 4, 20}, {25, 4, 20}});
   track.follower->SetFollowSpeed(7.0f);

@@ -167,6 +167,45 @@ TEST_F(TweenTest, ColourTweenGoesThroughGetterAndSetter) {
   EXPECT_EQ(label.color, (engine::Color{1, 1, 1, 1}));
 }
 
+// From 0.8, start + (end - start) in floats lands one step off -7.86811781 (at -7.86811733).
+TEST_F(TweenTest, EndsExactlyOnItsEndValue) {
+  constexpr float kFrom = 0.8f;
+  constexpr float kTo = -7.86811781f;
+  struct Case {
+    const char* name;
+    std::function<void(engine::Transform&, Gauge&, Vec3&)> start;
+    std::function<float(engine::Transform&, Gauge&, Vec3&)> read;
+  };
+  const Case cases[] = {
+      {"Float", [](auto&, Gauge& g, auto&) { g.To(kTo, 0.5f); },
+       [](auto&, Gauge& g, auto&) { return g.value; }},
+      {"Vec3",
+       [](auto&, Gauge& g, Vec3& v) {
+         engine::TweenVec3(
+             &g, [&v] { return v; }, [&v](Vec3 to) { v = to; }, Vec3(kTo), 0.5f);
+       },
+       [](auto&, auto&, Vec3& v) { return v.y; }},
+      {"Position", [](engine::Transform& t, auto&, auto&) { engine::TweenPosition(t, Vec3(kTo), 0.5f); },
+       [](engine::Transform& t, auto&, auto&) { return t.Position().z; }},
+      {"Height", [](engine::Transform& t, auto&, auto&) { engine::TweenHeight(t, kTo, 0.5f); },
+       [](engine::Transform& t, auto&, auto&) { return t.Position().y; }},
+      {"Scale", [](engine::Transform& t, auto&, auto&) { engine::TweenScale(t, Vec3(kTo), 0.5f); },
+       [](engine::Transform& t, auto&, auto&) { return t.LocalScale().x; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Transform& t = Object();
+    t.SetPosition(Vec3(kFrom));
+    t.SetLocalScale(Vec3(kFrom));
+    Gauge& gauge = MakeGauge();
+    gauge.value = kFrom;
+    Vec3 vector(kFrom);
+    c.start(t, gauge, vector);
+    Frames(40);
+    EXPECT_EQ(c.read(t, gauge, vector), kTo);
+  }
+}
+
 struct EaseCase {
   Ease ease;  // of a 0 -> 1 tween over 1 s, read at 0.5 s
   float half;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "game/core/ProcessorDeferredOperation.h"
@@ -21,6 +22,8 @@ struct DeferredTest : testing::Test {
   ProcessorDeferredOperation* processor =
       app.scene().CreateObject("processor")->AddComponent<ProcessorDeferredOperation>();
   Target* target = app.scene().CreateObject("target")->AddComponent<Target>();
+  // Frames up to a quarter of a second stay whole (one game frame each) with a physics step as long.
+  DeferredTest() { engine::Time::SetFixedDeltaTime(0.25f); }
   // Frame n of the run is pass n of the processor.
   void Passes(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) app.scene().Frame(dt);
@@ -102,5 +105,73 @@ TEST_F(DeferredTest, ItemsAddedByAnActionAreSeenInTheSamePass) {
   Passes(1);
   EXPECT_EQ(target->fired, std::vector<int64_t>{1});
 }
+
+// Fires, then removes the items it names (itself included) and, when told to, fails.
+struct Remover : engine::Component {
+  ENGINE_COMPONENT(Remover)
+  std::vector<engine::Action> victims;
+  bool fails = false;
+  std::vector<int64_t> fired;
+  engine::Action Self() { return Callback(&Remover::Go); }
+  void Go() {
+    fired.push_back(engine::Time::FrameCount());
+    for (const engine::Action& victim : victims) ProcessorDeferredOperation::Default()->Remove(victim);
+    if (fails) throw std::runtime_error("broken");
+  }
+};
+
+struct RemovalCase {
+  const char* name;
+  std::function<void(ProcessorDeferredOperation&, Remover&, Target&)> schedule;
+  std::vector<int64_t> removerFired;
+  std::vector<int64_t> targetFired;
+};
+
+struct DeferredRemovalTest : DeferredTest, testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(DeferredRemovalTest, ThePassFollowsTheItemItStandsOn) {
+  auto* remover = app.scene().CreateObject("remover")->AddComponent<Remover>();
+  GetParam().schedule(*processor, *remover, *target);
+  Passes(4);
+  EXPECT_EQ(remover->fired, GetParam().removerFired);
+  EXPECT_EQ(target->fired, GetParam().targetFired);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, DeferredRemovalTest,
+    testing::Values(RemovalCase{"OneShotRemovingItselfLeavesTheNextToFire",
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                  r.victims = {r.Self()};
+                                  p.Add(r.Self(), true, false, 0.0f);
+                                  p.Add(t.Callback(&Target::A), true, false, 0.0f);
+                                },
+                                {1},
+                                {1}},
+                    RemovalCase{"RepeatingItemRemovingItselfLeavesTheNextToFire",
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                  r.victims = {r.Self()};
+                                  p.Add(r.Self(), false, false, 0.0f);
+                                  p.Add(t.Callback(&Target::A), true, false, 0.0f);
+                                },
+                                {1},
+                                {1}},
+                    RemovalCase{"FailingItemRemovingItselfLeavesTheNextToFire",
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                  r.victims = {r.Self()};
+                                  r.fails = true;
+                                  p.Add(r.Self(), false, false, 0.0f);
+                                  p.Add(t.Callback(&Target::A), true, false, 0.0f);
+                                },
+                                {1},
+                                {1}},
+                    RemovalCase{"OneShotRemovingAnEarlierItemFiresOnce",
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                  r.victims = {t.Callback(&Target::A)};
+                                  p.Add(t.Callback(&Target::A), true, 3);
+                                  p.Add(r.Self(), true, false, 0.0f);
+                                },
+                                {1},
+                                {}}),
+    [](const testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -90,4 +90,34 @@ TEST(BreakageTest, AColliderWithoutThePlayerRootFallsThrough) {
   EXPECT_EQ(f.SoundCount("scream"), 0);
 }
 
+struct LeaveCase {
+  const char* what;
+  float rebuildAfter;  // seconds after the entry; 0: no rebuild
+  int landings;
+};
+
+class FallThenRebuild : public testing::TestWithParam<LeaveCase> {};
+
+// The landing sound belongs to the attempt that fell: a restart during the fall leaves it unheard.
+TEST_P(FallThenRebuild, TheLandingSoundsOnlyInItsOwnAttempt) {
+  PlayerFixture f("breakage-restart");
+  UIManager::Default()->SetCurState(UIManager::State::Play);
+  AddTrigger<Breakage>(f, "gap", {0, 0, 5}, Vec3(3));
+  f.Player().transform().SetPosition({0, 0, 5});
+  f.Frames(2);
+  ASSERT_EQ(f.SoundCount("scream"), 1);
+  if (GetParam().rebuildAfter > 0) {
+    f.Seconds(GetParam().rebuildAfter);
+    LevelManager::Default()->RestartLevel();
+  }
+  f.Seconds(8);
+  EXPECT_EQ(f.SoundCount("fall"), GetParam().landings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rebuilds, FallThenRebuild,
+                         testing::Values(LeaveCase{"None", 0, 1}, LeaveCase{"DuringTheFall", 1, 0},
+                                         LeaveCase{"JustBeforeTheLanding", 5, 0},
+                                         LeaveCase{"AfterTheLanding", 5.5f, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace

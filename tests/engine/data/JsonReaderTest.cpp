@@ -1,5 +1,6 @@
-#include "engine/data/JsonParser.h"
+#include "engine/data/JsonReader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@ namespace {
 
 using nlohmann::json;
 
+using engine::JsonReader;
 using engine::JsonValue;
 
 JsonValue::Kind KindOf(const json& value) {
@@ -65,19 +67,30 @@ JsonValue::Kind KindOf(const json& value) {
 }
 
 // Reads the text as the loader does and checks the outcome against nlohmann's own parser.
-void ExpectLikeNlohmann(const std::string& text, bool quick) {
-  std::string kept = text;
-  std::unique_ptr<engine::JsonDocument> document = engine::JsonParser::Parse(kept);
-  EXPECT_EQ(document != nullptr, quick) << text;
-  if (!document) {
-    EXPECT_EQ(kept, text) << "a declined text is left as it was";
-    return;
-  }
+void ExpectLikeNlohmann(const std::string& text) {
+  engine::DataErrors errors("a.json");
+  std::unique_ptr<engine::JsonDocument> document = JsonReader::Read(text, errors);
+  ASSERT_NE(document, nullptr) << text << (errors.Any() ? errors.Lines().front() : "");
   EXPECT_TRUE(SameValue(document->Root(), json::parse(text))) << text;
 }
 
-TEST(JsonParserTest, ReadsWhatNlohmannReadsWithTheSameKinds) {
-  const char* const cases[] = {
+// The one error line of a text the reader refuses.
+std::vector<std::string> ErrorsOf(const std::string& text) {
+  engine::DataErrors errors("a.json");
+  EXPECT_EQ(JsonReader::Read(text, errors), nullptr) << text.substr(0, 80);
+  return errors.Lines();
+}
+
+std::string Nested(int depth, std::string_view open, std::string_view inner, std::string_view close) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+TEST(JsonReaderTest, ReadsWhatNlohmannReadsWithTheSameKinds) {
+  const std::string cases[] = {
       "{}",
       "[]",
       " [ ] ",
@@ -86,21 +99,26 @@ TEST(JsonParserTest, ReadsWhatNlohmannReadsWithTheSameKinds) {
       "true",
       "false",
       "\"\"",
-      R"({"b": 1, "a": 2, "b": 3})",  // members in key order, a repeated key keeps its last value
+      R"({"b": 1, "a": 2, "c": 3})",  // members in key order
       R"({"q": 1, "e": 2, "w": 3, "r": 4, "t": 5, "y": 6, "u": 7, "i": 8, "o": 9, "p": 10, "a": 11, "s": 12,
-          "d": 13, "f": 14, "g": 15, "h": 16, "j": 17, "k": 18, "e": 19, "ab": 20, "a b": 21, "A": 22})",
+          "d": 13, "f": 14, "g": 15, "h": 16, "j": 17, "k": 18, "z": 19, "ab": 20, "a b": 21, "A": 22})",
       R"(["tab\there", "quote\"", "back\\slash", "a\/b", "\b\f\n\r"])",
       R"({"// note": "x", "list": [[1, [2, []]], {"deep": {"er": null}}]})",
-      "[0, -0, 7, -7, 123456789012345678, -123456789012345678]",
+      "[0, -0, 7, -7, 123456789012345678, -123456789012345678, 12345678901234567890]",
       "[0.5, -0.0, 2.5, 4.6667, 0.000123, 1e5, 1E-5, 2e+3, -1.25e-2, 120.0063, 1e22, 1e-22]",
       "[0.1, 0.2, 0.3, 3.14159265358979, 2.718281828459045, 1.7976931348623157e308, 5e-324]",
       "[123456789012345678901234567890.5, 1.00000000000000000001, 9007199254740993.0]",
       "[1e23, 1e-23, 4.9e-324, 0.30000000000000004, 12345678901234567e-5]",
+      "\"\\u00e9\"",
+      "\xEF\xBB\xBF{}",
+      "\"caf\xC3\xA9\"",
+      Nested(JsonReader::kMaxDepth, "[", "", "]"),
+      Nested(JsonReader::kMaxDepth - 1, "{\"a\": ", "[]", "}"),
   };
-  for (const char* text : cases) ExpectLikeNlohmann(text, true);
+  for (const std::string& text : cases) ExpectLikeNlohmann(text);
 }
 
-TEST(JsonParserTest, DeclinesDamagedTextSoThatNlohmannWordsTheFault) {
+TEST(JsonReaderTest, DamagedTextIsOneErrorInNlohmannsWords) {
   const char* const cases[] = {
       "",
       " ",
@@ -131,21 +149,60 @@ TEST(JsonParserTest, DeclinesDamagedTextSoThatNlohmannWordsTheFault) {
       "[-1e400]",
   };
   for (const char* text : cases) {
-    std::string kept = text;
-    EXPECT_EQ(engine::JsonParser::Parse(kept), nullptr) << text;
     EXPECT_FALSE(json::accept(text)) << text;
+    const std::vector<std::string> errors = ErrorsOf(text);
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_TRUE(errors.front().starts_with("a.json: not valid JSON: ")) << errors.front();
   }
 }
 
-TEST(JsonParserTest, LeavesRareButValidFormsToNlohmann) {
-  const std::string deep = std::string(engine::JsonParser::kMaxDepth + 1, '[') +
-                           std::string(engine::JsonParser::kMaxDepth + 1, ']');
-  const std::string cases[] = {"\"\\u00e9\"", "\xEF\xBB\xBF{}", "\"caf\xC3\xA9\"", "[12345678901234567890]",
-                               deep};
-  for (const std::string& text : cases) ExpectLikeNlohmann(text, false);
+// Deep nesting stops at the limit, before any walk of the text or of a document can go deep.
+TEST(JsonReaderTest, NestingPastTheLimitIsAnErrorAtItsPlace) {
+  struct Case {
+    std::string text;
+    std::string pointer;  // where the error is
+  };
+  const int limit = JsonReader::kMaxDepth;
+  const Case cases[] = {
+      {Nested(limit + 1, "[", "", "]"), "/0"},
+      {Nested(10'000, "[", "", "]"), "/0"},
+      {Nested(100'000, "[", "", "]"), "/0"},
+      {Nested(100'000, "{\"k\":", "1", "}"), "/k"},
+      {Nested(100'000, "[{\"k\":", "1", "}]"), "/0/k"},
+      {Nested(100'000, "[", "", ""), "/0"},  // never closed
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> errors = ErrorsOf(c.text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors.front().starts_with("a.json: " + c.pointer)) << errors.front();
+    EXPECT_THAT(errors.front(),
+                testing::EndsWith(": nested deeper than " + std::to_string(limit) + " lists and objects"));
+  }
 }
 
-TEST(JsonParserTest, ReadsEveryShippedDataFileLikeNlohmann) {
+TEST(JsonReaderTest, AKeyGivenTwiceIsReportedWhereItsObjectIs) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {R"({"a": 1, "a": 2})", {"a.json: the key \"a\" is given twice"}},
+      {R"({"a": 1, "b": 0, "a": 2, "a": 3})", {"a.json: the key \"a\" is given twice"}},
+      {R"({"x": [0, {"k": 1, "j": 0, "k": {}}]})", {"a.json: /x/1: the key \"k\" is given twice"}},
+      {R"({"k": 1, "j": 2, "k": 3, "j": 4})",
+       {"a.json: the key \"j\" is given twice", "a.json: the key \"k\" is given twice"}},
+      {R"([{"a/b~": {"s": 1, "s": 1}}])", {"a.json: /0/a~1b~0: the key \"s\" is given twice"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorsOf(c.text), c.errors) << c.text;
+  // Comments may repeat; the last one is kept, as for any key.
+  engine::DataErrors errors("a.json");
+  auto document = JsonReader::Read(R"({"// note": 1, "a": 2, "// note": 3})", errors);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->Root().Find("// note")->AsInt64(), 3);
+  EXPECT_FALSE(errors.Any());
+}
+
+TEST(JsonReaderTest, ReadsEveryShippedDataFileLikeNlohmann) {
   const char* source = std::getenv("HEADSTART_SOURCE_DIR");
   if (!source) GTEST_SKIP() << "HEADSTART_SOURCE_DIR is not set";
   int files = 0;
@@ -155,7 +212,7 @@ TEST(JsonParserTest, ReadsEveryShippedDataFileLikeNlohmann) {
     std::ostringstream text;
     text << std::ifstream(item.path(), std::ios::binary).rdbuf();
     SCOPED_TRACE(item.path().string());
-    ExpectLikeNlohmann(text.str(), true);
+    ExpectLikeNlohmann(text.str());
     ++files;
   }
   EXPECT_GT(files, 0);

@@ -11,7 +11,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(con
                                                          void (*free_hook)(const volatile void*));
 #endif
 
-namespace gfx::testing {
+namespace testing_support {
 
 class AllocationCounter {
  public:
@@ -56,4 +56,4 @@ class AllocationCounter {
   static void OnFree(const volatile void*) {}
 };
 
-}  // namespace gfx::testing
+}  // namespace testing_support

@@ -18,15 +18,7 @@
 
 namespace first_minute {
 
-// A save folder of its own, removed when the test ends.
-struct Folder {
-  explicit Folder(const std::string& name) : path(testing_support::FreshFolder(name)) {}
-  ~Folder() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  std::filesystem::path path;
-};
+using Folder = testing_support::SaveFolder;
 
 struct Session {
   explicit Session(const std::filesystem::path& folder)

@@ -122,6 +122,14 @@ export async function tapText(page, wanted, timeout = 30000) {
   await page.touchscreen.tap(place.x, place.y);
 }
 
+// Waits until the button (by its object's name) is on screen where a tap reaches it, and taps its middle with
+// a finger.
+export async function tapButton(page, name, timeout = 30000) {
+  await page.waitForFunction((wanted) => window.headstart.buttons.some((b) => b.text === wanted), name, {timeout});
+  const place = await page.evaluate((wanted) => window.headstart.buttons.find((b) => b.text === wanted), name);
+  await page.touchscreen.tap(place.x, place.y);
+}
+
 // A screenshot of the page and what it shows: the number of distinct colours (in steps of 8 per channel),
 // the spread of brightness and the colour of the top rows.
 export async function screenshot(page, file) {

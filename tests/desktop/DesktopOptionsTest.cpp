@@ -38,6 +38,15 @@ TEST(DesktopOptions, ReadsEveryOption) {
   EXPECT_EQ(options.height, 600);
 }
 
+// Every screen the screenshot can wait for, the settings panel among them.
+TEST(DesktopOptions, WaitsForEveryScreen) {
+  for (const char* screen : {"start", "play", "lose", "win", "settings"}) {
+    const DesktopOptions options = Parse({"--screenshot", "a.png", "--when", screen});
+    EXPECT_EQ(options.error, "") << screen;
+    EXPECT_EQ(options.when, screen);
+  }
+}
+
 struct Refused {
   std::vector<const char*> args;
   std::string error;

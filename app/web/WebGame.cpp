@@ -13,6 +13,11 @@ EM_JS(void, hs_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// Phones without a vibration motor, and browsers that keep it to themselves, have no navigator.vibrate.
+EM_JS(void, hs_vibrate, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+
 }  // namespace
 
 bool WebGame::CreateContext(std::string* error) {
@@ -77,6 +82,10 @@ void WebGame::Draw(engine::Scene& scene, ScreenSize screen) {
 // come back, so hiding writes it whatever changed.
 void WebGame::FlushStorage(bool hiding) {
   if (saves_ && (saves_->Changed() || hiding)) WebStorage::Flush();
+}
+
+void WebGame::Vibrate(int milliseconds) {
+  hs_vibrate(milliseconds);
 }
 
 void WebGame::SetSafeArea(float left, float top, float right, float bottom) {

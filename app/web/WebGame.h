@@ -49,6 +49,7 @@ class WebGame final : private GamePlatform {
   void PollInput(float frameTime) override { keys_->Steer(steering_, frameTime); }
   void Draw(engine::Scene& scene, ScreenSize screen) override;
   void FlushStorage(bool hiding) override;
+  void Vibrate(int milliseconds) override;
 
   WebOptions options_;
   gfx::SceneRenderer renderer_;

@@ -93,6 +93,22 @@ EMSCRIPTEN_KEEPALIVE float hs_player_x() {
   return g_game ? WebReadout::PlayerX() : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE float hs_progress() {
+  return g_game ? WebReadout::Progress() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_hint_shown() {
+  return g_game && WebReadout::HintShown() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_music_volume() {
+  return g_game ? WebReadout::MusicVolume() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_effects_volume() {
+  return g_game ? WebReadout::EffectsVolume() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* hs_level_text() {
   engine::UISystem* ui = Ui();
   return ui ? g_readout.LevelText(*ui).c_str() : "";
@@ -101,6 +117,11 @@ EMSCRIPTEN_KEEPALIVE const char* hs_level_text() {
 EMSCRIPTEN_KEEPALIVE const char* hs_texts() {
   engine::UISystem* ui = Ui();
   return ui ? g_readout.Texts(*ui).c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hs_buttons() {
+  engine::UISystem* ui = Ui();
+  return ui ? g_readout.Buttons(*ui).c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE int hs_frames() {

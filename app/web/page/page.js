@@ -221,11 +221,11 @@
     const pointer = call(name);
     return pointer ? Module.UTF8ToString(pointer) : '';
   };
-  // The texts on screen with where they are, in page pixels: {text, x, y}.
-  function screenTexts() {
+  // The texts (or the buttons' names) on screen with where they are, in page pixels: {text, x, y}.
+  function screenTexts(exported = 'hs_texts') {
     const rect = canvas.getBoundingClientRect();
     const scale = rect.width / canvas.width;
-    return text('hs_texts').split('\n').filter((line) => line).map((line) => {
+    return text(exported).split('\n').filter((line) => line).map((line) => {
       const [x, y, ...words] = line.split(' ');
       return {text: words.join(' '), x: rect.left + Number(x) * scale, y: rect.top + Number(y) * scale};
     });
@@ -236,8 +236,13 @@
       readout('state', () => STATES[call('hs_state')] || 'None'),
       readout('levelText', () => text('hs_level_text')),
       readout('texts', () => screenTexts()),
+      readout('buttons', () => screenTexts('hs_buttons')),
       readout('money', () => call('hs_money') ?? 0),
       readout('playerX', () => call('hs_player_x') ?? 0),
+      readout('progress', () => call('hs_progress') ?? 0),
+      readout('hintShown', () => call('hs_hint_shown') === 1),
+      readout('musicVolume', () => call('hs_music_volume') ?? 0),
+      readout('effectsVolume', () => call('hs_effects_volume') ?? 0),
       readout('frames', () => call('hs_frames') ?? 0),
       readout('drawCalls', () => call('hs_draw_calls') ?? 0),
       readout('frameMs', () => call('hs_frame_ms') ?? 0),

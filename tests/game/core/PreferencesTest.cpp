@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, PreferenceKeys,
                          testing::Values(KeyCase{Switch::Music, "MusicOn"},
                                          KeyCase{Switch::Effects, "EffectsOn"},
                                          KeyCase{Switch::Vibration, "VibrationOn"}),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& test) { return std::string(test.param.key); });
 
 // A damaged value never silences the game: it reads as on.
 TEST(Preferences, AnUnreadableValueReadsAsOn) {

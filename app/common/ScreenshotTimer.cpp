@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/PauseMenu.h"
 #include "engine/ui/UIButton.h"
 #include "game/ui/Panel.h"
+#include "game/ui/PauseMenu.h"
 
 namespace {
 

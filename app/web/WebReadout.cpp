@@ -11,8 +11,8 @@
 #include "game/core/MoneyManager.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerMovement.h"
-#include "game/ui/PauseMenu.h"
 #include "game/ui/DragHint.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/RunProgress.h"
 #include "game/ui/UIManager.h"
 

@@ -20,6 +20,7 @@ class FrameDrawer {
   void Draw(const FrameData& frame, int width, int height);
 
   MeshLibrary& Meshes() { return meshes_; }
+  const MeshLibrary& Meshes() const { return meshes_; }
   // Draw calls of the last frame.
   int DrawCalls() const { return drawCalls_; }
 

@@ -20,6 +20,9 @@ class GpuMesh {
   // Draws count instances whose data starts at byteOffset in instanceBuffer.
   void DrawInstanced(GLuint instanceBuffer, GLintptr byteOffset, GLsizei count) const;
   bool Empty() const { return indexCount_ == 0; }
+  GLuint VertexBuffer() const { return vertexBuffer_; }
+  GLuint IndexBuffer() const { return indexBuffer_; }
+  GLsizei IndexCount() const { return indexCount_; }
 
  private:
   void Release();

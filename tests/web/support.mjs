@@ -77,11 +77,11 @@ function holdSoundUntilTapped() {
   };
 }
 
-// A phone-sized page that takes touch and mouse and holds its sound back until a tap, with every console
-// error and page error kept.
-export async function openPage(browser) {
+// A phone-sized page (540 x 960 at one device pixel per CSS pixel unless told) that takes touch and mouse and
+// holds its sound back until a tap, with every console error and page error kept.
+export async function openPage(browser, {width = WIDTH, height = HEIGHT, scale = 1} = {}) {
   const context = await browser.newContext({
-    viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1, hasTouch: true,
+    viewport: {width, height}, deviceScaleFactor: scale, hasTouch: true,
   });
   await context.addInitScript(holdSoundUntilTapped);
   const page = await context.newPage();

@@ -208,6 +208,7 @@
       readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
       readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),
       readout('autoplay', () => args.includes('--autoplay')),
+      ['frameData', {value: () => JSON.parse(text('hs_frame_json') || 'null'), enumerable: false}],
     ]))),
   });
 

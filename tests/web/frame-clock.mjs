@@ -1,0 +1,55 @@
+// Times whole frames in a page: each animation frame that drew (the game's frame counter moved, or the peer
+// page's) is timed from the start of its callback to the end of a one-pixel read-back of the canvas, which
+// waits for the drawing to finish (gl.finish returns at once in Chromium). Added to a page before its scripts.
+export function frameClock() {
+  const clock = {samples: [], on: false};
+  window.__frameClock = clock;
+  const request = window.requestAnimationFrame.bind(window);
+  const pixel = new Uint8Array(4);
+  let gl = null;
+  const drawn = () => (window.__peerFrames ? window.__peerFrames() : window.headstart?.frames ?? 0);
+  window.requestAnimationFrame = (callback) => request((now) => {
+    const began = performance.now();
+    const before = clock.on ? drawn() : 0;
+    callback(now);
+    if (!clock.on || drawn() === before) return;
+    const canvas = document.querySelector('canvas');
+    gl ??= canvas.getContext('webgl2');
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    const end = performance.now();
+    clock.samples.push({
+      end, work: end - began, cpu: window.__peerCpuMs ?? window.headstart?.frameMs ?? 0, pixels: canvas.width * canvas.height,
+      calls: window.headstart?.drawCalls ?? 0,
+    });
+  });
+}
+
+export function percentile(values, share) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+
+// Samples `seconds` of frames while `keep()` holds in the page; returns the figures of those frames.
+export async function sampleFrames(page, seconds, keep = () => true) {
+  await page.evaluate(() => {
+    window.__frameClock.samples = [];
+    window.__frameClock.on = true;
+  });
+  const ends = Date.now() + seconds * 1000;
+  while (Date.now() < ends && (await page.evaluate(keep))) await page.waitForTimeout(250);
+  const samples = await page.evaluate(() => {
+    window.__frameClock.on = false;
+    return window.__frameClock.samples;
+  });
+  return summarise(samples);
+}
+
+function summarise(samples) {
+  const gaps = samples.slice(1).map((sample, i) => sample.end - samples[i].end);
+  const pick = (key) => samples.map((sample) => sample[key]);
+  const figures = (values) => ({median: percentile(values, 0.5), p95: percentile(values, 0.95)});
+  return {
+    frames: samples.length, interval: figures(gaps), work: figures(pick('work')), cpu: figures(pick('cpu')),
+    pixels: figures(pick('pixels')), calls: figures(pick('calls')),
+  };
+}

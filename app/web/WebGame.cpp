@@ -44,7 +44,7 @@ bool WebGame::Start(std::string* error) {
                             .level = options_.level,
                             .autoplay = options_.autoplay};
   if (!host_.Start(options, error)) return false;
-  if (!developer) saves_.emplace(App().GetStore().File().string());
+  if (!developer) saves_.emplace(App().GetStore());
   return true;
 }
 
@@ -73,10 +73,9 @@ void WebGame::Draw(engine::Scene& scene, ScreenSize screen) {
   renderer_.Render(scene, screen.width, screen.height);
 }
 
-// The save folder lives in memory until written through to the browser's storage; a hidden page may never
-// come back, so hiding writes it whatever changed.
+// The save folder lives in memory until written through to the browser's storage.
 void WebGame::FlushStorage(bool hiding) {
-  if (saves_ && (saves_->Changed() || hiding)) WebStorage::Flush();
+  if (saves_ && saves_->Due(hiding)) WebStorage::Flush();
 }
 
 void WebGame::SetSafeArea(float left, float top, float right, float bottom) {

@@ -1,7 +1,7 @@
 // The game on the page's canvas: the browser's side of the game host. It brings the canvas with its WebGL2
 // context and the renderer, the pacing of the browser's animation frames (at most 60 game frames a second),
-// and the save folder in the browser's storage, written through after every save. The page tells it of
-// pointers (straight to the UI), of the page being hidden or shown, and of the safe area.
+// and the save folder in the browser's storage, written through after each frame that saved. The page tells
+// it of pointers (straight to the UI), of the page being hidden or shown, and of the safe area.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 
 #include "app/common/GameHost.h"
 #include "app/common/GamePlatform.h"
-#include "app/web/SaveWatcher.h"
+#include "app/web/SaveSync.h"
 #include "app/web/WebFramePacer.h"
 #include "gfx/SceneRenderer.h"
 
@@ -49,7 +49,7 @@ class WebGame final : private GamePlatform {
 
   WebOptions options_;
   gfx::SceneRenderer renderer_;
-  std::optional<SaveWatcher> saves_;  // none in developer mode, which keeps no progress
+  std::optional<SaveSync> saves_;  // none in developer mode, which keeps no progress
   WebFramePacer pacer_;
   double lastFrameMs_ = 0;
   GameHost host_;  // last: it goes first

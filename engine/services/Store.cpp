@@ -111,6 +111,7 @@ bool Store::Save() {
     return false;
   }
   dirty_ = false;
+  ++writes_;
   return true;
 }
 

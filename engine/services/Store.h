@@ -23,6 +23,8 @@ class Store {
   // Writes the values to disk now; false (with a warning) when the folder cannot be written.
   bool Save();
   bool Dirty() const { return dirty_; }
+  // Files written by Save since the store was made: whoever keeps a copy of the file can tell a new one.
+  std::uint64_t Writes() const { return writes_; }
 
   const std::filesystem::path& File() const { return file_; }
   // $XDG_DATA_HOME/headstart, or ~/.local/share/headstart.
@@ -34,6 +36,7 @@ class Store {
   std::filesystem::path file_;
   std::map<std::string, int32_t, std::less<>> values_;
   bool dirty_ = false;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // software WebGL, at three phone profiles. Each frame is timed from the start of its animation frame to the end
 // of a one-pixel read-back (update, WebGL calls and the drawing itself), beside the game's own CPU time and the
 // time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it.
-//   node tests/web/bench.mjs [seconds of play per profile, default 12]
+//   node tests/web/bench.mjs [seconds of play per profile, default 12] [profiles whose name has this, e.g. x3]
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -16,6 +16,7 @@ import {drawPeerFrame} from './peer/three-run.mjs';
 
 const LEVEL = 8;
 const seconds = Number(process.argv[2] || 12);
+const only = process.argv[3] || '';
 // CSS pixels and device pixel ratio of the phones measured.
 const PROFILES = [
   {name: '540x960 x1', width: 540, height: 960, scale: 1},
@@ -87,7 +88,7 @@ try {
     `js ${kb(sizes['headstart.js'])}, together ${(total / 1024 / 1024).toFixed(2)} MB`);
   console.log(`navigation to first drawn frame: ${starts.map((value) => value.toFixed(0) + ' ms').join(', ')} ` +
     `(median ${percentile(starts, 0.5).toFixed(0)} ms)`);
-  for (const profile of PROFILES) {
+  for (const profile of PROFILES.filter((each) => each.name.includes(only))) {
     const figures = await playProfile(browser, site, profile);
     console.log(`frame ${JSON.stringify(figures)}`);
     printProfile(figures);

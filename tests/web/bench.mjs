@@ -10,7 +10,7 @@ import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {loadavg} from 'node:os';
 import {SITE, launchBrowser, openPage, serveSite, waitForGame, waitForState} from './support.mjs';
-import {frameClock, percentile, sampleFrames} from './frame-clock.mjs';
+import {frameClock, percentile, sampleFrames, summarise} from './frame-clock.mjs';
 import {presetSave} from './save-preset.mjs';
 import {drawPeerFrame} from './peer/three-run.mjs';
 
@@ -32,37 +32,45 @@ async function openProfile(browser, profile) {
 
 const inPlay = () => window.headstart.state === 'Play';
 
-// Our game on level 8 in the player's mode, then in developer mode (?level=8) for the cost of saving, then
-// the frame it drew replayed by three.js at the same canvas size.
+async function playLevel(page, url) {
+  await page.goto(url);
+  await waitForGame(page);
+  await waitForState(page, 'Play');
+}
+
+// Our game on level 8 in the player's mode, the frame it drew replayed by three.js at the same canvas size,
+// our game in developer mode (?level=8) for the cost of saving, and three.js again: the peer's frames are
+// taken on both sides of the developer run, so that both renderers meet the machine's load of those minutes.
 async function playProfile(browser, site, profile) {
   const {context, page} = await openProfile(browser, profile);
   await presetSave(page, site.url, LEVEL);
-  await page.goto(`${site.url}?autoplay=1`);
-  await waitForGame(page);
-  await waitForState(page, 'Play');
+  await playLevel(page, `${site.url}?autoplay=1`);
   const level = await page.evaluate(() => window.headstart.levelText);
   await page.waitForTimeout(1000);
   const frame = await page.evaluate(() => window.headstart.frameData());
   const player = await sampleFrames(page, seconds, inPlay);
-  await page.goto(`${site.url}?autoplay=1&level=${LEVEL}`);
-  await waitForGame(page);
-  await waitForState(page, 'Play');
-  const developer = await sampleFrames(page, seconds / 2, inPlay);
   await context.close();
-  const peer = await drawPeerFrame(browser, profile, frame, seconds / 2);
-  return {profile: profile.name, level, load: loadavg()[0], player, developer, peer,
-    canvas: [frame.width, frame.height]};
+  // three.js draws the frame at the canvas size our game drew most of its frames at.
+  [frame.width, frame.height] = summarise(player).size;
+  const peer = await drawPeerFrame(browser, profile, frame, seconds / 4);
+  const developerPage = await openProfile(browser, profile);
+  await playLevel(developerPage.page, `${site.url}?autoplay=1&level=${LEVEL}`);
+  const developer = await sampleFrames(developerPage.page, seconds / 2, inPlay);
+  await developerPage.context.close();
+  peer.push(...(await drawPeerFrame(browser, profile, frame, seconds / 4)));
+  return {profile: profile.name, level, load: loadavg()[0], player: summarise(player),
+    developer: summarise(developer), peer: summarise(peer), canvas: [frame.width, frame.height]};
 }
 
 const ms = (value) => value.toFixed(2) + ' ms';
 function printProfile(figures) {
   const {player, developer, peer} = figures;
-  console.log(`${figures.profile} (${figures.level}, canvas ${figures.canvas.join('x')} when the frame was ` +
-    `taken, load ${figures.load.toFixed(1)}), ${player.frames} frames in Play:`);
+  console.log(`${figures.profile} (${figures.level}, commonest canvas ${figures.canvas.join('x')}, load ${figures.load.toFixed(1)}), ${player.frames} frames in Play:`);
   console.log(`  time between frames: median ${ms(player.interval.median)}, p95 ${ms(player.interval.p95)}`);
   console.log(`  whole frame (update, calls, drawing): median ${ms(player.work.median)}, ` +
     `p95 ${ms(player.work.p95)}; CPU only: median ${ms(player.cpu.median)}, p95 ${ms(player.cpu.p95)}`);
-  console.log(`  drawn pixels: median ${Math.round(player.pixels.median)}; draw calls: median ${player.calls.median}`);
+  console.log(`  canvas pixels: median ${player.pixels.median}, least ${player.pixels.least}, most ` +
+    `${player.pixels.most} (three.js: ${peer.pixels.median}); draw calls: median ${player.calls.median}`);
   console.log(`  developer mode: CPU only median ${ms(developer.cpu.median)}, whole frame median ` +
     `${ms(developer.work.median)}`);
   console.log(`  three.js, same frame: whole frame median ${ms(peer.work.median)}, p95 ${ms(peer.work.p95)}; ` +

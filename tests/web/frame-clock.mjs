@@ -18,7 +18,8 @@ export function frameClock() {
     gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     const end = performance.now();
     clock.samples.push({
-      end, work: end - began, cpu: window.__peerCpuMs ?? window.headstart?.frameMs ?? 0, pixels: canvas.width * canvas.height,
+      end, work: end - began, cpu: window.__peerCpuMs ?? window.headstart?.frameMs ?? 0,
+      pixels: canvas.width * canvas.height, size: [canvas.width, canvas.height],
       calls: window.headstart?.drawCalls ?? 0,
     });
   });
@@ -29,7 +30,7 @@ export function percentile(values, share) {
   return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 }
 
-// Samples `seconds` of frames while `keep()` holds in the page; returns the figures of those frames.
+// Samples `seconds` of frames while `keep()` holds in the page; returns the frames (see summarise).
 export async function sampleFrames(page, seconds, keep = () => true) {
   await page.evaluate(() => {
     window.__frameClock.samples = [];
@@ -37,19 +38,30 @@ export async function sampleFrames(page, seconds, keep = () => true) {
   });
   const ends = Date.now() + seconds * 1000;
   while (Date.now() < ends && (await page.evaluate(keep))) await page.waitForTimeout(250);
-  const samples = await page.evaluate(() => {
+  return page.evaluate(() => {
     window.__frameClock.on = false;
-    return window.__frameClock.samples;
+    const samples = window.__frameClock.samples;
+    samples.forEach((sample, i) => { sample.gap = i ? sample.end - samples[i - 1].end : null; });
+    return samples;
   });
-  return summarise(samples);
 }
 
-function summarise(samples) {
-  const gaps = samples.slice(1).map((sample, i) => sample.end - samples[i].end);
+function commonest(sizes) {
+  const counts = new Map();
+  for (const size of sizes) counts.set(size.join('x'), (counts.get(size.join('x')) || 0) + 1);
+  const [best] = [...counts.entries()].sort((a, b) => b[1] - a[1])[0] || ['0x0'];
+  return best.split('x').map(Number);
+}
+
+// Median and 95th percentile of the time between frames, the whole frame, the CPU part, the canvas pixels and
+// draw calls of sampled frames (of one or more runs).
+export function summarise(samples) {
+  const gaps = samples.map((sample) => sample.gap).filter((gap) => gap !== null);
   const pick = (key) => samples.map((sample) => sample[key]);
   const figures = (values) => ({median: percentile(values, 0.5), p95: percentile(values, 0.95)});
   return {
     frames: samples.length, interval: figures(gaps), work: figures(pick('work')), cpu: figures(pick('cpu')),
-    pixels: figures(pick('pixels')), calls: figures(pick('calls')),
+    pixels: {...figures(pick('pixels')), least: Math.min(...pick('pixels')), most: Math.max(...pick('pixels'))},
+    calls: figures(pick('calls')), size: commonest(pick('size')),
   };
 }

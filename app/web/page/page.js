@@ -6,7 +6,7 @@
 
 (function() {
   const STATES = ['None', 'Start', 'Play', 'Lose', 'Win'];
-  const MAX_PIXEL_RATIO = 2;   // sharper than this costs phones more than it shows
+  let pixelRatio = 2;          // canvas pixels per CSS pixel, set by the game from its frame times
   const PORTRAIT_ASPECT = 0.75; // the widest the stage gets: width / height
 
   const stage = document.getElementById('stage');
@@ -57,7 +57,7 @@
     const width = Math.min(viewWidth, Math.round(viewHeight * PORTRAIT_ASPECT));
     stage.style.width = width + 'px';
     stage.style.height = viewHeight + 'px';
-    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    const ratio = Math.min(window.devicePixelRatio || 1, pixelRatio);
     canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(viewHeight * ratio));
     passSafeArea();
@@ -171,6 +171,10 @@
       firstFrameMs = performance.now();
       cover.classList.add('gone');
       passSafeArea();
+    },
+    setPixelRatio: (ratio) => {
+      pixelRatio = ratio;
+      layout();
     },
     onFailure: (reason) => showFailure('Cannot start: ' + reason),
     onAbort: (reason) => showFailure('The game stopped: ' + reason),

@@ -5,6 +5,7 @@ import {frameClock, sampleFrames} from '../frame-clock.mjs';
 
 const ROOT = new URL('..', import.meta.url).pathname.replace(/\/$/, '');
 
+// Returns the sampled frames (frame-clock.mjs).
 export async function drawPeerFrame(browser, profile, frame, seconds) {
   const site = await serveSite(ROOT);
   const {context, page, errors} = await openPage(browser,
@@ -15,9 +16,9 @@ export async function drawPeerFrame(browser, profile, frame, seconds) {
     await page.waitForFunction(() => typeof window.drawFrame === 'function');
     await page.evaluate((data) => window.drawFrame(data), frame);
     await page.waitForFunction(() => window.__peerFrames() > 10, null, {timeout: 60000});
-    const figures = await sampleFrames(page, seconds);
+    const samples = await sampleFrames(page, seconds);
     if (errors.length) throw new Error(`three.js page: ${errors.join('; ')}`);
-    return figures;
+    return samples;
   } finally {
     await context.close();
     await site.close();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/web/AllocationCount.h"
 #include "app/web/FrameExport.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
@@ -135,6 +136,10 @@ EMSCRIPTEN_KEEPALIVE int hs_game_shown() {
 
 EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {
   return g_game ? g_game->LastFrameMs() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hs_allocations() {
+  return static_cast<double>(AllocationCount::Total());
 }
 
 // The frame last drawn, as JSON (see FrameExport): for the benchmark's side-by-side renderer.

@@ -71,6 +71,8 @@ function printProfile(figures) {
     `p95 ${ms(player.work.p95)}; CPU only: median ${ms(player.cpu.median)}, p95 ${ms(player.cpu.p95)}`);
   console.log(`  canvas pixels: median ${player.pixels.median}, least ${player.pixels.least}, most ` +
     `${player.pixels.most} (three.js: ${peer.pixels.median}); draw calls: median ${player.calls.median}`);
+  console.log(`  heap allocations: ${player.allocations.total} in ${player.allocations.frames} of ` +
+    `${player.frames} frames`);
   console.log(`  developer mode: CPU only median ${ms(developer.cpu.median)}, whole frame median ` +
     `${ms(developer.work.median)}`);
   console.log(`  three.js, same frame: whole frame median ${ms(peer.work.median)}, p95 ${ms(peer.work.p95)}; ` +

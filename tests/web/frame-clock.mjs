@@ -11,6 +11,7 @@ export function frameClock() {
   window.requestAnimationFrame = (callback) => request((now) => {
     const began = performance.now();
     const before = clock.on ? drawn() : 0;
+    const allocations = clock.on ? window.headstart?.allocations ?? 0 : 0;
     callback(now);
     if (!clock.on || drawn() === before) return;
     const canvas = document.querySelector('canvas');
@@ -20,7 +21,7 @@ export function frameClock() {
     clock.samples.push({
       end, work: end - began, cpu: window.__peerCpuMs ?? window.headstart?.frameMs ?? 0,
       pixels: canvas.width * canvas.height, size: [canvas.width, canvas.height],
-      calls: window.headstart?.drawCalls ?? 0,
+      calls: window.headstart?.drawCalls ?? 0, allocations: (window.headstart?.allocations ?? 0) - allocations,
     });
   });
 }
@@ -63,5 +64,7 @@ export function summarise(samples) {
     frames: samples.length, interval: figures(gaps), work: figures(pick('work')), cpu: figures(pick('cpu')),
     pixels: {...figures(pick('pixels')), least: Math.min(...pick('pixels')), most: Math.max(...pick('pixels'))},
     calls: figures(pick('calls')), size: commonest(pick('size')),
+    allocations: {total: pick('allocations').reduce((a, b) => a + b, 0),
+      frames: pick('allocations').filter((count) => count > 0).length},
   };
 }

@@ -89,7 +89,9 @@ ScreenSize WebGame::Screen() const {
 }
 
 void WebGame::Draw(engine::Scene& scene, ScreenSize screen) {
+  const double began = emscripten_get_now();
   renderer_.Render(scene, screen.width, screen.height);
+  lastDrawMs_ = emscripten_get_now() - began;
 }
 
 // The save folder lives in memory until written through to the browser's storage.

@@ -45,6 +45,8 @@ class WebGame final : private GamePlatform {
   int Frames() const { return host_.Frames(); }
   // Milliseconds the last game frame took to update and draw.
   double LastFrameMs() const { return lastFrameMs_; }
+  // Of that, milliseconds the renderer took to gather the scene and issue its WebGL calls.
+  double LastDrawMs() const { return lastDrawMs_; }
 
  private:
   bool CreateContext(std::string* error);
@@ -58,6 +60,7 @@ class WebGame final : private GamePlatform {
   WebFramePacer pacer_;
   RenderScale scale_;
   double lastFrameMs_ = 0;
+  double lastDrawMs_ = 0;
   float shownRatio_ = 0;     // the ratio the page sizes the canvas at
   double lastFrameAt_ = -1;  // the animation frame's time stamp of the last game frame
   GameHost host_;            // last: it goes first

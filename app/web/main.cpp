@@ -138,6 +138,10 @@ EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {
   return g_game ? g_game->LastFrameMs() : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE double hs_draw_ms() {
+  return g_game ? g_game->LastDrawMs() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE double hs_allocations() {
   return static_cast<double>(AllocationCount::Total());
 }

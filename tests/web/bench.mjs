@@ -69,6 +69,8 @@ function printProfile(figures) {
   console.log(`  time between frames: median ${ms(player.interval.median)}, p95 ${ms(player.interval.p95)}`);
   console.log(`  whole frame (update, calls, drawing): median ${ms(player.work.median)}, ` +
     `p95 ${ms(player.work.p95)}; CPU only: median ${ms(player.cpu.median)}, p95 ${ms(player.cpu.p95)}`);
+  console.log(`  of the CPU part, gathering and issuing the WebGL calls: median ${ms(player.issue.median)}, ` +
+    `mean ${ms(player.issue.mean)} (the clock's steps are 0.1 ms)`);
   console.log(`  canvas pixels: median ${player.pixels.median}, least ${player.pixels.least}, most ` +
     `${player.pixels.most} (three.js: ${peer.pixels.median}); draw calls: median ${player.calls.median}`);
   console.log(`  heap allocations: ${player.allocations.total} in ${player.allocations.frames} of ` +

@@ -20,6 +20,7 @@ export function frameClock() {
     const end = performance.now();
     clock.samples.push({
       end, work: end - began, cpu: window.__peerCpuMs ?? window.headstart?.frameMs ?? 0,
+      issue: window.headstart?.drawMs ?? window.__peerCpuMs ?? 0,
       pixels: canvas.width * canvas.height, size: [canvas.width, canvas.height],
       calls: window.headstart?.drawCalls ?? 0, allocations: (window.headstart?.allocations ?? 0) - allocations,
     });
@@ -59,9 +60,11 @@ function commonest(sizes) {
 export function summarise(samples) {
   const gaps = samples.map((sample) => sample.gap).filter((gap) => gap !== null);
   const pick = (key) => samples.map((sample) => sample[key]);
-  const figures = (values) => ({median: percentile(values, 0.5), p95: percentile(values, 0.95)});
+  const figures = (values) => ({median: percentile(values, 0.5), p95: percentile(values, 0.95),
+    mean: values.reduce((a, b) => a + b, 0) / Math.max(1, values.length)});
   return {
     frames: samples.length, interval: figures(gaps), work: figures(pick('work')), cpu: figures(pick('cpu')),
+    issue: figures(pick('issue')),
     pixels: {...figures(pick('pixels')), least: Math.min(...pick('pixels')), most: Math.max(...pick('pixels'))},
     calls: figures(pick('calls')), size: commonest(pick('size')),
     allocations: {total: pick('allocations').reduce((a, b) => a + b, 0),

@@ -205,6 +205,7 @@
       readout('frames', () => call('hs_frames') ?? 0),
       readout('drawCalls', () => call('hs_draw_calls') ?? 0),
       readout('frameMs', () => call('hs_frame_ms') ?? 0),
+      readout('drawMs', () => call('hs_draw_ms') ?? 0),
       readout('allocations', () => call('hs_allocations') ?? 0),
       readout('frameTime', () => call('hs_frame_time') ?? 0),
       readout('timeScale', () => call('hs_time_scale') ?? 1),

@@ -180,11 +180,13 @@ function browserRows(text) {
         p.profile.includes('x3') ? '≤ 0.6 × three.js' : '—', p.profile.includes('x3') ? ratio <= 0.6 : null,
         `${ratio.toFixed(2)}×`);
     if (p.profile.startsWith('540x960')) {
-      row(`browser frame, ${p.profile}: issuing a frame (update and WebGL calls, CPU), median`,
-          ms(player.cpu.median), null, '≤ 0.15 ms', player.cpu.median <= 0.15);
-      const share = player.cpu.median / developer.cpu.median - 1;
-      row(`browser frame, ${p.profile}: player's mode against developer mode, CPU median ` +
-          `(developer ${ms(developer.cpu.median)})`, `${(share * 100).toFixed(0)}%`, null, '≤ +5%', share <= 0.05);
+      row(`browser frame, ${p.profile}: issuing a frame (gathering and WebGL calls, CPU), median (mean ` +
+          `${player.issue.mean.toFixed(2)} ms; the clock's step is 0.1 ms)`,
+          `${player.issue.median.toFixed(2)} ms`, null, '≤ 0.15 ms', player.issue.median <= 0.15);
+      const share = player.cpu.mean / developer.cpu.mean - 1;
+      row(`browser frame, ${p.profile}: player's mode against developer mode, mean CPU part ` +
+          `(${player.cpu.mean.toFixed(2)} against ${developer.cpu.mean.toFixed(2)} ms)`,
+          `${share >= 0 ? '+' : ''}${(share * 100).toFixed(0)}%`, null, '≤ +5%', share <= 0.05);
       row(`browser frame, ${p.profile}: heap allocations in frames of play`,
           `${player.allocations.total} in ${player.allocations.frames} of ${player.frames} frames`, null, '—', null);
       row(`browser frame, ${p.profile}: draw calls`, `${player.calls.median}`, null, '≤ 40', player.calls.median <= 40);

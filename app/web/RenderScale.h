@@ -1,9 +1,10 @@
 // How many canvas pixels the game draws per CSS pixel: as many as the screen has (the device pixel ratio)
-// while frames keep to the 60 Hz refresh, fewer as soon as they miss it, down to kFloor. The page scales the
-// canvas to its place, so a slow phone draws fewer, larger pixels and stays smooth, and a fast one is sharp.
-// It steps down after a few missed refreshes within half a second, and up again only after four seconds with
-// hardly any, never back above a ratio that missed within the last twenty seconds, so it settles instead of
-// swinging.
+// while frames keep to the 60 Hz refresh, fewer when they miss it, down to kFloor. The page scales the canvas
+// to its place, so a slow phone draws fewer, larger pixels and stays smooth, and a fast one is sharp.
+// It steps down at once when a third of the last half second missed, or when more than one frame in twenty
+// missed over four seconds; it steps up after four seconds with hardly a miss, never back to a ratio that
+// missed within the last twenty seconds. Misses that a step down did not make rarer (a busy phone, not the
+// drawing) take the pixels back and are then taken as the phone's own.
 #pragma once
 
 class RenderScale {
@@ -25,13 +26,17 @@ class RenderScale {
   float Ratio() const { return ratio_; }
 
  private:
-  static constexpr int kWindow = 30;           // frames a step down looks at
-  static constexpr int kSlowInWindow = 3;      // missed refreshes in it that step down
-  static constexpr int kSpell = 240;           // frames a step up looks at
-  static constexpr int kSlowInSpell = 2;       // missed refreshes in them that still step up
-  static constexpr int kCeilingFrames = 1200;  // how long a ratio that missed stays out of reach
-  static constexpr int kSettleFrames = 10;     // frames after a change (a new canvas) left out
+  static constexpr int kWindow = 30;            // frames the quick step down looks at
+  static constexpr int kOverloaded = 10;        // missed refreshes in them that step down at once
+  static constexpr int kSpell = 240;            // frames the other steps look at
+  static constexpr float kMissShare = 0.05f;    // more missed in a spell steps down (a p95 beyond a refresh)
+  static constexpr float kSmoothShare = 0.01f;  // this few steps up
+  static constexpr float kHeavyShare = 0.25f;   // this many missed are the drawing's, whatever a step did
+  static constexpr int kCeilingFrames = 1200;   // how long a ratio that missed stays out of reach
+  static constexpr int kSettleFrames = 10;      // frames after a change (a new canvas) left out
 
+  bool EndSpell(float share);
+  void StepDown(float share);
   void Change(float ratio);
 
   float max_;
@@ -39,6 +44,10 @@ class RenderScale {
   float ratio_;
   float ceiling_ = 0;  // a ratio that missed, out of reach for ceilingLeft_ more frames
   int ceilingLeft_ = 0;
+  float before_ = 0;          // the ratio before the last step down
+  float shareBefore_ = 0;     // the share of misses that made it
+  bool steppedDown_ = false;  // the spell under way follows a step down
+  float noise_ = 0;           // a share of misses that fewer pixels did not make rarer
   int window_[kWindow] = {};
   int windowAt_ = 0;
   int slowInWindow_ = 0;

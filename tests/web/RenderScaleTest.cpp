@@ -81,6 +81,18 @@ TEST(RenderScaleTest, ARatioThatMissedStaysOutOfReachForAWhile) {
   EXPECT_LT(above, 60 * 4);
 }
 
+TEST(RenderScaleTest, MissesThatFewerPixelsDoNotMendKeepThePixels) {
+  // A busy machine: one frame in twelve misses its refresh, however few pixels are drawn.
+  RenderScale scale(3, 2);
+  float lowest = 2;
+  for (int i = 0; i < 60 * 60; ++i) {
+    scale.Frame(i % 12 == 0 ? 2 * kRefreshMs : kRefreshMs);
+    lowest = std::min(lowest, scale.Ratio());
+  }
+  EXPECT_EQ(scale.Ratio(), 2);
+  EXPECT_GE(lowest, 2 * RenderScale::kStep - 0.001f) << "one step down tried, and taken back";
+}
+
 TEST(RenderScaleTest, TheGapOfAHiddenPageIsNoMissedRefresh) {
   RenderScale scale(3, 2);
   Play(scale, 1, [](float) { return 5.0; });

@@ -23,12 +23,6 @@ void GlState::DepthMask(bool on) {
   glDepthMask(on ? GL_TRUE : GL_FALSE);
 }
 
-void GlState::DepthFunc(GLenum function) {
-  if (depthFunction_ == function) return;
-  depthFunction_ = function;
-  glDepthFunc(function);
-}
-
 void GlState::UseProgram(GLuint program) {
   if (program_ == static_cast<long>(program)) return;
   program_ = static_cast<long>(program);

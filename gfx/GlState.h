@@ -16,8 +16,6 @@ class GlState {
 
   void Set(Capability capability, bool on);
   void DepthMask(bool on);
-  // GL_LESS for meshes, GL_LEQUAL for the sky at the far plane.
-  void DepthFunc(GLenum function);
   void UseProgram(GLuint program);
   void BindVertexArray(GLuint vao);
   void ForgetVertexArray() { vao_ = kUnknown; }
@@ -30,7 +28,6 @@ class GlState {
 
   int capabilities_[kCapabilities] = {kUnknown, kUnknown, kUnknown};
   int depthMask_ = kUnknown;
-  GLenum depthFunction_ = 0;
   long program_ = kUnknown, vao_ = kUnknown, texture_ = kUnknown;
   int width_ = kUnknown, height_ = kUnknown;
   glm::vec3 clearColor_{-1};

@@ -63,7 +63,8 @@ void main() {
   float height = float(gl_VertexID / 2) / kBands;
   vec2 corner = vec2(float(gl_VertexID % 2) * 2.0 - 1.0, height * 2.0 - 1.0);
   v_color = mix(u_skyBottom.rgb, u_skyTop.rgb, smoothstep(0.0, 1.0, height));
-  gl_Position = vec4(corner, 1.0, 1.0);
+  // Just in front of the far plane: the depth test (GL_LESS) passes where the cleared depth of 1 is left.
+  gl_Position = vec4(corner, 0.99999, 1.0);
 }
 )";
 

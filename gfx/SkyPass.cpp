@@ -23,14 +23,12 @@ bool SkyPass::Init(std::string* error) {
 
 void SkyPass::Draw(GlState& state) const {
   state.Set(GlState::DepthTest, true);
-  state.DepthFunc(GL_LEQUAL);
   state.DepthMask(false);
   state.Set(GlState::Blend, false);
   state.Set(GlState::CullFace, false);
   state.UseProgram(program_.Id());
   state.BindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, kStripVertices);
-  state.DepthFunc(GL_LESS);
 }
 
 }  // namespace gfx

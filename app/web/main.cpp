@@ -3,11 +3,14 @@
 // on the canvas and hands its frame to the browser's animation frames. The page (page/page.js) reaches the
 // game through the hs_* functions below.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/web/AllocationCount.h"
+#include "app/web/FrameExport.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
 #include "app/web/WebStorage.h"
@@ -20,6 +23,7 @@ namespace {
 std::unique_ptr<WebGame> g_game;
 WebOptions g_options;
 WebReadout g_readout;
+std::string g_frameJson;
 
 EM_JS(void, hs_report_failure, (const char* reason), {
   if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
@@ -150,6 +154,23 @@ EMSCRIPTEN_KEEPALIVE int hs_game_shown() {
 
 EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {
   return g_game ? g_game->LastFrameMs() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hs_draw_ms() {
+  return g_game ? g_game->LastDrawMs() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hs_allocations() {
+  return static_cast<double>(AllocationCount::Total());
+}
+
+// The frame last drawn, as JSON (see FrameExport): for the benchmark's side-by-side renderer.
+EMSCRIPTEN_KEEPALIVE const char* hs_frame_json() {
+  if (!g_game) return "";
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(WebGame::kCanvas, &width, &height);
+  g_frameJson = FrameExport::Json(g_game->Renderer(), width, height);
+  return g_frameJson.c_str();
 }
 
 }  // extern "C"

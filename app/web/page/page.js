@@ -7,7 +7,7 @@
 
 (function() {
   const STATES = ['None', 'Start', 'Play', 'Lose', 'Win'];
-  const MAX_PIXEL_RATIO = 2;   // sharper than this costs phones more than it shows
+  let pixelRatio = 2;          // canvas pixels per CSS pixel, set by the game from its frame times
   const TURN_HINT_MS = 6000;   // how long the hint to turn a sideways phone stays
 
   const stage = document.getElementById('stage');
@@ -59,7 +59,7 @@
     const height = window.innerHeight;
     stage.style.width = width + 'px';
     stage.style.height = height + 'px';
-    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    const ratio = Math.min(window.devicePixelRatio || 1, pixelRatio);
     canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(height * ratio));
     passSafeArea();
@@ -212,6 +212,10 @@
       cover.classList.add('gone');
       passSafeArea();
     },
+    setPixelRatio: (ratio) => {
+      pixelRatio = ratio;
+      layout();
+    },
     onFailure: (reason) => showFailure('Cannot start: ' + reason),
     onAbort: (reason) => showFailure('The game stopped: ' + reason),
   };
@@ -246,6 +250,8 @@
       readout('frames', () => call('hs_frames') ?? 0),
       readout('drawCalls', () => call('hs_draw_calls') ?? 0),
       readout('frameMs', () => call('hs_frame_ms') ?? 0),
+      readout('drawMs', () => call('hs_draw_ms') ?? 0),
+      readout('allocations', () => call('hs_allocations') ?? 0),
       readout('frameTime', () => call('hs_frame_time') ?? 0),
       readout('timeScale', () => call('hs_time_scale') ?? 1),
       readout('gameShown', () => call('hs_game_shown') === 1),
@@ -255,6 +261,7 @@
       readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
       readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),
       readout('autoplay', () => args.includes('--autoplay')),
+      ['frameData', {value: () => JSON.parse(text('hs_frame_json') || 'null'), enumerable: false}],
     ]))),
   });
 

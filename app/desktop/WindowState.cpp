@@ -16,7 +16,7 @@ void WindowState::Follow(GLFWwindow* window) {
     Of(w)->windowHeight = height;
   });
   glfwSetWindowIconifyCallback(window,
-                               [](GLFWwindow* w, int iconified) { Of(w)->iconified = iconified != 0; });
+                               [](GLFWwindow* w, int minimised) { Of(w)->iconified = minimised != 0; });
 }
 
 WindowState* WindowState::Of(GLFWwindow* window) {

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"between", 3, 2, 7.0, 1.445f, 1.445f, 2},
         // A screen of one pixel per CSS pixel is at the floor already.
         Case{"one to one", 1, 2, 30.0, 1, 1, 1}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<Case>& test) {
+      std::string name = test.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
       return name;
     });

@@ -1,7 +1,8 @@
 // The page around the game: lays out the portrait stage and the canvas, passes pointers, the page's
-// visibility and the safe area to the game, unlocks sound on the first tap, keeps the page from scrolling,
-// zooming or reloading under a drag, registers the service worker and exposes a small read-only
-// `window.headstart` for tests. Loaded before headstart.js, which reads the Module object made here.
+// visibility and the safe area to the game, unlocks sound on the first tap, keeps the stage from scrolling,
+// zooming or reloading under a drag, registers the service worker (and says when a new build is ready) and
+// exposes a small read-only `window.headstart` for tests. Loaded before headstart.js, which reads the Module
+// object made here.
 'use strict';
 
 (function() {
@@ -114,13 +115,14 @@
   });
   window.addEventListener('keydown', unlockSound);
 
-  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger.
+  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger on the stage; the
+  // page around it may zoom.
   const stop = (event) => event.preventDefault();
   for (const name of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'gesturechange', 'dblclick',
     'contextmenu', 'selectstart']) {
-    document.addEventListener(name, stop, {passive: false});
+    stage.addEventListener(name, stop, {passive: false});
   }
-  document.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, {passive: false});
+  stage.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, {passive: false});
 
   // Hidden pages pause the game (and save); some phones skip visibilitychange, so pagehide counts too.
   let shown = true;
@@ -209,14 +211,31 @@
       readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
       readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),
       readout('autoplay', () => args.includes('--autoplay')),
+      readout('updateReady', () => updateReady),
     ]))),
   });
 
   layout();
 
+  // A new build found in the background is kept for the next start; a small line says so.
+  let updateReady = false;
+  function watchForUpdate(registration) {
+    const tell = () => {
+      updateReady = true;
+      document.getElementById('update').hidden = false;
+    };
+    if (registration.waiting && navigator.serviceWorker.controller) tell();
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker?.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) tell();
+      });
+    });
+  }
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
     window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch((error) => {
+      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(watchForUpdate, (error) => {
         console.warn('headstart: no offline play: ' + error);
       });
     });

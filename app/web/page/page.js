@@ -1,8 +1,8 @@
 // The page around the game: lays out the portrait stage and the canvas, passes pointers, the page's
 // visibility and the safe area to the game, unlocks sound on the first tap, keeps the stage from scrolling,
 // zooming or reloading under a drag, registers the service worker (and says when a new build is ready) and
-// exposes a small read-only `window.headstart` for tests. Loaded before headstart.js, which reads the Module
-// object made here.
+// exposes a small read-only `window.headstart` for tests. Loads headstart.js, which reads the Module object
+// made here.
 'use strict';
 
 (function() {
@@ -216,6 +216,28 @@
   });
 
   layout();
+
+  // The game (headstart.js, then its .wasm and .data) loads once the loading screen is painted: the player
+  // sees the title at once, and the downloads and the game's start never hold up that first paint. A browser
+  // that reports no paints, or a page opened hidden, loads it a moment later all the same.
+  let gameLoading = false;
+  function loadGame() {
+    if (gameLoading) return;
+    gameLoading = true;
+    const game = document.createElement('script');
+    game.src = 'headstart.js';
+    document.body.appendChild(game);
+  }
+  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntries().some((entry) => entry.name === 'first-contentful-paint')) return;
+      observer.disconnect();
+      setTimeout(loadGame);
+    }).observe({type: 'paint', buffered: true});
+    setTimeout(loadGame, 1000);
+  } else {
+    requestAnimationFrame(() => setTimeout(loadGame));
+  }
 
   // A new build found in the background is kept for the next start; a small line says so.
   let updateReady = false;

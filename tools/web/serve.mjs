@@ -43,10 +43,13 @@ function fileOf(root, url) {
 }
 
 // A request handler for the folder. `change(path, body)` may rewrite a file as it is sent (tests use it);
-// a changed file goes out uncompressed.
-export function siteHandler(folder, {change} = {}) {
+// a changed file goes out uncompressed. `delay()` gives milliseconds to wait before each answer, as a slow
+// network would (the benchmark uses it).
+export function siteHandler(folder, {change, delay} = {}) {
   const root = resolve(folder);
   return async (request, response) => {
+    const wait = delay?.() ?? 0;
+    if (wait > 0) await new Promise((done) => setTimeout(done, wait));
     const file = fileOf(root, request.url);
     if (!file) return response.writeHead(403).end();
     if (request.method !== 'GET' && request.method !== 'HEAD') return response.writeHead(405).end();
@@ -74,8 +77,8 @@ export function siteHandler(folder, {change} = {}) {
 }
 
 // Starts serving; resolves to {url, close}. With `cert` and `key` (PEM texts) it speaks HTTPS.
-export async function serve(folder, {host = '127.0.0.1', port = 0, cert, key, change} = {}) {
-  const handler = siteHandler(folder, {change});
+export async function serve(folder, {host = '127.0.0.1', port = 0, cert, key, change, delay} = {}) {
+  const handler = siteHandler(folder, {change, delay});
   const server = cert ? createHttpsServer({cert, key}, handler) : createHttpServer(handler);
   await new Promise((done, fail) => {
     server.once('error', fail);

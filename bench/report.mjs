@@ -193,14 +193,14 @@ if (browser && /together/.test(browser)) {
           browser ? browser.trim().split('\n').pop() : 'no browser build');
 }
 
-// Lighthouse's mobile audit (bench/lighthouse/run.mjs): one JSON line of scores.
-const audit = lines('lighthouse.json', 'performance', true);
-if (audit) {
-  const extra = `largest paint ${audit.lcpMs} ms, blocking ${audit.tbtMs} ms`;
-  row(`Lighthouse mobile: performance (${extra})`, `${audit.performance}`, null, '≥ 90', audit.performance >= 90);
-  row('Lighthouse mobile: accessibility', `${audit.accessibility}`, null, '≥ 95', audit.accessibility >= 95);
-  row('Lighthouse mobile: best practices', `${audit['best-practices']}`, null, '100', audit['best-practices'] === 100);
-  row('Lighthouse mobile: SEO', `${audit.seo}`, null, '100', audit.seo === 100);
+// Lighthouse's mobile report (bench/lighthouse/run.mjs): one JSON line of scores.
+const scores = lines('lighthouse.json', 'performance', true);
+if (scores) {
+  const extra = `largest paint ${scores.lcpMs} ms, blocking ${scores.tbtMs} ms`;
+  row(`Lighthouse mobile: performance (${extra})`, `${scores.performance}`, null, '≥ 90', scores.performance >= 90);
+  row('Lighthouse mobile: accessibility', `${scores.accessibility}`, null, '≥ 95', scores.accessibility >= 95);
+  row('Lighthouse mobile: best practices', `${scores['best-practices']}`, null, '100', scores['best-practices'] === 100);
+  row('Lighthouse mobile: SEO', `${scores.seo}`, null, '100', scores.seo === 100);
 } else {
   missing('Lighthouse mobile scores (bench/lighthouse/run.mjs)', 'see docs/PERFORMANCE.md', 'lighthouse');
 }

@@ -1,4 +1,4 @@
-// Lighthouse's mobile audit (its default: a mid-range phone, slow 4G and a four times slower CPU, simulated)
+// Lighthouse's mobile report (its default: a mid-range phone, slow 4G and a four times slower CPU, simulated)
 // of the static site as the game's own server serves it, in Debian's Chromium. Prints one JSON line: the four
 // scores (0-100) and the figures behind the performance score.
 //   node bench/lighthouse/run.mjs STATIC_DIR
@@ -34,7 +34,7 @@ try {
   const {categories, audits} = result.lhr;
   const line = {};
   for (const name of CATEGORIES) line[name] = Math.round((categories[name].score ?? 0) * 100);
-  for (const [audit, key] of Object.entries(FIGURES)) line[key] = Math.round(audits[audit]?.numericValue ?? -1);
+  for (const [id, key] of Object.entries(FIGURES)) line[key] = Math.round(audits[id]?.numericValue ?? -1);
   const failing = Object.values(categories).flatMap((category) => category.auditRefs)
     .filter((ref) => ref.weight > 0 && audits[ref.id].score !== null && audits[ref.id].score < 1)
     .map((ref) => ref.id);

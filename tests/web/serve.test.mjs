@@ -1,6 +1,6 @@
 // The game's own static server (tools/web/serve.mjs) and the static folder (tools/web/publish.sh), without a
 // browser: each file goes out in the precompressed form the request accepts, byte for byte the same once
-// decoded; nothing outside the folder is served; the published folder has a .gz and a .br of every file
+// decoded, and a copy still current is confirmed with 304; nothing outside the folder is served; the published folder has a .gz and a .br of every file
 // that compresses, and none of the pictures.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -99,6 +99,22 @@ describe('the static folder as our server serves it', () => {
     assert.equal(head.body.length, 0);
     assert.equal(Number(head.headers['content-length']),
       readFileSync(join(work, 'static', 'headstart.js.gz')).length);
+  });
+
+  test('a copy the browser holds is confirmed with 304, per encoding', async () => {
+    for (const accept of ['br', 'gzip', '']) {
+      const first = await fetchRaw(site.url, '/headstart.js', {'Accept-Encoding': accept});
+      assert.ok(first.headers.etag, `"${accept}"`);
+      const again = await fetchRaw(site.url, '/headstart.js', {'Accept-Encoding': accept,
+        'If-None-Match': first.headers.etag});
+      assert.equal(again.status, 304, `"${accept}"`);
+      assert.equal(again.body.length, 0);
+      const other = accept === 'br' ? 'gzip' : 'br';
+      const changed = await fetchRaw(site.url, '/headstart.js', {'Accept-Encoding': other,
+        'If-None-Match': first.headers.etag});
+      assert.equal(changed.status, 200, `"${accept}" then "${other}"`);
+      assert.equal(decoded(changed), SCRIPT);
+    }
   });
 
   test('nothing outside the folder, and no missing file, is served', async () => {

@@ -42,6 +42,15 @@ function fileOf(root, url) {
   return file === root || file.startsWith(root + '/') ? file : null;
 }
 
+// The copy of `file` to send for the request: the precompressed one it accepts, or the file itself.
+async function representation(request, file) {
+  const wanted = accepted(request);
+  for (const [name, ending] of ENCODINGS) {
+    if (wanted.has(name) && await isFile(file + ending)) return {path: file + ending, encoding: name};
+  }
+  return {path: file, encoding: null};
+}
+
 // A request handler for the folder. `change(path, body)` may rewrite a file as it is sent (tests use it);
 // a changed file goes out uncompressed. `delay()` gives milliseconds to wait before each answer, as a slow
 // network would (the benchmark uses it).
@@ -56,19 +65,16 @@ export function siteHandler(folder, {change, delay} = {}) {
     if (!(await isFile(file))) return response.writeHead(404).end();
     const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding'};
-    let body = await readFile(file);
-    const changed = change?.(file.slice(root.length), body);
-    if (changed) {
-      body = changed;
-    } else {
-      const wanted = accepted(request);
-      for (const [name, ending] of ENCODINGS) {
-        if (wanted.has(name) && await isFile(file + ending)) {
-          body = await readFile(file + ending);
-          headers['Content-Encoding'] = name;
-          break;
-        }
-      }
+    let body = change?.(file.slice(root.length), await readFile(file));
+    if (!body) {
+      const sent = await representation(request, file);
+      // The copy's size and time as its version: a browser checking what it holds gets 304 when it is current.
+      const info = await stat(sent.path);
+      headers['ETag'] = `"${info.size.toString(36)}-${Math.floor(info.mtimeMs).toString(36)}` +
+        `${sent.encoding ? '-' + sent.encoding : ''}"`;
+      if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
+      if (request.headers['if-none-match'] === headers['ETag']) return response.writeHead(304, headers).end();
+      body = await readFile(sent.path);
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);

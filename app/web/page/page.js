@@ -174,6 +174,7 @@
       firstFrameMs = performance.now();
       cover.classList.add('gone');
       passSafeArea();
+      registerWorker();
     },
     onFailure: (reason) => showFailure('Cannot start: ' + reason),
     onAbort: (reason) => showFailure('The game stopped: ' + reason),
@@ -219,7 +220,8 @@
 
   // The game (headstart.js, then its .wasm and .data) loads once the loading screen is painted: the player
   // sees the title at once, and the downloads and the game's start never hold up that first paint. A browser
-  // that reports no paints, or a page opened hidden, loads it a moment later all the same.
+  // that reports no paints, or paints late (a busy phone, a page opened hidden), loads it 300 ms after the
+  // page's start all the same.
   let gameLoading = false;
   function loadGame() {
     if (gameLoading) return;
@@ -234,7 +236,7 @@
       observer.disconnect();
       setTimeout(loadGame);
     }).observe({type: 'paint', buffered: true});
-    setTimeout(loadGame, 1000);
+    setTimeout(loadGame, 300);
   } else {
     requestAnimationFrame(() => setTimeout(loadGame));
   }
@@ -255,11 +257,14 @@
     });
   }
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(watchForUpdate, (error) => {
-        console.warn('headstart: no offline play: ' + error);
-      });
+  // Registered once the game draws: on a first visit the worker's copy of every file then comes after the
+  // game's own download, not beside it.
+  let workerRegistered = false;
+  function registerWorker() {
+    if (workerRegistered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+    workerRegistered = true;
+    navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(watchForUpdate, (error) => {
+      console.warn('headstart: no offline play: ' + error);
     });
   }
 })();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/Lanes.h"
+#include "engine/core/Float4.h"
 
 namespace {
 
@@ -44,22 +44,22 @@ Footprint Footprint::Of(const engine::PlacedShape& shape, const TrackFrame& fram
 // run in the order the plan's would. The three axes of the track are the lanes (s, u, h) of each sum, which
 // add up as the frame's dot products do.
 TrackBox Footprint::BoundsOf(const engine::PlacedShape& shape, const TrackFrame& frame) {
-  using engine::Lanes;
-  const Lanes alongX{frame.tangent.x, frame.right.x, frame.up.x, 0};
-  const Lanes alongY{frame.tangent.y, frame.right.y, frame.up.y, 0};
-  const Lanes alongZ{frame.tangent.z, frame.right.z, frame.up.z, 0};
+  using engine::Float4;
+  const Float4 alongX{frame.tangent.x, frame.right.x, frame.up.x, 0};
+  const Float4 alongY{frame.tangent.y, frame.right.y, frame.up.y, 0};
+  const Float4 alongZ{frame.tangent.z, frame.right.z, frame.up.z, 0};
   auto local = [&](engine::Vec3 v) { return v.x * alongX + v.y * alongY + v.z * alongZ; };
-  Lanes reach{0, 0, 0, 0};
+  Float4 reach{0, 0, 0, 0};
   engine::Vec3 centre = shape.centre;
   if (shape.kind == engine::ShapeKind::Box) {
-    for (int i = 0; i < 3; ++i) reach += engine::AbsLanes(local(shape.axes[i] * shape.half[i]));
+    for (int i = 0; i < 3; ++i) reach += engine::Abs(local(shape.axes[i] * shape.half[i]));
   } else {
     centre = (shape.a + shape.b) * 0.5f;
-    reach = engine::AbsLanes(local((shape.b - shape.a) * 0.5f)) + shape.radius;
+    reach = engine::Abs(local((shape.b - shape.a) * 0.5f)) + shape.radius;
   }
-  Lanes middle = local(centre - frame.origin);
+  Float4 middle = local(centre - frame.origin);
   middle[0] += frame.distance;
-  const Lanes low = middle - reach, high = middle + reach;
+  const Float4 low = middle - reach, high = middle + reach;
   return {{low[0], low[1]}, {high[0], high[1]}, low[2], high[2]};
 }
 
@@ -153,17 +153,16 @@ uint32_t Sweep::Overlapping(const TrackBox& box, int first, int last) const {
   const float minX = box.min.x + 0.0f, maxX = box.max.x + 0.0f;
   const float apartX = (minX + maxX) * 0.5f - centre_, halfX = (maxX - minX) * 0.5f;
   const int start = first / 4, end = last / 4 + 1;
-  std::array<engine::LaneBits, kBlocks> apart{};
+  std::array<engine::Bits4, kBlocks> apart{};
   for (int i = 0; i < count_; ++i) {
     const float along = apartX * axisAlong_[i], sizeAlong = sizeAlong_[i] * halfX, reach = reach_[i];
     for (int b = start; b < end; ++b)
-      apart[b] |=
-          (engine::LaneBits)(engine::AbsLanes(along + apart_[i][b]) > reach + (sizeAlong + size_[i][b]));
+      apart[b] |= engine::AsBits(engine::Abs(along + apart_[i][b]) > reach + (sizeAlong + size_[i][b]));
   }
-  const engine::LaneBits bit{1, 2, 4, 8};
+  const engine::Bits4 bit{1, 2, 4, 8};
   uint32_t overlapping = 0;
   for (int b = start; b < end; ++b) {
-    const engine::LaneBits set = ~apart[b] & bit;
+    const engine::Bits4 set = ~apart[b] & bit;
     overlapping |= (set[0] | set[1] | set[2] | set[3]) << (4 * b);
   }
   return overlapping & ~0u << first & ~(~0u << (last + 1));

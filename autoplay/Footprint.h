@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "autoplay/TrackFrame.h"
-#include "engine/core/Lanes.h"
+#include "engine/core/Float4.h"
 #include "engine/physics/Shape.h"
 
 // A rectangle along s and u with a height range: the body's room on the track.
@@ -88,7 +88,7 @@ class Sweep {
 
  private:
   static constexpr int kBlocks = kMostOffsets / 4;
-  using Block = engine::Lanes;
+  using Block = engine::Float4;
 
   bool shares_ = false;
   int count_ = 0;

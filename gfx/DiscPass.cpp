@@ -1,7 +1,6 @@
 #include "gfx/DiscPass.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -11,7 +10,7 @@ namespace gfx {
 namespace {
 
 const void* At(std::size_t offset) {
-  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
+  return reinterpret_cast<const void*>(offset);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace gfx {
 namespace {
 
 const void* At(std::size_t offset) {
-  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
+  return reinterpret_cast<const void*>(offset);
 }
 
 }  // namespace

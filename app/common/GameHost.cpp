@@ -6,6 +6,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/LevelManager.h"
+#include "game/ui/PauseMenu.h"
 
 bool GameHost::Start(const HostOptions& options, std::string* error) {
   app_ = std::make_unique<engine::Application>(engine::ApplicationOptions{.saveFolder = options.saveFolder});
@@ -86,6 +87,8 @@ void GameHost::SetShown(bool shown) {
     platform_.FlushStorage(true);
   }
   engine::SocialSdk::Default().SetGameShown(shown);
+  // A hidden run pauses behind its panel, and stays so once shown: the SDK's showing sets time going again.
+  if (PauseMenu* pause = app_->GetScene().FindObjectOfType<PauseMenu>()) pause->Pause();
 }
 
 // Fingers lift their presses through the scene's UI, so whatever holds one goes before the application.

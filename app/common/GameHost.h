@@ -47,7 +47,7 @@ class GameHost {
   // One frame of `frameTime` seconds, drawn and presented.
   void Frame(float frameTime);
   // The platform was hidden (false) or shown again (true): the game pauses through the social SDK, and on
-  // hiding drops the pointers' presses and saves.
+  // hiding drops the pointers' presses and saves; a run stays paused behind the pause panel once shown.
   void SetShown(bool shown);
   // The game goes: the platform's input first, then the autoplay, then the application.
   void Stop();

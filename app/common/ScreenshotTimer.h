@@ -1,5 +1,6 @@
 // When the game host takes its screenshot: after a number of frames, or once a wanted screen has been shown
-// for a while. As the autoplay's listener it holds back the tap on that screen, so that it stays for the
+// for a while ("pause": a run paused a few seconds in, once its pause panel has settled). As the autoplay's
+// listener it holds back the tap on that screen, so that it stays for the
 // picture.
 #pragma once
 
@@ -11,7 +12,7 @@
 struct ScreenshotRequest {
   std::string file;  // empty: no screenshot
   int frames = 60;   // the picture's frame; with `when`, the most frames to wait
-  // The screen to wait for ("start", "play", "lose", "win"); empty: none.
+  // The screen to wait for ("start", "play", "pause", "lose", "win"); empty: none.
   std::string when;
 };
 
@@ -30,6 +31,7 @@ class ScreenshotTimer : public AutoPilot::Listener {
 
  private:
   bool waiting_;
+  bool pause_;
   UIManager::State state_;
   int frames_;
   int shown_ = 0;

@@ -9,9 +9,9 @@
 
 #include "app/common/GameHost.h"
 #include "app/common/GamePlatform.h"
+#include "app/common/KeySteering.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopPointer.h"
-#include "app/desktop/KeySteering.h"
 #include "gfx/SceneRenderer.h"
 
 class DesktopWindow;

@@ -9,8 +9,7 @@ SaveWatcher::SaveWatcher(std::string file) : file_(std::move(file)) {}
 SaveWatcher::Stamp SaveWatcher::Read() const {
   struct stat info {};
   if (::stat(file_.c_str(), &info) != 0) return {};
-  return {info.st_ino, info.st_size, static_cast<long>(info.st_mtim.tv_sec),
-          static_cast<long>(info.st_mtim.tv_nsec)};
+  return {info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
 bool SaveWatcher::Changed() {

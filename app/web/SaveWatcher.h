@@ -17,7 +17,7 @@ class SaveWatcher {
   struct Stamp {
     ino_t inode = 0;
     off_t size = -1;
-    long seconds = 0;
+    time_t seconds = 0;
     long nanoseconds = 0;
     bool operator==(const Stamp&) const = default;
   };

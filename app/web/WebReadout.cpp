@@ -1,10 +1,13 @@
 #include "app/web/WebReadout.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/MoneyManager.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerMovement.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -19,6 +22,13 @@ bool Shown(const engine::UIDrawItem& item) {
 int WebReadout::State() {
   const UIManager* ui = UIManager::Default();
   return ui ? static_cast<int>(ui->CurState()) : -1;
+}
+
+int WebReadout::Paused() {
+  const UIManager* ui = UIManager::Default();
+  const engine::Scene* scene = ui ? ui->gameObject().GetScene() : nullptr;
+  const PauseMenu* pause = scene ? scene->FindObjectOfType<PauseMenu>() : nullptr;
+  return pause && pause->Paused() ? 1 : 0;
 }
 
 int WebReadout::Money() {

@@ -1,6 +1,6 @@
 // What the page's read-only `window.headstart` object shows of the game, for tests and for a look from the
 // browser's console: the game state, the texts on screen, the level text, the money and the player's
-// sideways place on the track.
+// sideways place on the track, and whether a run is paused.
 #pragma once
 
 #include <string>
@@ -14,6 +14,8 @@ class WebReadout {
   // The state as UIManager numbers it; -1 before the game has one.
   static int State();
   static int Money();
+  // 1 while a run waits behind the pause panel, 0 otherwise.
+  static int Paused();
   // The player's offset from the middle of the track, in track units (right is positive); 0 without a player.
   static float PlayerX();
   // The first text on screen that starts with "LEVEL", empty if none does.

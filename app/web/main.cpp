@@ -65,6 +65,10 @@ EMSCRIPTEN_KEEPALIVE void hs_pointer_cancel() {
   if (engine::UISystem* ui = Ui()) ui->CancelPointers();
 }
 
+EMSCRIPTEN_KEEPALIVE void hs_set_steering(int direction) {
+  if (g_game) g_game->SetSteering(direction);
+}
+
 EMSCRIPTEN_KEEPALIVE void hs_set_shown(int shown) {
   if (g_game) g_game->SetShown(shown != 0);
 }
@@ -108,11 +112,15 @@ EMSCRIPTEN_KEEPALIVE int hs_draw_calls() {
 }
 
 EMSCRIPTEN_KEEPALIVE float hs_frame_time() {
-  return g_game ? engine::Time::UnscaledDeltaTime() : 0;
+  return g_game ? engine::Time::HostDeltaTime() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE float hs_time_scale() {
   return g_game ? engine::Time::TimeScale() : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_paused() {
+  return g_game ? WebReadout::Paused() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int hs_game_shown() {

@@ -65,15 +65,15 @@ class Stream {
     std::vector<char> check(shapes.size(), 1);
     for (;;) {
       check = Grazing(check);
-      const int count = static_cast<int>(std::count(check.begin(), check.end(), 1));
-      if (count == 0) break;
+      const int grazing = static_cast<int>(std::count(check.begin(), check.end(), 1));
+      if (grazing == 0) break;
       for (int i = 0; i < Count(); ++i) {
         if (!check[i]) continue;
         shapes[i].size *= 0.99f;
         shapes[i].radius *= 0.99f;
         shapes[i].height *= 0.99f;
       }
-      shrunk += count;
+      shrunk += grazing;
     }
   }
 

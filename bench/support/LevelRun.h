@@ -136,7 +136,7 @@ class LevelRun {
 
  private:
   struct BuildOnStart : AutoPilot::Listener {
-    explicit BuildOnStart(LevelRun& run) : run(run) {}
+    explicit BuildOnStart(LevelRun& owner) : run(owner) {}
     bool BeforeTap(UIManager::State state) override {
       if (state == UIManager::State::Start) run.Build();
       return true;

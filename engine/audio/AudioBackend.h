@@ -28,8 +28,11 @@ class AudioBackend {
   virtual void SetVolume(AudioSourceId source, float volume) = 0;
   // Ends every voice of a source that is going away.
   virtual void Release(AudioSourceId source) = 0;
-  // Whether the source's main voice is still sounding.
+  // Whether the source's main voice is still sounding (a held voice still is).
   virtual bool IsPlaying(AudioSourceId source) const = 0;
+  // Holds every voice sounding now where it is (true), or lets the held voices go on (false). Voices played
+  // while others are held sound at once.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,12 @@ bool AudioSystem::IsPlaying(AudioSourceId source) {
   return Synced().IsPlaying(source);
 }
 
+void AudioSystem::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Synced().SetPaused(paused);
+}
+
 AudioBackend& AudioSystem::Synced() {
   if (clock_.realTime != syncedTime_) {
     syncedTime_ = clock_.realTime;

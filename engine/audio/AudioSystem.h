@@ -14,7 +14,8 @@ struct Clock;
 // The scene's sound: it owns the backend the application chose and hands out source ids. Until told
 // otherwise it records (headless runs and tests); the desktop and browser apps call OpenDevice. Every call
 // first tells the backend the scene's real time, so recorded voices carry the time they were played and
-// finished voices are known to have ended; sound runs in real time, also while the game is paused.
+// finished voices are known to have ended; sound runs in real time, also while the game's time stands still,
+// unless the game pauses it.
 class AudioSystem final : public FrameSystem {
  public:
   bool TakesPart(FramePhase) const override { return false; }
@@ -37,6 +38,9 @@ class AudioSystem final : public FrameSystem {
   void SetVolume(AudioSourceId source, float volume);
   void Release(AudioSourceId source);
   bool IsPlaying(AudioSourceId source);
+  // Holds every voice sounding now (true) or lets them go on (false); voices played meanwhile sound.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
 
  private:
   AudioBackend& Synced();
@@ -46,6 +50,7 @@ class AudioSystem final : public FrameSystem {
   RecordingBackend* recording_ = nullptr;
   double syncedTime_ = -1;
   AudioSourceId lastSource_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace engine

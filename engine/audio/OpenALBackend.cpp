@@ -79,6 +79,7 @@ void OpenALBackend::Play(AudioSourceId source, const AudioClip& clip, float volu
   voice->owner = source;
   voice->kind = kind;
   voice->started = now_;
+  voice->held = false;
   alSourcei(voice->alSource, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
   alSourcef(voice->alSource, AL_GAIN, volume);
   alSourcei(voice->alSource, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -103,6 +104,21 @@ bool OpenALBackend::IsPlaying(AudioSourceId source) const {
   for (const Voice& voice : voices_)
     if (voice.owner == source && voice.kind == VoiceKind::Main && Sounding(voice)) return true;
   return false;
+}
+
+void OpenALBackend::SetPaused(bool paused) {
+  for (Voice& voice : voices_) {
+    if (!voice.owner || voice.held == paused) continue;
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.alSource, AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) {
+      alSourcePause(voice.alSource);
+      voice.held = true;
+    } else if (!paused) {
+      if (state == AL_PAUSED) alSourcePlay(voice.alSource);
+      voice.held = false;
+    }
+  }
 }
 
 namespace {
@@ -145,6 +161,7 @@ OpenALBackend::Voice* OpenALBackend::FreeVoice() {
 void OpenALBackend::EndVoice(Voice& voice) {
   alSourceStop(voice.alSource);
   voice.owner = 0;
+  voice.held = false;
 }
 
 bool OpenALBackend::Sounding(const Voice& voice) const {

@@ -32,6 +32,7 @@ class OpenALBackend : public AudioBackend {
   void SetVolume(AudioSourceId source, float volume) override;
   void Release(AudioSourceId source) override;
   bool IsPlaying(AudioSourceId source) const override;
+  void SetPaused(bool paused) override;
 
  private:
   struct Voice {
@@ -39,6 +40,7 @@ class OpenALBackend : public AudioBackend {
     AudioSourceId owner = 0;  // 0: free
     VoiceKind kind = VoiceKind::Main;
     double started = 0;
+    bool held = false;  // paused by SetPaused, to go on when it lets go
   };
 
   void Close();

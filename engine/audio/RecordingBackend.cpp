@@ -13,7 +13,8 @@ constexpr size_t kReservedSources = 64;
 bool PlayedVoice::SoundingAt(double now) const {
   if (now < time) return false;
   if (stoppedAt >= 0 && now >= stoppedAt) return false;
-  return loop || now < time + length;
+  const double held = heldFor + (heldAt >= 0 ? now - heldAt : 0);
+  return loop || now < time + length + held;
 }
 
 RecordingBackend::RecordingBackend() {
@@ -51,6 +52,17 @@ bool RecordingBackend::IsPlaying(AudioSourceId source) const {
   for (const PlayedVoice& voice : played_)
     if (voice.source == source && voice.kind == VoiceKind::Main && voice.SoundingAt(now_)) return true;
   return false;
+}
+
+void RecordingBackend::SetPaused(bool paused) {
+  for (PlayedVoice& voice : played_) {
+    if (paused && voice.heldAt < 0 && voice.SoundingAt(now_)) {
+      voice.heldAt = now_;
+    } else if (!paused && voice.heldAt >= 0) {
+      voice.heldFor += now_ - voice.heldAt;
+      voice.heldAt = -1;
+    }
+  }
 }
 
 int RecordingBackend::SoundingCount(AudioSourceId source) const {

@@ -17,9 +17,14 @@ struct PlayedVoice {
   bool loop = false;
   VoiceKind kind = VoiceKind::Main;
   double stoppedAt = -1;  // when Stop, a replacing Play or Release ended it; -1 if nothing did
+  double heldAt = -1;     // when a pause held it, while it is held; -1 otherwise
+  double heldFor = 0;     // seconds it was held by pauses that ended
 
-  // Sounding at `now`: started, not stopped, and not yet at its end (a looping voice has no end).
+  // Sounding at `now`: started, not stopped, and not yet at its end (a looping voice has no end); a held
+  // voice sounds on, silent, until the pause lets it go, and ends that much later.
   bool SoundingAt(double now) const;
+  // Sounding and not held: the voice is heard.
+  bool HeardAt(double now) const { return heldAt < 0 && SoundingAt(now); }
 };
 
 // A backend that plays nothing and remembers what it was asked: for headless runs and tests. It keeps every
@@ -37,6 +42,7 @@ class RecordingBackend : public AudioBackend {
   void SetVolume(AudioSourceId source, float volume) override;
   void Release(AudioSourceId source) override;
   bool IsPlaying(AudioSourceId source) const override;
+  void SetPaused(bool paused) override;
 
   double Now() const { return now_; }
   // The voices started, in order: every one that sounds, and at least the newest kKeptVoices of the rest.

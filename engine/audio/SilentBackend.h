@@ -13,6 +13,7 @@ class SilentBackend final : public AudioBackend {
   void SetVolume(AudioSourceId, float) override {}
   void Release(AudioSourceId) override {}
   bool IsPlaying(AudioSourceId) const override { return false; }
+  void SetPaused(bool) override {}
 };
 
 }  // namespace engine

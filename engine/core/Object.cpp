@@ -7,10 +7,9 @@ namespace engine {
 namespace {
 
 struct Table {
-  std::vector<detail::ObjectSlot> slots{detail::kNoneSlot};  // slot 0 is never used: index 0 means none
-  std::vector<uint32_t> free;
+  SlotPool<Object*> slots{1};  // slot 0 is never used: index 0 means none
 
-  void Publish() const { detail::objectSlots = {slots.data(), static_cast<uint32_t>(slots.size())}; }
+  void Publish() const { detail::objectSlots = {slots.Data(), slots.Size()}; }
 };
 
 // Never destroyed: objects that outlive the statics of other files still find their table.
@@ -23,17 +22,11 @@ Table& table() {
 
 Object::Object() {
   Table& t = table();
-  uint32_t index;
-  if (!t.free.empty()) {
-    index = t.free.back();
-    t.free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(t.slots.size());
-    t.slots.emplace_back();
-    t.Publish();
-  }
-  t.slots[index].object = this;
-  id_ = {index, t.slots[index].generation};
+  bool grew = false;
+  const uint32_t index = t.slots.Add(&grew);
+  if (grew) t.Publish();
+  t.slots[index] = this;
+  id_ = {index, t.slots.Generation(index)};
 }
 
 Object::~Object() {
@@ -43,11 +36,9 @@ Object::~Object() {
 void Object::ReleaseId() {
   if (!id_) return;
   Table& t = table();
-  detail::ObjectSlot& slot = t.slots[id_.index];
-  slot.object = nullptr;
-  ++slot.generation;
+  t.slots[id_.index] = nullptr;
+  t.slots.Remove(id_.index);
   ++detail::releasedIds;
-  t.free.push_back(id_.index);
   id_ = {};
 }
 

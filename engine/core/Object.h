@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/SlotPool.h"
+
 namespace engine {
 
 struct ObjectId {
@@ -40,12 +42,9 @@ class Object {
 };
 
 namespace detail {
-struct ObjectSlot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using ObjectSlot = SlotPool<Object*>::Slot;
 // Slot 0 stands for none: its generation is none's, and it is there before the table is made.
-inline constexpr ObjectSlot kNoneSlot{nullptr, 0};
+inline constexpr ObjectSlot kNoneSlot{nullptr, 0, false};
 // A view of the id table, updated whenever the table grows.
 struct ObjectSlots {
   const ObjectSlot* data = &kNoneSlot;
@@ -60,7 +59,7 @@ inline Object* Object::Find(ObjectId id) {
   const detail::ObjectSlots& slots = detail::objectSlots;
   if (id.index == 0 || id.index >= slots.size) return nullptr;
   const detail::ObjectSlot& slot = slots.data[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
+  return slot.generation == id.generation ? slot.value : nullptr;
 }
 
 inline bool Object::IsGone(ObjectId id) {

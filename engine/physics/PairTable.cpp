@@ -6,7 +6,7 @@ std::size_t PairTable::Home(std::uint64_t key) const {
   key ^= key >> 33;
   key *= 0xff51afd7ed558ccdULL;
   key ^= key >> 33;
-  return static_cast<std::size_t>(key) & (slots_.size() - 1);
+  return key & (slots_.size() - 1);
 }
 
 int PairTable::Find(std::uint64_t key) const {

@@ -218,7 +218,7 @@ void PhysicsSystem::Follow(Collider& collider) {
 
 void PhysicsSystem::PlaceInWorld(Collider& collider) {
   Placing& placing = placings_[collider.index_];
-  world_.SetLivePose(collider.handle_, placing.by->WorldMatrix());
+  world_.SetPose(collider.handle_, placing.by->WorldMatrix());
   placing.stamp = placing.by->ChangeStamp();
 }
 
@@ -247,7 +247,7 @@ void PhysicsSystem::SyncBodies(float step) {
     const Vec3 position = t.Position();
     const Quat rotation = t.Rotation();
     if (body->IsKinematic() || position != body->writtenPosition_ || rotation != body->writtenRotation_) {
-      world_.SetLiveBodyPose(body->handle_, position, rotation);
+      world_.SetBodyPose(body->handle_, position, rotation, false);
       body->writtenPosition_ = position;
       body->writtenRotation_ = rotation;
     }

@@ -1,89 +1,39 @@
 // The physics simulation of a scene: colliders, trigger contacts and rigid bodies, stepped with a fixed step.
-//
-// A step, in order:
-//   1. New pairs: colliders that left their fattened boxes are queried against the broadphase tree. The
-//      colliders that can pair with triggers alone (the solid pieces of a kinematic body, such as a running
-//      player's limbs, "limbs" here) are kept apart in a plain list, which a moved trigger walks box by box,
-//      and they query a second tree that holds only the triggers, with the same fattened boxes; it is made
-//      when the first of them asks. The limbs move every step, so they leave the big tree alone, and a limb
-//      that leaves its fattened box only gets a new one: a handful of them costs less to walk than to keep
-//      sorted in a tree.
-//   2. Bodies: each awake dynamic body gets gravity and damping, is pushed out of the static solid colliders
-//      it touches, is moved (semi-implicit Euler) and carries its colliders along.
-//   3. New pairs again, for the colliders the bodies moved.
-//   4. Contacts: only the pairs of colliders that moved or changed since the last step are looked at (the
-//      others stand as they were, and so does their result). Pairs whose fattened boxes parted are dropped;
-//      trigger pairs get the exact overlap test, and a pair that starts to overlap records an enter event.
-//      A moved limb box is bounded for the trees straight from its matrix, and placed exactly only when
-//      a pair needs its shape: most limbs have no trigger near most of the time. Any other box moved
-//      inside its fattened box is bounded so too, its exact bounds worked out only once it leaves.
-//      Events are sorted by the two colliders' creation order, so the same scene always reports in the same
-//      order.
+// How it keeps them and steps is PhysicsWorldState's (PhysicsWorldState.h).
 //
 // Who pairs with whom: a trigger pair needs a trigger on either side and a body (kinematic or not) on either
 // side; a solid pair is a non-trigger of a dynamic body against a non-trigger without a body (the track).
 // Two colliders of the same body never pair; debris does not collide with debris nor with kinematic bodies.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "engine/physics/ContactList.h"
-#include "engine/physics/ContactPoints.h"
-#include "engine/physics/ContactSolver.h"
-#include "engine/physics/DynamicTree.h"
-#include "engine/physics/EnclosingBox.h"
-#include "engine/physics/MassProperties.h"
-#include "engine/physics/PhysicsIds.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/PhysicsWorldState.h"
 
 namespace engine {
 
-struct BodySettings {
-  float mass = 1;
-  bool useGravity = true;
-  float drag = 0;                // per-second damping of the velocity
-  float angularDrag = 0.05f;     // per-second damping of the angular velocity
-  float maxAngularVelocity = 7;  // radians per second
-  bool isKinematic = false;      // moved from outside; its colliders still report triggers
-};
-
-struct StepStats {
-  int pairsTested = 0;   // trigger pairs checked (their fattened boxes overlap)
-  int shapeTests = 0;    // of those, pairs whose tight boxes overlap too and got the exact shape test
-  int contacts = 0;      // pairs alive after the step
-  int proxiesMoved = 0;  // broadphase re-insertions
-  int triggerEvents = 0;
-  int awakeBodies = 0;
-};
-
-class PhysicsWorld {
+class PhysicsWorld : private PhysicsWorldState {
  public:
-  static constexpr Vec3 kGravity{0, -9.81f, 0};
+  using PhysicsWorldState::kGravity;
   static constexpr float kDefaultStep = 0.02f;
-
-  PhysicsWorld() { points_.reserve(ContactSolver::kRows); }
 
   ColliderId CreateCollider(const Shape& shape, const Mat4& pose, bool isTrigger = false,
                             void* user = nullptr);
   // The collider's pairs vanish without events.
   void DestroyCollider(ColliderId id);
-  bool Exists(ColliderId id) const {
-    return id && id.slot < colliders_.size() && colliders_[id.slot].alive &&
-           colliders_[id.slot].generation == id.generation;
-  }
+  // Whether the id names a live collider (or, given a BodyId, a live body).
+  using PhysicsWorldState::Exists;
   void SetShape(ColliderId id, const Shape& shape);
   void SetPose(ColliderId id, const Mat4& pose);
-  // SetPose for a collider the caller knows to exist, as the physics system knows its own: the colliders
-  // of an animated rig are placed in every step.
-  void SetLivePose(ColliderId id, const Mat4& pose);
   void SetTrigger(ColliderId id, bool isTrigger);
   // Attaches the collider to a body (none detaches it); the body then moves it.
   void Attach(ColliderId id, BodyId body);
   const Shape& GetShape(ColliderId id) const { return collider(id).shape; }
   const Mat4& Pose(ColliderId id) const { return collider(id).pose; }
   const PlacedShape& Placed(ColliderId id) const;
-  Aabb Bounds(ColliderId id) const { return Exists(id) ? Fresh(static_cast<int>(id.slot)).bounds : Aabb{}; }
+  Aabb Bounds(ColliderId id) const {
+    return Exists(id) ? CurrentPlacement(static_cast<int>(id.slot)).bounds : Aabb{};
+  }
   bool IsTrigger(ColliderId id) const { return Exists(id) && filters_[id.slot].trigger; }
   BodyId AttachedBody(ColliderId id) const { return collider(id).body; }
   void* User(ColliderId id) const { return collider(id).user; }
@@ -93,12 +43,9 @@ class PhysicsWorld {
   BodyId CreateBody(Vec3 position, Quat rotation, const BodySettings& settings = {});
   // Its colliders stay, unattached.
   void DestroyBody(BodyId id);
-  bool Exists(BodyId id) const;
-  // Moves the body, and its colliders with it unless the caller places them itself.
+  // Moves the body, and its colliders with it unless the caller places them itself (the physics system
+  // places its own from their transforms).
   void SetBodyPose(BodyId id, Vec3 position, Quat rotation, bool carryColliders = true);
-  // SetBodyPose without carrying the colliders, for a body the caller knows to exist, as the physics system
-  // knows its own: its kinematic bodies are moved in every step.
-  void SetLiveBodyPose(BodyId id, Vec3 position, Quat rotation);
   Vec3 BodyPosition(BodyId id) const { return body(id).position; }
   Quat BodyRotation(BodyId id) const { return body(id).rotation; }
   const BodySettings& Settings(BodyId id) const { return body(id).settings; }
@@ -117,137 +64,7 @@ class PhysicsWorld {
   const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
   const StepStats& Stats() const { return stats_; }
   ContactMaterial& Material() { return material_; }
-  int ColliderCount() const { return tree_.ProxyCount() + static_cast<int>(limbs_.size()); }
-
- private:
-  // A collider is kept in three arrays by slot: what pairing reads for every candidate pair, where its shape
-  // stands, and the rest.
-  struct ColliderSlot {
-    Shape shape;
-    BoxLanes lanes;  // the shape as a limb's bounding reads it
-    Mat4 pose{1};
-    Mat4 bodyLocal{1};  // pose in its body's frame, held during a step
-    void* user = nullptr;
-    BodyId body;
-    std::uint32_t generation = 0;
-    int nextInBody = -1;
-    bool alive = false;
-  };
-  struct Filter {
-    std::uint32_t serial = 0;
-    int proxy = -1;         // in the big tree, unless a limb
-    int triggerProxy = -1;  // in the tree of triggers, while it is one
-    int body = -1;          // slot of the body, -1 for none
-    bool trigger = false;
-    bool dynamic = false;   // on a body that is not kinematic
-    bool queued = false;    // in the list of colliders to pair anew
-    bool changed = false;   // in the list of colliders whose contacts need a look
-    bool requeued = false;  // queued since then: its fattened box or how it pairs may differ
-    bool limb = false;      // in the list of limbs instead of the big tree
-    bool loose = false;     // `box` only holds the bounds (a limb's box is taken as it is anyway)
-    // What the trees know: the bounds of the placed shape (for a limb, or a box moved inside its fattened
-    // box, a box that holds them) and the fattened box its proxies have (a limb's own, as it has no proxy).
-    Aabb box;
-    Aabb fat;
-  };
-  // The placed shape and its bounds stand for the current pose unless `stale`.
-  struct Placement {
-    PlacedShape placed;
-    Aabb bounds;
-    bool stale = false;
-  };
-  struct BodySlot {
-    Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
-    Vec3 velocity{0};
-    Vec3 angularVelocity{0};
-    BodySettings settings;
-    MassProperties mass;
-    std::uint32_t generation = 0;
-    int firstCollider = -1;
-    float stillTime = 0;
-    bool alive = false;
-    bool asleep = false;
-  };
-
-  const ColliderSlot& collider(ColliderId id) const;
-  ColliderSlot& collider(ColliderId id);
-  const BodySlot& body(BodyId id) const;
-  BodySlot& body(BodyId id);
-  ColliderId IdOf(int slot) const { return {static_cast<std::uint32_t>(slot), colliders_[slot].generation}; }
-  Mat4 BodyMatrix(const BodySlot& b) const;
-  // Moves the body to the pose with its colliders; out of line, as a kinematic body is moved in every
-  // step without them.
-  [[gnu::noinline]] void Carry(BodySlot& b, Vec3 position, Quat rotation);
-
-  static bool IsLimb(const Filter& f) { return !f.trigger && f.body != -1 && !f.dynamic; }
-  // The placement brought up to the collider's pose.
-  const Placement& Fresh(int slot) const;
-  void PlaceNow(int slot) const;
-  void Rehome(int slot);
-  // Puts the collider in the big tree or the list of limbs, as `limb` says, with the fattened box it has;
-  // Unhome takes it out again.
-  void Home(int slot);
-  void Unhome(int slot);
-
-  void Queue(int slot);
-  void MarkChanged(int slot);
-  [[gnu::noinline]] void GrowChanged(int slot);
-  void Replace(int slot, const Mat4& pose);
-  // The part of Replace that places the shape exactly: kept out of line, as most moves need no placement.
-  [[gnu::noinline]] void Reposition(int slot, const Mat4& pose);
-  // Makes a loose box outside the list of limbs the bounds of the shape where it stands.
-  void Firm(int slot);
-  // The part of Replace for a box that left its fattened box (`before` is where it stood): kept out of
-  // line, as most moves stay inside.
-  [[gnu::noinline]] void Refit(int slot, const Aabb& box, Aabb before);
-  // The same for a limb's box in lanes.
-  [[gnu::noinline]] void Refit(int slot, Lanes min, Lanes max);
-  void RefilterBodyColliders(const BodySlot& b);
-  void Detach(int slot);
-  void Wake(BodySlot& b);
-  PairKind Classify(int a, int b) const;
-
-  void FindNewPairs();
-  void PairAnew(int slot);
-  void PairWith(int slot, int other);
-  void PairMovedLimbs();
-  void SetTriggerProxy(int slot, bool isTrigger);
-  void BuildTriggerTree();
-  void UpdateContacts();
-  void UpdateContact(int contact);
-  // Whether the shapes of two colliders whose boxes meet overlap.
-  bool Touches(int a, int b);
-  void SortEvents();
-  void StepBody(BodySlot& b, float dt);
-  void UpdateMass(BodySlot& b);
-  // The contact points of the body's solid colliders with the track; `anyWillDo` stops at the first pair
-  // that gives some.
-  void GatherPoints(const BodySlot& b, float margin, bool anyWillDo = false);
-  void Settle(BodySlot& b, float dt);
-
-  std::vector<ColliderSlot> colliders_;
-  std::vector<Filter> filters_;
-  mutable std::vector<Placement> placements_;
-  std::vector<int> freeColliders_;
-  std::vector<BodySlot> bodies_;
-  std::vector<int> freeBodies_;
-  std::vector<int> moved_;
-  std::vector<int> changed_;
-  std::vector<TriggerEvent> events_;
-  std::vector<ContactPoint> points_;
-  DynamicTree tree_;
-  std::vector<int> limbs_;  // by slot, in the order they became limbs
-  std::vector<int> movedLimbs_;
-  std::vector<int> nearTriggers_;
-  DynamicTree triggerTree_;
-  bool triggerTreeBuilt_ = false;
-  ContactList contacts_;
-  ContactSolver solver_;
-  ContactMaterial material_;
-  StepStats stats_;
-  std::uint32_t nextSerial_ = 1;
-  std::uint32_t stepCount_ = 0;
+  using PhysicsWorldState::ColliderCount;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Lanes.h"
+#include "engine/core/Float4.h"
 
 namespace engine {
 
@@ -35,39 +35,39 @@ Shape Shape::Capsule(Vec3 centre, float radius, float height, int direction) {
 
 namespace {
 
-Vec3 ToVec3(Lanes v) {
+Vec3 ToVec3(Float4 v) {
   return {v[0], v[1], v[2]};
 }
 
 // glm's dot and cross, lane by lane in the same order.
-float Dot(Lanes a, Lanes b) {
+float Dot(Float4 a, Float4 b) {
   return Sum3(a * b);
 }
 
-Lanes Cross(Lanes x, Lanes y) {
+Float4 Cross(Float4 x, Float4 y) {
   return Yzx(x) * Zxy(y) - Yzx(y) * Zxy(x);
 }
 
 // The squared lengths of the three columns, each summed as glm::dot sums: worked out on the rows of the
 // turn-and-scale part, whose fourth lanes carry nothing.
-Lanes SquaredLengths(Lanes cx, Lanes cy, Lanes cz) {
-  Lanes r[3];
+Float4 SquaredLengths(Float4 cx, Float4 cy, Float4 cz) {
+  Float4 r[3];
   Transpose(cx, cy, cz, r);
   return r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
 }
 
 // Paired as the matrix times a point pairs its terms.
-Lanes Transformed(const Mat4& world, Lanes cx, Lanes cy, Lanes cz, Vec3 point) {
+Float4 Transformed(const Mat4& world, Float4 cx, Float4 cy, Float4 cz, Vec3 point) {
   return (cx * point.x + cy * point.y) + (cz * point.z + Column(world, 3));
 }
 
 // Unit axes of a matrix that may carry shear: Gram-Schmidt keeps the box a box. A degenerate axis falls back
 // to the cross product of the others. `length` is the length of x, as glm::normalize would work it out.
-void Orthonormal(Lanes x, float squared, float length, Lanes y, Lanes (&out)[3]) {
+void Orthonormal(Float4 x, float squared, float length, Float4 y, Float4 (&out)[3]) {
   constexpr float kTiny = 1e-12f;
-  x = squared > kTiny ? x * (1.0f / length) : ToLanes(axis::kRight);
+  x = squared > kTiny ? x * (1.0f / length) : ToFloat4(axis::kRight);
   y -= x * Dot(x, y);
-  if (Dot(y, y) <= kTiny) y = ToLanes(std::abs(x[1]) < 0.9f ? axis::kUp : axis::kForward);
+  if (Dot(y, y) <= kTiny) y = ToFloat4(std::abs(x[1]) < 0.9f ? axis::kUp : axis::kForward);
   y -= x * Dot(x, y);
   y *= 1.0f / std::sqrt(Dot(y, y));
   out[0] = x;
@@ -80,11 +80,11 @@ void Orthonormal(Lanes x, float squared, float length, Lanes y, Lanes (&out)[3])
 PlacedShape Place(const Shape& shape, const Mat4& world) {
   PlacedShape p;
   p.kind = shape.kind;
-  const Lanes cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
-  const Lanes square = SquaredLengths(cx, cy, cz);
+  const Float4 cx = Column(world, 0), cy = Column(world, 1), cz = Column(world, 2);
+  const Float4 square = SquaredLengths(cx, cy, cz);
   const Vec3 scale(std::sqrt(square[0]), std::sqrt(square[1]), std::sqrt(square[2]));
   p.centre = ToVec3(Transformed(world, cx, cy, cz, shape.centre));
-  Lanes axes[3];
+  Float4 axes[3];
   Orthonormal(cx, square[0], scale.x, cy, axes);
   // A mirrored matrix keeps its third axis as written.
   if (Dot(axes[2], cz) < 0) axes[2] = -axes[2];
@@ -113,9 +113,9 @@ PlacedShape Place(const Shape& shape, const Mat4& world) {
 // The box's extent is its axes' absolute values times its half sizes, summed as glm's matrix times vector.
 Aabb PlacedShape::Bounds() const {
   if (kind == ShapeKind::Box) {
-    const Lanes extent = (AbsLanes(ToLanes(axes[0])) * half.x + AbsLanes(ToLanes(axes[1])) * half.y) +
-                         AbsLanes(ToLanes(axes[2])) * half.z;
-    const Lanes middle = ToLanes(centre);
+    const Float4 extent =
+        (Abs(ToFloat4(axes[0])) * half.x + Abs(ToFloat4(axes[1])) * half.y) + Abs(ToFloat4(axes[2])) * half.z;
+    const Float4 middle = ToFloat4(centre);
     return {ToVec3(middle - extent), ToVec3(middle + extent)};
   }
   return {glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};

@@ -10,25 +10,20 @@ constexpr std::ptrdiff_t kPrefetchAhead = 8;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-  for (Slot& slot : slots_) slot.routine = Routine();
+  for (uint32_t index = 0; index < slots_.Size(); ++index) slots_[index].routine = Routine();
 }
 
 int RoutineScheduler::AllocateSlot() {
-  if (!free_.empty()) {
-    int index = free_.back();
-    free_.pop_back();
-    return index;
-  }
-  slots_.emplace_back();
-  states_.emplace_back();
-  return static_cast<int>(slots_.size()) - 1;
+  bool grew = false;
+  const int index = static_cast<int>(slots_.Add(&grew));
+  if (grew) states_.emplace_back();
+  return index;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (routine.Done()) return {};
   int index = AllocateSlot();
   Slot& slot = slots_[index];
-  slot.used = true;
   State& state = states_[index];
   state.stop = 0;
   Routine::Handle top = routine.GetHandle();
@@ -37,21 +32,19 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   top.promise().serial = state.serial;
   slot.routine = std::move(routine);
   slot.owner = &owner;
-  ++slot.generation;
   slot.prevOfOwner = -1;
   slot.nextOfOwner = owner.firstRoutine_;
   if (owner.firstRoutine_ >= 0) slots_[owner.firstRoutine_].prevOfOwner = index;
   owner.firstRoutine_ = index;
   ++running_;
-  RoutineHandle handle{index, slot.generation};
+  RoutineHandle handle{index, slots_.Generation(index)};
   Resume(index, top);
   return handle;
 }
 
 bool RoutineScheduler::Running(RoutineHandle handle) const {
-  if (handle.slot < 0 || handle.slot >= static_cast<int>(slots_.size())) return false;
-  const Slot& slot = slots_[handle.slot];
-  return slot.used && !(states_[handle.slot].stop & kCancelled) && slot.generation == handle.generation;
+  return handle.slot >= 0 && slots_.Live(handle.slot, handle.generation) &&
+         !(states_[handle.slot].stop & kCancelled);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -69,7 +62,7 @@ void RoutineScheduler::StopAll(Component& owner) {
 
 void RoutineScheduler::Cancel(int index) {
   State& state = states_[index];
-  if (!slots_[index].used || (state.stop & kCancelled)) return;
+  if (!slots_.Used(index) || (state.stop & kCancelled)) return;
   state.stop |= kCancelled;
   // A routine that stops itself goes on to its next wait and ends there.
   if (!state.running) Finish(index);
@@ -90,10 +83,9 @@ void RoutineScheduler::Finish(int index) {
   Unlink(index);
   Slot& slot = slots_[index];
   Routine routine = std::move(slot.routine);
-  slot.used = false;
   ++states_[index].serial;  // whatever entry it left in a list is stale now
   --running_;
-  free_.push_back(index);
+  slots_.Remove(index);
   // Destroying the frame last: its locals may start or stop other routines as they go.
   routine = Routine();
 }
@@ -114,9 +106,9 @@ inline bool RoutineScheduler::Due(WaitKind kind, const WaitEntry& entry) const {
     return true;
   switch (kind) {
     case WaitKind::ScaledSeconds:
-      return clock.time >= entry.until - 1e-5;
+      return clock.time >= entry.until - kTimedWaitSlack;
     case WaitKind::RealSeconds:
-      return clock.realTime >= entry.until - 1e-5;
+      return clock.realTime >= entry.until - kTimedWaitSlack;
     case WaitKind::Condition: {
       const Slot& slot = slots_[entry.slot];
       // The test may stop this very routine.

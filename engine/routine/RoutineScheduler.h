@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotPool.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/WaitList.h"
 #include "engine/time/Time.h"
@@ -61,10 +62,8 @@ class RoutineScheduler {
     bool (*check)(void*) = nullptr;  // a condition wait's test
     void* context = nullptr;
     Component* owner = nullptr;
-    unsigned generation = 0;
     int nextOfOwner = -1;
     int prevOfOwner = -1;
-    bool used = false;
   };
 
   int AllocateSlot();
@@ -77,8 +76,7 @@ class RoutineScheduler {
 
   const Clock& clock_;
   std::vector<State> states_;
-  std::vector<Slot> slots_;
-  std::vector<int> free_;
+  SlotPool<Slot> slots_;
   WaitList physicsWaiters_;
   WaitList frameWaiters_;
   WaitList resuming_;

@@ -16,6 +16,10 @@ namespace engine {
 // What a waiting routine waits for (Waits.h has the waits themselves).
 enum class WaitKind : unsigned char { ScaledSeconds, RealSeconds, Frames, PhysicsStep, Condition };
 
+// A timed wait ends once its clock is this close to its end, so that float frame times that add up to the
+// wait end it on that frame.
+inline constexpr double kTimedWaitSlack = 1e-5;
+
 struct WaitEntry {
   coro::coroutine_handle<> leaf;  // the innermost awaiting routine, the one to resume
   int slot;
@@ -42,7 +46,7 @@ class WaitList {
   const WaitEntry* end() const { return data_.get() + size_; }
 
  private:
-  [[gnu::noinline]] void GrowAndPush(WaitEntry entry) {
+  void GrowAndPush(WaitEntry entry) {
     const size_t capacity = capacity_ ? capacity_ * 2 : 64;
     auto data = std::make_unique<WaitEntry[]>(capacity);
     std::copy(data_.get(), data_.get() + size_, data.get());

@@ -4,6 +4,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -65,6 +66,15 @@ struct ConditionAwaiter {
 template <class F>
 ConditionAwaiter<F> WaitUntil(F condition) {
   return {std::move(condition)};
+}
+
+// Waits `seconds` of scaled game time, ending on the frame WaitSeconds would, or sooner once `stop()` is true
+// (tested once per frame from the next frame on).
+template <class F>
+auto WaitSecondsOrUntil(float seconds, F stop) {
+  return WaitUntil([until = Time::SceneTime() + seconds, stop = std::move(stop)]() mutable {
+    return stop() || Time::SceneTime() >= until - kTimedWaitSlack;
+  });
 }
 
 }  // namespace engine

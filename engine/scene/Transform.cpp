@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Lanes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -42,112 +40,31 @@ void Transform::MarkChanged() {
 
 namespace {
 
-// glm::mat3_cast's nine sums, three at a time: the columns of the rotation, each scaled by its axis's
-// scale. The fourth lanes carry nothing.
-void RotationColumns(Quat r, Vec3 scale, Lanes (&out)[3]) {
-  const Lanes q = {r.x, r.y, r.z, r.w};
-  const Lanes squares = q * q;                                           // xx yy zz
-  const Lanes products = q * __builtin_shufflevector(q, q, 1, 2, 0, 3);  // xy yz zx
-  const Lanes byW = Spread<3>(q) * q;                                    // wx wy wz
-  const Lanes across = __builtin_shufflevector(byW, byW, 2, 0, 1, 3);    // wz wx wy
-  const Lanes plus = 2.0f * (products + across);
-  const Lanes minus = 2.0f * (products - across);
-  const Lanes diagonal = 1.0f - 2.0f * (__builtin_shufflevector(squares, squares, 1, 0, 0, 3) +
-                                        __builtin_shufflevector(squares, squares, 2, 2, 1, 3));
-  const Lanes x =
-      __builtin_shufflevector(__builtin_shufflevector(diagonal, plus, 0, 4, 0, 4), minus, 0, 1, 6, 7);
-  const Lanes y =
-      __builtin_shufflevector(__builtin_shufflevector(minus, diagonal, 0, 5, 0, 5), plus, 0, 1, 5, 7);
-  const Lanes z =
-      __builtin_shufflevector(__builtin_shufflevector(plus, minus, 2, 5, 2, 5), diagonal, 0, 1, 6, 7);
-  out[0] = x * scale.x;
-  out[1] = y * scale.y;
-  out[2] = z * scale.z;
-}
-
-// glm's p * q, each lane summed in glm's order; a difference is the sum of the negated product, to the bit.
-Lanes Product(Quat p, Quat q) {
-  const Lanes a = {p.x, p.y, p.z, p.w};
-  const Lanes b = {q.x, q.y, q.z, q.w};
-  const Lanes plusMinus = {1, 1, 1, -1};
-  const Lanes first = Spread<3>(a) * b;
-  const Lanes second = __builtin_shufflevector(a, a, 0, 1, 2, 0) * __builtin_shufflevector(b, b, 3, 3, 3, 0);
-  const Lanes third = __builtin_shufflevector(a, a, 1, 2, 0, 1) * __builtin_shufflevector(b, b, 2, 0, 1, 1);
-  const Lanes fourth = __builtin_shufflevector(a, a, 2, 0, 1, 2) * __builtin_shufflevector(b, b, 1, 2, 0, 2);
-  return first + second * plusMinus + third * plusMinus - fourth;
-}
-
-// glm's dot of a quaternion with itself, in lanes x, y, z, w.
-float SelfDot(Lanes q) {
-  const Lanes squares = q * q;
-  return (squares[3] + squares[0]) + (squares[1] + squares[2]);
-}
-
-Quat ToQuat(Lanes q) {
-  return Quat(q[3], q[0], q[1], q[2]);
-}
-
-// glm::normalize(p * q).
-Quat UnitProduct(Quat p, Quat q) {
-  const Lanes r = Product(p, q);
-  const float length = std::sqrt(SelfDot(r));
-  if (length <= 0.0f) return Quat(1, 0, 0, 0);
-  return ToQuat(r * (1.0f / length));
-}
-
-// glm::inverse(p) * q.
-Quat InverseProduct(Quat p, Quat q) {
-  const Lanes a = {p.x, p.y, p.z, p.w};
-  const Lanes conjugate = {-p.x, -p.y, -p.z, p.w};
-  return ToQuat(Product(ToQuat(conjugate / SelfDot(a)), q));
-}
-
-// A parent's matrix times a local position, as glm multiplies them.
-Lanes PositionUnder(const Mat4& p, Lanes position) {
-  return Column(p, 0) * Spread<0>(position) + Column(p, 1) * Spread<1>(position) +
-         Column(p, 2) * Spread<2>(position) + Column(p, 3) * Spread<3>(position);
+// The position column of parent * local, summed as glm's matrix product sums it (glm's matrix times vector
+// pairs the terms otherwise), so that the position alone and the whole matrix agree to the bit.
+Vec4 PositionUnder(const Mat4& parent, Vec3 position) {
+  return parent[0] * position.x + parent[1] * position.y + parent[2] * position.z + parent[3] * 1.0f;
 }
 
 }  // namespace
 
 void Transform::RecomputePosition() const {
   if (matrixRead_) return Recompute();
-  Lanes position = {localPosition_.x, localPosition_.y, localPosition_.z, 1};
-  if (parent_) position = PositionUnder(parent_->WorldMatrix(), position);
-  std::memcpy(&world_[3], &position, sizeof position);
+  world_[3] = parent_ ? PositionUnder(parent_->WorldMatrix(), localPosition_) : Vec4(localPosition_, 1);
   stale_ &= ~kPosition;
 }
 
 void Transform::Recompute() const {
-  // Translation times rotation times scale, written out: the rotation's columns scaled, the position last
-  // (the same numbers as multiplying the three matrices, and the parent's matrix times that, as glm
-  // multiplies them). The parent comes first, so that nothing of this transform's is held across its
-  // update. A position already worked out comes out the same again.
+  // The parent comes first, so that nothing of this transform's is held across its update. The local
+  // rotation and scale are kept from one world pose to the next while they stay.
   if (parent_) parent_->WorldMatrix();
   if (basisStale_) {
-    Lanes fresh[3];
-    RotationColumns(localRotation_, localScale_, fresh);
-    std::memcpy(basis_, fresh, sizeof fresh);
+    const glm::mat3 turn = glm::mat3_cast(localRotation_);
+    for (int i = 0; i < 3; ++i) local_[i] = Vec4(turn[i] * localScale_[i], 0);
     basisStale_ = false;
   }
-  Lanes column[3];
-  for (int i = 0; i < 3; ++i) std::memcpy(&column[i], basis_[i], sizeof column[i]);
-  const Lanes position = {localPosition_.x, localPosition_.y, localPosition_.z, 1};
-  Lanes out[4];
-  if (parent_) {
-    const Mat4& p = parent_->world_;
-    const Lanes p0 = Column(p, 0), p1 = Column(p, 1), p2 = Column(p, 2);
-    const Lanes noW = Column(p, 3) * 0.0f;
-    for (int i = 0; i < 3; ++i) {
-      out[i] = p0 * Spread<0>(column[i]) + p1 * Spread<1>(column[i]) + p2 * Spread<2>(column[i]) + noW;
-    }
-    out[3] = PositionUnder(p, position);
-  } else {
-    const LaneBits noW = {~0u, ~0u, ~0u, 0};
-    for (int i = 0; i < 3; ++i) out[i] = (Lanes)((LaneBits)column[i] & noW);
-    out[3] = position;
-  }
-  std::memcpy(&world_, out, sizeof out);
+  local_[3] = Vec4(localPosition_, 1);
+  world_ = parent_ ? parent_->world_ * local_ : local_;
   stale_ &= ~(kPosition | kColumns);
   matrixRead_ = true;
 }
@@ -158,7 +75,7 @@ void Transform::WatchMoves(uint64_t* word, uint64_t bits) {
 }
 
 void Transform::RecomputeRotation() const {
-  worldRotation_ = parent_ ? UnitProduct(parent_->Rotation(), localRotation_) : localRotation_;
+  worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
   stale_ &= ~kRotation;
 }
 
@@ -180,7 +97,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent_ ? InverseProduct(parent_->Rotation(), q) : q);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {

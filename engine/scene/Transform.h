@@ -133,8 +133,8 @@ class Transform final : public Component {
     if (stale_ != kAll) MarkChanged();
   }
   void MarkChanged();
-  // The world matrix. The local rotation and scale part of it is kept from one world pose to the next
-  // while they stay: most transforms move because something above them did.
+  // The world matrix: the parent's times the local one. The local rotation and scale part is kept from one
+  // world pose to the next while they stay: most transforms move because something above them did.
   void Recompute() const;
   // The world position alone, while no one has asked for this transform's matrix (cameras and followers
   // are read for their position and rotation); once someone has, the whole matrix at once.
@@ -160,8 +160,8 @@ class Transform final : public Component {
   static inline uint64_t parentChanges_ = 0;
   static inline std::array<const Transform*, kReparentLog> reparented_{};
   mutable Mat4 world_{1.0f};
-  // The local rotation's columns scaled, each padded to four floats so that it loads as one value.
-  alignas(16) mutable float basis_[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+  // The local pose as a matrix: the rotation's columns scaled, then the position.
+  mutable Mat4 local_{1.0f};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
   mutable Mat4 inverse_{1.0f};

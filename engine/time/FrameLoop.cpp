@@ -1,6 +1,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,14 @@ void EachSystem(Scene& scene, FramePhase phase, Call call) {
 
 // A frame longer than this (a stall, a debugger) is not caught up with a burst of physics steps.
 constexpr float kMaxScaledFrame = 0.34f;
+
+// How many game frames a host's frame of `scaled` seconds is run as: each no longer than a physics step, so
+// that everything moved per frame (the runner, tweens, barriers) moves between any two physics steps and a
+// contact never sees a pose older than the step before. Frames of a 50 Hz host or faster stay whole.
+int GameFrames(float scaled, float step) {
+  if (!(step > 0) || !(scaled > step)) return 1;
+  return static_cast<int>(std::ceil(scaled / step - 1e-3f));
+}
 }  // namespace
 
 // One frame, in this order:
@@ -30,10 +39,21 @@ constexpr float kMaxScaledFrame = 0.34f;
 // 5. Tweens on the frame clock.
 // 6. The camera brain places the main camera.
 // 7. Delayed destructions that are due (and the memory of destroyed objects is freed).
+//
+// A host's frame longer than a physics step is run as several such frames of equal length.
 void FrameLoop::Run(Scene& scene, float deltaTime) {
   Clock& clock = scene.GetClock();
-  clock.unscaledDeltaTime = std::max(deltaTime, 0.0f);
-  clock.deltaTime = std::min(clock.unscaledDeltaTime * clock.timeScale, kMaxScaledFrame);
+  const float real = std::max(deltaTime, 0.0f);
+  const float scaled = std::min(real * clock.timeScale, kMaxScaledFrame);
+  const int frames = GameFrames(scaled, clock.fixedDeltaTime);
+  clock.hostDeltaTime = real;
+  for (int i = 0; i < frames; ++i) RunGameFrame(scene, real / frames, scaled / frames);
+}
+
+void FrameLoop::RunGameFrame(Scene& scene, float real, float scaled) {
+  Clock& clock = scene.GetClock();
+  clock.unscaledDeltaTime = real;
+  clock.deltaTime = scaled;
   clock.time += clock.deltaTime;
   clock.realTime += clock.unscaledDeltaTime;
   clock.accumulator += clock.deltaTime;

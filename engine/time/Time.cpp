@@ -17,6 +17,9 @@ float Time::DeltaTime() {
 float Time::UnscaledDeltaTime() {
   return CurrentClock().unscaledDeltaTime;
 }
+float Time::HostDeltaTime() {
+  return CurrentClock().hostDeltaTime;
+}
 float Time::FixedDeltaTime() {
   return CurrentClock().fixedDeltaTime;
 }

@@ -9,6 +9,7 @@ namespace engine {
 struct Clock {
   float deltaTime = 0;          // scaled time of this frame
   float unscaledDeltaTime = 0;  // real time of this frame
+  float hostDeltaTime = 0;  // real time of the host's frame (one drawn frame), which may hold several frames
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
   double time = 0;         // scaled seconds since start
@@ -26,6 +27,8 @@ class Time {
   // The physics step length inside a physics step, the scaled frame time otherwise.
   static float DeltaTime();
   static float UnscaledDeltaTime();
+  // The real time of the whole frame the host ran (between two drawn frames).
+  static float HostDeltaTime();
   static float FixedDeltaTime();
   static void SetFixedDeltaTime(float seconds);
   static float TimeScale();

@@ -94,11 +94,10 @@ inline float InBounce(float t) {
 
 }  // namespace ease_detail
 
-// The eased fraction at `t`, which must lie in [0, 1]. Always inline: a tween update evaluates one per
-// running tween, and a call costs as much as a curve.
+// The eased fraction at `t`, which must lie in [0, 1].
 // `Known`: the caller has checked that `ease` is one of the enumeration, so the switch needs no range check.
 template <bool Known = false>
-[[gnu::always_inline]] inline float EaseInRange(Ease ease, float t) {
+inline float EaseInRange(Ease ease, float t) {
   using namespace ease_detail;
   switch (ease) {
     case Ease::Linear:
@@ -168,7 +167,7 @@ template <bool Known = false>
   return t;
 }
 
-[[gnu::always_inline]] inline float EaseAt(Ease ease, float t) {
+inline float EaseAt(Ease ease, float t) {
   return EaseInRange(ease, std::clamp(t, 0.0f, 1.0f));
 }
 

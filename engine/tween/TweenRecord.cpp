@@ -42,10 +42,10 @@ void BeginTween(TweenRecord& r, TweenEnds& ends, const TweenExtras& x, Object* o
       from = Vec4(transform->LocalScale(), 0.0f);
       break;
     case TweenKind::Rotation: {
-      const Quat start = transform->Rotation();
+      const Quat rotation = transform->Rotation();
       const Quat end = FromEuler(relative ? transform->EulerAngles() + Vec3(to) : Vec3(to));
-      from = Pack(start);
-      to = Pack(glm::dot(start, end) < 0.0f ? -end : end);  // the shortest way
+      from = Pack(rotation);
+      to = Pack(glm::dot(rotation, end) < 0.0f ? -end : end);  // the shortest way
       return;
     }
     case TweenKind::LocalRotateAxis:

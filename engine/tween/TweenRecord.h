@@ -96,7 +96,6 @@ struct TweenExtras {
   bool advanced = false;  // has had an update (it may still be in its delay)
   uint32_t bornTick = 0;  // the frame (or physics step) it was started in, modulo 2^32; it advances from the
                           // next one
-  uint32_t generation = 1;
   uint32_t bornPass = 0;  // the update pass whose completion callback started it, else 0
   float carry = 0;        // time left over by the tween whose completion started this one
   uint16_t chain = 0;     // completions in a row within one update that led to this tween

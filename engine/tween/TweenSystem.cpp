@@ -56,15 +56,11 @@ TweenSystem* TweenSystem::For(const Object* owner) {
 }
 
 Tween TweenSystem::Start(TweenKind kind, const Object* target, Vec4 to, float duration) {
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(records_.size());
+  bool grew = false;
+  const uint32_t index = extras_.Add(&grew);
+  if (grew) {
     records_.emplace_back();
     ends_.emplace_back();
-    extras_.emplace_back();
   }
   TweenRecord& r = records_[index];
   r = TweenRecord{};
@@ -94,13 +90,13 @@ Tween TweenSystem::Start(TweenKind kind, const Object* target, Vec4 to, float du
   frame_.push_back(index);
   ++running_;
   walkEnd_ = 0;
-  return Tween(this, index, x.generation);
+  return Tween(this, index, extras_.Generation(index));
 }
 
 TweenSlot TweenSystem::Find(const Tween& tween) {
   if (tween.system_ != this || tween.index_ >= records_.size()) return {};
   const uint32_t i = tween.index_;
-  if (extras_[i].generation != tween.generation_ || records_[i].state != TweenState::Running) return {};
+  if (extras_.Generation(i) != tween.generation_ || records_[i].state != TweenState::Running) return {};
   return {&records_[i], &ends_[i], &extras_[i]};
 }
 
@@ -120,8 +116,7 @@ void TweenSystem::Reserve(size_t count) {
   walkEnd_ = 0;
   records_.reserve(count);
   ends_.reserve(count);
-  extras_.reserve(count);
-  free_.reserve(count);
+  extras_.Reserve(count);
   frame_.reserve(count);
   physics_.reserve(count);
 }
@@ -331,7 +326,7 @@ void TweenSystem::Complete(uint32_t index, float leftover) {
 void TweenSystem::End(uint32_t index) {
   TweenRecord& r = records_[index];
   r.state = TweenState::Ended;
-  ++extras_[index].generation;
+  extras_.Retire(index);
   --running_;
   ++ended_[static_cast<int>(extras_[index].clock)];
 }
@@ -348,7 +343,7 @@ void TweenSystem::Release(TweenClock clock) {
       extras_[index].get.Reset();
       extras_[index].onComplete.Reset();
       r.state = TweenState::Free;
-      free_.push_back(index);
+      extras_.Free(index);
     } else {
       list[kept++] = index;
     }

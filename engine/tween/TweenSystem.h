@@ -1,11 +1,11 @@
 // The tweens of one scene, as a frame facility: frame-clock tweens advance by the scaled frame time in the
 // frame's tween phase, physics-clock tweens by the fixed step in each physics step.
 //
-// Records live in a pool (vectors by slot with a free list; TweenRecord.h says which part holds what); each
-// clock keeps a list of record indices in start order, so when two tweens drive the same value the later one
-// is applied last. An ended record stays in its list, marked, until the end of that clock's next pass, and
-// only then returns to the free list: a tween started in a completion callback never shares a slot with an
-// entry still being walked.
+// Records live in a pool (vectors by slot, handed out by a SlotPool; TweenRecord.h says which part holds
+// what); each clock keeps a list of record indices in start order, so when two tweens drive the same value
+// the later one is applied last. An ended record stays in its list, marked, until the end of that clock's
+// next pass, and only then returns to the free list: a tween started in a completion callback never shares a
+// slot with an entry still being walked.
 //
 // Time: a tween started at scene time T ends at T + delay + duration. A tween started during a frame (or a
 // physics step) first advances in the next one, by that one's time, as a routine's wait would.
@@ -19,6 +19,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "engine/time/FrameSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRecord.h"
@@ -84,8 +85,7 @@ class TweenSystem final : public FrameSystem {
   Scene& scene_;
   std::vector<TweenRecord> records_;
   std::vector<TweenEnds> ends_;
-  std::vector<TweenExtras> extras_;
-  std::vector<uint32_t> free_;
+  SlotPool<TweenExtras> extras_;  // hands out the slots of all three
   std::vector<uint32_t> frame_;
   std::vector<uint32_t> physics_;
   int running_ = 0;

@@ -9,6 +9,7 @@ PanelAnimator::PanelAnimator() : states_{PanelAnimState::FadeIn(), PanelAnimStat
 
 void PanelAnimator::VisitFields(FieldVisitor& v) {
   v("states", states_);
+  v("unscaledTime", unscaledTime_);
 }
 
 void PanelAnimator::OnCreate() {
@@ -18,7 +19,8 @@ void PanelAnimator::OnCreate() {
 void PanelAnimator::OnFrame() {
   const PanelAnimState* state = Current();
   if (!playing_ || !state) return;
-  elapsed_ += gameObject().GetScene()->GetClock().deltaTime;
+  const Clock& clock = gameObject().GetScene()->GetClock();
+  elapsed_ += unscaledTime_ ? clock.unscaledDeltaTime : clock.deltaTime;
   if (elapsed_ >= runTime_) {
     Finish();
     return;

@@ -41,6 +41,7 @@ class UISystem final : public FrameSystem {
   void CancelPointers();
   // A press and a release at one point.
   void Tap(float x, float y);
+  bool IsPointerDown(int pointerId) const { return router_.IsDown(pointerId); }
 
   // What the canvases show now, in draw order.
   const std::vector<UIDrawItem>& DrawList();

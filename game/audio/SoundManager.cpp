@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/routine/Waits.h"
+#include "game/core/LevelSettings.h"
 #include "game/core/MainData.h"
 
 void SoundManager::VisitFields(engine::FieldVisitor& v) {
@@ -62,10 +63,13 @@ void SoundManager::Lose() {
   PlayOnce(_lose);
 }
 
+// The landing belongs to the attempt that fell: a level built before it (a restart) ends the wait unheard.
 engine::Routine SoundManager::FallRoutine(float time) {
   PlayOnce(_scream);
-  co_await engine::WaitSeconds(time);
-  PlayOnce(_fall);
+  const engine::Ref<LevelSettings> level = LevelSettings::Default();
+  const bool inLevel = level.Get() != nullptr;
+  co_await engine::WaitSecondsOrUntil(time, [&] { return inLevel && !level; });
+  if (!inLevel || level) PlayOnce(_fall);
 }
 
 void SoundManager::PlayOnce(const engine::Ref<engine::AudioClip>& clip) {

@@ -34,9 +34,13 @@ void Finish::VisitFields(engine::FieldVisitor& v) {
   v("_currentMultiplier", _currentMultiplier);
 }
 
-Multiplier* Finish::CurrentMultiplier() const { return _currentMultiplier.Get(); }
+Multiplier* Finish::CurrentMultiplier() const {
+  return _currentMultiplier.Get();
+}
 
-void Finish::SetCurrentMultiplier(Multiplier* board) { _currentMultiplier = board; }
+void Finish::SetCurrentMultiplier(Multiplier* board) {
+  _currentMultiplier = board;
+}
 
 void Finish::OnBegin() {
   if (engine::Transform* particles = _finishParticles.Get()) particles->gameObject().SetActive(false);
@@ -47,6 +51,9 @@ void Finish::OnTriggerEntered(engine::Collider& other) {
 }
 
 void Finish::Finishing(PlayerBase& player) {
+  // A second entry (the body rising through the line's volume, a collider re-enabled) would lay it out again.
+  if (_crossed) return;
+  _crossed = true;
   if (LevelManager* levels = LevelManager::Default()) levels->SetPlaying(false);
   if (PlayerMovement* movement = player.Movement()) movement->SetMoveSpeed(true, 0);
   if (PlayerAnimation* animation = player.Animation()) animation->Fly(1, 0.25f);
@@ -82,7 +89,14 @@ void Finish::SetPieceCount(int value) {
   _pieceCount = value;
   if (engine::Transform* marker = _trackedObject.Get())
     marker->SetPosition(marker->Position() + engine::axis::kUp);
-  if (_pieceCount == ActivePieceCount(PlayerBase::Default())) FinishingEnd();
+  if (_pieceCount == ActivePieceCount(PlayerBase::Default())) StartRoutine(WinAfterLastContacts());
+}
+
+// The last piece's bricks meet their board in the next physics step: the win waits for it, so that the
+// reward is final when the win screen opens.
+engine::Routine Finish::WinAfterLastContacts() {
+  co_await engine::NextPhysicsStep();
+  FinishingEnd();
 }
 
 void Finish::FinishingEnd() {

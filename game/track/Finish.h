@@ -35,12 +35,14 @@ class Finish : public Singleton<Finish> {
   void Finishing(PlayerBase& player);
   std::vector<engine::Vec3> FinishPositions(int count) const;
   engine::Routine Delay();
+  engine::Routine WinAfterLastContacts();
 
   engine::Ref<engine::Transform> _finishParticles;
   engine::Ref<engine::VirtualCamera> _camera;
   engine::Ref<engine::Transform> _trackedObject;
   std::vector<engine::Ref<engine::Transform>> _piece;
   bool _onFinish = false;
+  bool _crossed = false;  // the line is crossed once per attempt
   int32_t _pieceCount = 0;
   engine::Ref<Multiplier> _currentMultiplier;
   engine::Ref<PlayerBase> _player;  // the player being lifted with the column

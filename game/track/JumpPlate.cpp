@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/SoundManager.h"
 #include "game/body/PlayerCollectionSystem.h"
+#include "game/core/LevelManager.h"
 #include "game/core/MainData.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerBase.h"
@@ -16,6 +17,20 @@ namespace {
 constexpr float kFadeDuration = 0.25f;
 // The apex lies this share of the jump's length above the landing height.
 constexpr float kApexShare = 0.25f;
+
+bool RunGoesOn() {
+  const LevelManager* levels = LevelManager::Default();
+  return levels && levels->Playing();
+}
+
+void Land(PlayerBase& player) {
+  PlayerMovement* movement = player.Movement();
+  if (movement) movement->SetMoveSpeed(false, 5);
+  PlayerCollectionSystem* body = player.CollectionSystem();
+  if (PlayerAnimation* animation = player.Animation(); animation && body)
+    animation->UpdateStateAnimation(body->CurrentBodyState(), body->BodyPartSide(), kFadeDuration);
+  if (movement) movement->SetMoveY(true);
+}
 }  // namespace
 
 void JumpPlate::VisitFields(engine::FieldVisitor& v) {
@@ -55,27 +70,26 @@ void JumpPlate::StartJump(PlayerBase& player) {
   const float length = _distance();
   engine::Transform& body = player.transform();
   const float apex = body.Position().y + (landing.y - plate.y) + kApexShare * length;
-  engine::TweenHeight(body, apex, half).SetEase(_in);
+  const engine::Tween rise = engine::TweenHeight(body, apex, half).SetEase(_in);
   if (PlayerAnimation* animation = player.Animation()) animation->Flip(1 / (half * 3), kFadeDuration);
-  StartRoutine(FinishJump(&player, half, landing.y));
+  StartRoutine(FinishJump(&player, half, landing.y, rise));
 }
 
-engine::Routine JumpPlate::FinishJump(engine::Ref<PlayerBase> player, float time, float point) {
-  co_await engine::WaitSeconds(time);
+// A run that ends in the air leaves the height to what ended it (a gap's fall, the finish's lift), and the
+// follow speed stopped: a landing would restore both.
+engine::Routine JumpPlate::FinishJump(engine::Ref<PlayerBase> player, float time, float point,
+                                      engine::Tween rise) {
+  co_await engine::WaitSecondsOrUntil(time, [] { return !RunGoesOn(); });
   PlayerBase* jumper = player.Get();
-  if (!jumper) co_return;
-  engine::TweenHeight(jumper->transform(), point, time)
-      .SetEase(_out)
-      .OnComplete(
-          [player] {
-            PlayerBase* landed = player.Get();
-            if (!landed) return;
-            PlayerMovement* movement = landed->Movement();
-            if (movement) movement->SetMoveSpeed(false, 5);
-            PlayerCollectionSystem* body = landed->CollectionSystem();
-            if (PlayerAnimation* animation = landed->Animation(); animation && body)
-              animation->UpdateStateAnimation(body->CurrentBodyState(), body->BodyPartSide(), kFadeDuration);
-            if (movement) movement->SetMoveY(true);
-          },
-          jumper);
+  if (!jumper || !RunGoesOn()) {
+    rise.Kill();
+    co_return;
+  }
+  auto landing = [player] {
+    if (PlayerBase* landed = player.Get(); landed && RunGoesOn()) Land(*landed);
+  };
+  const engine::Tween fall =
+      engine::TweenHeight(jumper->transform(), point, time).SetEase(_out).OnComplete(landing, jumper);
+  co_await engine::WaitUntil([&fall] { return !fall.IsActive() || !RunGoesOn(); });
+  fall.Kill();
 }

@@ -14,7 +14,7 @@ void FPSCounter::OnCreate() {
 
 void FPSCounter::OnFrame() {
   engine::UIText* text = _text.Get();
-  const float frameTime = engine::Time::UnscaledDeltaTime();
+  const float frameTime = engine::Time::HostDeltaTime();
   // A zero-length frame has no rate; the last one stays shown.
   if (!text || frameTime <= 0) return;
   const float rate = std::min(1.0f / frameTime, 1e9f);

@@ -7,6 +7,7 @@
 #include "game/ui/PanelPlay.h"
 #include "game/ui/PanelStart.h"
 #include "game/ui/PanelWin.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/UIManager.h"
 
 // The components of this folder, by name, for the data files.
@@ -20,4 +21,5 @@ void RegisterUiComponents() {
   engine::ComponentRegistry::Register<Crestmoor::Source::MoneyWidget>();
   engine::ComponentRegistry::Register<CollectText>();
   engine::ComponentRegistry::Register<FPSCounter>();
+  engine::ComponentRegistry::Register<PauseMenu>();
 }

@@ -9,6 +9,7 @@
 #include "game/core/MoneyManager.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(ShippedPlay, OpensOnTheStartScreenWithTheFirstLevelNumberOnTop) {
   ASSERT_TRUE(game.LoadMainScene());
   game.Seconds(1);
   EXPECT_EQ(UIManager::Default()->CurState(), State::Start);
-  engine::Transform* text = FindPath(UIManager::Default()->PanelStart->transform(), "Content/LevelPill/LevelText");
+  engine::Transform* text =
+      FindPath(UIManager::Default()->PanelStart->transform(), "Content/LevelPill/LevelText");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->gameObject().GetComponent<engine::UIText>()->Text(), "LEVEL 1");
   EXPECT_FALSE(LevelManager::Default()->Playing());
@@ -59,6 +61,7 @@ TEST_P(EveryLevel, StartsFromItsButtonAndRunsWithoutAnError) {
   for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 8),
+                         [](const auto& c) { return testing_support::Name("Level", c.param + 1); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 namespace {
 
 DesktopOptions Parse(std::vector<const char*> args) {
@@ -38,6 +40,14 @@ TEST(DesktopOptions, ReadsEveryOption) {
   EXPECT_EQ(options.height, 600);
 }
 
+TEST(DesktopOptions, EveryPicturedScreenCanBeWaitedFor) {
+  for (const char* screen : {"start", "play", "pause", "lose", "win"}) {
+    const DesktopOptions options = Parse({"--screenshot", "a.png", "--when", screen});
+    EXPECT_EQ(options.error, "") << screen;
+    EXPECT_EQ(options.when, screen);
+  }
+}
+
 struct Refused {
   std::vector<const char*> args;
   std::string error;
@@ -56,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DesktopOptionsRefused,
                                            Refused{{"--width", "10"}, "bad value for --width: 10"},
                                            Refused{{"--when", "later"}, "bad value for --when: later"},
                                            Refused{{"--screenshot"}, "--screenshot needs a value"},
-                                           Refused{{"--fullscreen", "1"}, "unknown option --fullscreen"}));
+                                           Refused{{"--fullscreen", "1"}, "unknown option --fullscreen"}),
+                         [](const auto& c) {
+                           std::string args;
+                           for (const char* arg : c.param.args) args += std::string(arg) + " ";
+                           return testing_support::Identifier(args);
+                         });
 
 }  // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinShapeTest,
                                            Shape{"capsule", [] { return BuildCapsule(); }, {0.5f, 1, 0.5f}},
                                            Shape{
                                                "cylinder", [] { return BuildCylinder(); }, {0.5f, 1, 0.5f}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(QuadTest, IsOneUnitSquareFacingMinusZ) {
   const MeshData quad = BuildQuad();

@@ -138,4 +138,42 @@ TEST(PlayThroughTest, FromTheStartButtonToTheLoseScreenAndARestart) {
   EXPECT_EQ(p.Reports(), (std::vector<std::string>{"Start 1", "Fail 1", "Start 1"}));
 }
 
+struct LeaveWinCase {
+  const char* what;
+  int framesAfterTheWin;  // before the finger goes down
+  bool next;              // NEXT; else the level is built again from outside the screen
+};
+
+class LeaveTheWinScreen : public testing::TestWithParam<LeaveWinCase> {};
+
+// The win screen shows the reward earned from its first frame, and the money store gets exactly that once,
+// however soon the screen is left: NEXT before the credit's tenth of a second, or a rebuild.
+TEST_P(LeaveTheWinScreen, CreditsTheRewardShownOnce) {
+  const LeaveWinCase& c = GetParam();
+  Play p(std::string("play-leave-win-") + c.what, 2);
+  p.Tap(kStartButton);
+  p.Drag(0.4f);
+  ASSERT_TRUE(p.RunUntil([&] { return p.Now() == State::Win; }, 20));
+  const Panel& win = p.Screen(UIManager::Default()->PanelWin);
+  EXPECT_EQ(p.screens.Text(win, "_rewardText"), "YOU REWARD: 16");  // 8 pieces at the x2 board
+  const int beforeCredit = MoneyManager::GetMoney();
+  p.f.Frames(c.framesAfterTheWin);
+  if (c.next) {
+    p.Tap(kScreenButton);
+    ASSERT_EQ(LevelManager::Default()->CurrentLevelCount(), 2);
+  } else {
+    LevelManager::Default()->RestartLevel();
+  }
+  p.f.Seconds(2);
+  EXPECT_EQ(MoneyManager::GetMoney(), beforeCredit + 16);
+  EXPECT_EQ(Finish::Default()->PieceCount(), 0);  // a fresh level
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, LeaveTheWinScreen,
+                         testing::Values(LeaveWinCase{"NextAtOnce", 0, true},
+                                         LeaveWinCase{"NextAfter3Frames", 3, true},
+                                         LeaveWinCase{"NextAfter30Frames", 30, true},
+                                         LeaveWinCase{"RebuildAtOnce", 0, false}),
+                         [](const auto& test) { return std::string(test.param.what); });
+
 }  // namespace

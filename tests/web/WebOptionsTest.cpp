@@ -42,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"plus", {"--level", "+5"}, 0, true}, OptionsCase{"word", {"--level", "abc"}, 0, true},
         OptionsCase{"trailing", {"--level", "12abc"}, 0, true},
         OptionsCase{"empty", {"--level", ""}, 0, true}, OptionsCase{"missing", {"--level"}, 0, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -112,7 +112,7 @@ describe('the game in the browser', () => {
     await assertPictured(page, 'play');
   });
 
-  test('a hidden page pauses the game and comes back without a jump', async () => {
+  test('a hidden page pauses the game and comes back to the pause panel without a jump', async () => {
     const setVisibility = (state) => page.evaluate((value) => {
       Object.defineProperty(document, 'visibilityState', {value, configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
@@ -128,9 +128,14 @@ describe('the game in the browser', () => {
     await page.waitForFunction((seen) => window.headstart.frames > seen, frames);
     now = await readout(page);
     assert.equal(now.gameShown, true);
-    assert.equal(now.timeScale, 1);
     // A busy machine may be slow to paint, but never by the second the page was hidden.
     assert.ok(now.frameTime <= 0.1, `the first frame back lasted ${now.frameTime} s`);
+    // The run waits behind the pause panel until the player is ready.
+    assert.equal(now.paused, true);
+    assert.equal(now.timeScale, 0);
+    await tapText(page, 'CONTINUE');
+    await page.waitForFunction(() => !window.headstart.paused && window.headstart.timeScale === 1);
+    assert.equal((await readout(page)).state, 'Play');
   });
 
   test('the page has a manifest with icons and a service worker with a cache of this build', async () => {

@@ -94,12 +94,20 @@ function holdSoundUntilTapped() {
   };
 }
 
-// A phone-sized page that takes touch and mouse and holds its sound back until a tap, with every console
-// error and page error kept.
-export async function openPage(browser) {
-  const context = await browser.newContext({
-    viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1, hasTouch: true,
-  });
+// The screens the game is played on: phones upright (touch, a mobile browser, three device pixels to a page
+// pixel), a phone held sideways and a desktop window with a mouse.
+export const PROFILES = {
+  phone: {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  smallPhone: {viewport: {width: 360, height: 740}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  landscape: {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  desktop: {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, hasTouch: false},
+};
+
+// A page (phone-sized unless a profile is given) that takes touch and mouse and holds its sound back until a
+// tap, with every console error and page error kept.
+export async function openPage(browser, profile = {viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1,
+  hasTouch: true}) {
+  const context = await browser.newContext(profile);
   await context.addInitScript(holdSoundUntilTapped);
   const page = await context.newPage();
   const errors = [];
@@ -121,6 +129,14 @@ export function waitForGame(page, timeout = 60000) {
 
 export function waitForState(page, state, timeout = 60000) {
   return page.waitForFunction((wanted) => window.headstart.state === wanted, state, {timeout});
+}
+
+// Hides or shows the page as switching tabs or apps does.
+export function setVisibility(page, state) {
+  return page.evaluate((value) => {
+    Object.defineProperty(document, 'visibilityState', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
 }
 
 export function readout(page) {

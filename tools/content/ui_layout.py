@@ -1,7 +1,8 @@
 """The screen UI in portrait (540 x 960 canvas units, y down): the touch area under everything, the four
-screens, and above them the money counter and the developer's frame counter (inactive: the app turns it on
+screens, the pause (ui_pause.py), and above them the money counter and the developer's frame counter (inactive: the app turns it on
 in developer mode). Content keeps inside the safe area; shades and the touch area reach the screen's edges."""
 
+import ui_pause
 from parts import obj
 
 WHITE = "#ffffff"
@@ -82,6 +83,7 @@ def start_screen():
 def play_screen():
     return screen("ScreenPlay", {"type": "PanelPlay", "_panel": "."}, [
         label("Hint", pin((0.5, 1), (520, 60), (0, -80)), "<   DRAG   >", 32, "#ffffff99"),
+        ui_pause.pause_button(),
     ])
 
 
@@ -138,4 +140,4 @@ def ui_root():
                                   "PanelPlay": "/UI/Screens/ScreenPlay", "PanelLose": "/UI/Screens/ScreenLose",
                                   "PanelWin": "/UI/Screens/ScreenWin"},
                                  {"type": "AudioSource", "clip": "@click", "playOnAwake": False}],
-               children=[touch, screens, hud])
+               children=[touch, screens, ui_pause.pause_root(), hud])

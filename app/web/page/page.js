@@ -1,14 +1,14 @@
-// The page around the game: lays out the portrait stage and the canvas, passes pointers, the page's
-// visibility and the safe area to the game, unlocks sound on the first tap, keeps the stage from scrolling,
-// zooming or reloading under a drag, registers the service worker (and says when a new build is ready) and
-// exposes a small read-only `window.headstart` for tests. Loads headstart.js, which reads the Module object
-// made here.
+// The page around the game: lays out the canvas over the whole window, passes pointers, the arrow keys, the
+// page's visibility and the safe area to the game, asks a phone held sideways to turn upright, unlocks sound
+// on the first tap, keeps the stage from scrolling, zooming or reloading under a drag, registers the service
+// worker (and says when a new build is ready) and exposes a small read-only `window.headstart` for tests.
+// Loads headstart.js, which reads the Module object made here.
 'use strict';
 
 (function() {
   const STATES = ['None', 'Start', 'Play', 'Lose', 'Win'];
   const MAX_PIXEL_RATIO = 2;   // sharper than this costs phones more than it shows
-  const PORTRAIT_ASPECT = 0.75; // the widest the stage gets: width / height
+  const TURN_HINT_MS = 6000;   // how long the hint to turn a sideways phone stays
 
   const stage = document.getElementById('stage');
   const canvas = document.getElementById('canvas');
@@ -16,6 +16,7 @@
   const statusLine = document.getElementById('status');
   const progressBar = document.getElementById('progress');
   const safeArea = document.getElementById('safe-area');
+  const turnHint = document.getElementById('turn-hint');
   const query = new URLSearchParams(location.search);
 
   let running = false;
@@ -51,17 +52,32 @@
     resumeSound();
   }
 
-  // The portrait stage: the full screen on a phone held upright, a centred column on a wide screen.
+  // The stage is the whole window in every shape: the game draws its world to the edges and keeps its
+  // screens in the middle, scaled for the shorter side.
   function layout() {
-    const viewWidth = window.innerWidth;
-    const viewHeight = window.innerHeight;
-    const width = Math.min(viewWidth, Math.round(viewHeight * PORTRAIT_ASPECT));
+    const width = window.innerWidth;
+    const height = window.innerHeight;
     stage.style.width = width + 'px';
-    stage.style.height = viewHeight + 'px';
+    stage.style.height = height + 'px';
     const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
     canvas.width = Math.max(1, Math.round(width * ratio));
-    canvas.height = Math.max(1, Math.round(viewHeight * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
     passSafeArea();
+    hintTurning(width > height);
+  }
+
+  // A phone held sideways plays too, only smaller: a hint to turn it shows for a few seconds each time it is
+  // turned sideways, and goes at once when it is turned back or tapped.
+  const phone = window.matchMedia('(pointer: coarse)');
+  let sideways = false;
+  let hintTimer = 0;
+  function hintTurning(wide) {
+    const now = wide && phone.matches;
+    if (now === sideways) return;
+    sideways = now;
+    clearTimeout(hintTimer);
+    turnHint.classList.toggle('shown', now);
+    if (now) hintTimer = setTimeout(() => turnHint.classList.remove('shown'), TURN_HINT_MS);
   }
 
   // The insets of notches and rounded corners, as far as they reach into the canvas, in canvas pixels.
@@ -91,6 +107,7 @@
     canvas.setPointerCapture(event.pointerId);
     pressed.add(event.pointerId);
     call('hs_pointer_down', event.pointerId, ...at(event));
+    turnHint.classList.remove('shown');
   });
   canvas.addEventListener('pointermove', (event) => {
     if (!pressed.has(event.pointerId)) return;
@@ -113,10 +130,30 @@
   canvas.addEventListener('lostpointercapture', (event) => {
     if (pressed.delete(event.pointerId)) call('hs_pointer_cancel');
   });
-  window.addEventListener('keydown', unlockSound);
+  // The arrow keys steer as on the desktop: the game drags a finger of its own while one is held.
+  const arrows = {ArrowLeft: false, ArrowRight: false};
+  function passSteering() {
+    call('hs_set_steering', (arrows.ArrowRight ? 1 : 0) - (arrows.ArrowLeft ? 1 : 0));
+  }
+  function setArrow(event, down) {
+    if (!(event.key in arrows)) return;
+    event.preventDefault();
+    arrows[event.key] = down;
+    passSteering();
+  }
+  function releaseArrows() {
+    arrows.ArrowLeft = arrows.ArrowRight = false;
+    passSteering();
+  }
+  window.addEventListener('keydown', (event) => {
+    setArrow(event, true);
+    unlockSound();
+  });
+  window.addEventListener('keyup', (event) => setArrow(event, false));
+  window.addEventListener('blur', releaseArrows);
 
-  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger on the stage; the
-  // page around it may zoom.
+  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger on the stage (the
+  // viewport itself allows zooming, for those who need it outside the game).
   const stop = (event) => event.preventDefault();
   for (const name of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'gesturechange', 'dblclick',
     'contextmenu', 'selectstart']) {
@@ -131,6 +168,7 @@
     shown = value;
     for (const id of pressed) canvas.releasePointerCapture?.(id);
     pressed.clear();
+    if (!value) releaseArrows();
     call('hs_set_shown', value ? 1 : 0);
     if (!value) {
       for (const context of audioContexts) context.suspend().catch(() => {});
@@ -208,6 +246,8 @@
       readout('frameTime', () => call('hs_frame_time') ?? 0),
       readout('timeScale', () => call('hs_time_scale') ?? 1),
       readout('gameShown', () => call('hs_game_shown') === 1),
+      readout('paused', () => call('hs_paused') === 1),
+      readout('turnHint', () => turnHint.classList.contains('shown')),
       readout('firstFrameMs', () => firstFrameMs),
       readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
       readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),

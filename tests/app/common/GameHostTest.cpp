@@ -8,12 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/services/Store.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/LevelManager.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/TouchManager.h"
 #include "game/ui/FPSCounter.h"
+#include "game/ui/Panel.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/UIManager.h"
 #include "support/TestApp.h"
 
@@ -87,6 +94,49 @@ class GameHostTest : public ::testing::Test {
     return false;
   }
 
+  // The middle of the first graphic on screen drawn for the named object.
+  std::optional<engine::Vec2> ObjectAt(const std::string& name) {
+    for (const engine::UIDrawItem& item : Ui().DrawList())
+      if (item.graphic && item.graphic->gameObject().Name() == name && item.color.a > 0.5f)
+        return item.rect.Center();
+    return std::nullopt;
+  }
+
+  void Tap(engine::Vec2 at) {
+    Ui().Tap(at.x, at.y);
+    Frames(1);
+  }
+
+  // Starts the run and lets it go for a second.
+  void Run() {
+    Start();
+    Frames(30);
+    Tap(TextAt("START"));
+    Frames(60);
+    ASSERT_EQ(State(), UIManager::State::Play);
+  }
+
+  // A drag of the whole screen's width to the right, over the middle of the screen.
+  void DragRight() {
+    Ui().PointerDown(3, 20, 400);
+    for (int x = 60; x <= 460; x += 40) {
+      Ui().PointerMove(3, static_cast<float>(x), 400);
+      Frames(1);
+    }
+    Ui().PointerUp(3, 460, 400);
+  }
+
+  PauseMenu& Pause() { return *host.App().GetScene().FindObjectOfType<PauseMenu>(); }
+  bool PanelShown() { return Pause().Panel()->CurState() == Panel::State::Opened; }
+  engine::Vec3 PlayerAt() const { return PlayerBase::Default()->transform().Position(); }
+  // Whether any sound of the game is heard now.
+  bool Heard() {
+    engine::RecordingBackend& sound = *engine::AudioSystem::Of(host.App().GetScene()).Recording();
+    for (const engine::PlayedVoice& voice : sound.Played())
+      if (voice.HeardAt(sound.Now())) return true;
+    return false;
+  }
+
   engine::UISystem& Ui() { return host.App().GetScene().System<engine::UISystem>(); }
   UIManager::State State() const { return UIManager::Default()->CurState(); }
   // What the save file holds, read as the next start would read it.
@@ -140,6 +190,97 @@ TEST_F(GameHostTest, HidingPausesDropsPressesSavesAndFlushesOnce) {
   Frames(30);
   EXPECT_EQ(State(), UIManager::State::Start);
 }
+
+// The pause button, in a run: time, sound, the player and steering stand still behind the panel, and
+// CONTINUE lets the run go on from where it stood.
+TEST_F(GameHostTest, ThePauseButtonStopsTheRunAndContinueLetsItGoOn) {
+  Run();
+  ASSERT_TRUE(Heard()) << "the music plays in a run";
+  const std::optional<engine::Vec2> button = ObjectAt("PauseButton");
+  ASSERT_TRUE(button);
+  Tap(*button);
+  Frames(30);
+  ASSERT_TRUE(Pause().Paused());
+  EXPECT_TRUE(PanelShown());
+  EXPECT_TRUE(Shows("CONTINUE")) << "the panel fades in while time stands still";
+  const double time = engine::Time::SceneTime();
+  const engine::Vec3 at = PlayerAt();
+  const float steering = host.App().GetScene().FindObjectOfType<TouchManager>()->deltaX;
+  DragRight();
+  Frames(60);
+  EXPECT_EQ(engine::Time::SceneTime(), time);
+  EXPECT_EQ(PlayerAt(), at) << "the player moved while paused";
+  EXPECT_EQ(host.App().GetScene().FindObjectOfType<TouchManager>()->deltaX, steering);
+  EXPECT_FALSE(Heard());
+  EXPECT_EQ(State(), UIManager::State::Play);
+
+  Tap(TextAt("CONTINUE"));
+  Frames(30);
+  EXPECT_FALSE(Pause().Paused());
+  EXPECT_GT(engine::Time::SceneTime(), time);
+  EXPECT_GT(glm::distance(PlayerAt(), at), 1.0f);
+  EXPECT_TRUE(Heard());
+  DragRight();
+  EXPECT_GT(host.App().GetScene().FindObjectOfType<TouchManager>()->deltaX, steering + 0.5f);
+}
+
+TEST_F(GameHostTest, APauseScreenshotIsOfARunPausedBehindItsPanel) {
+  platform.captureError = "";
+  HostOptions options{.straight = true, .screenshot = {"shot.png", 2000, "pause"}};
+  Start(options);
+  while (!host.Screenshot() && host.Frames() < 2000) host.Frame(kFrame);
+  ASSERT_TRUE(host.Screenshot());
+  EXPECT_EQ(host.Screenshot()->error, "");
+  EXPECT_TRUE(Pause().Paused());
+  EXPECT_TRUE(Shows("CONTINUE"));
+}
+
+struct ShowingCase {
+  const char* name;
+  bool inRun;  // hidden during a run, or on the start screen
+};
+
+void PrintTo(const ShowingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GameHostShowingTest : public GameHostTest, public ::testing::WithParamInterface<ShowingCase> {};
+
+// Coming back to a run opens the pause panel instead of going on; outside a run the game simply goes on.
+TEST_P(GameHostShowingTest, ComingBackPausesARunAndNothingElse) {
+  const bool inRun = GetParam().inRun;
+  if (inRun) {
+    Run();
+  } else {
+    Start();
+    Frames(30);
+  }
+  const double time = engine::Time::SceneTime();
+  const size_t voices = engine::AudioSystem::Of(host.App().GetScene()).Recording()->Played().size();
+  host.SetShown(false);
+  host.SetShown(true);
+  Frames(30);
+  if (inRun) {
+    EXPECT_EQ(engine::AudioSystem::Of(host.App().GetScene()).Recording()->Played().size(), voices)
+        << "a pause nobody tapped for made a sound";
+  }
+  EXPECT_EQ(Pause().Paused(), inRun);
+  EXPECT_EQ(PanelShown(), inRun);
+  EXPECT_EQ(engine::Time::TimeScale(), inRun ? 0 : 1);
+  EXPECT_EQ(engine::Time::SceneTime() > time, !inRun);
+  if (!inRun) return;
+  Tap(TextAt("CONTINUE"));
+  Frames(2);
+  EXPECT_GT(engine::Time::SceneTime(), time);
+  EXPECT_EQ(State(), UIManager::State::Play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, GameHostShowingTest,
+                         ::testing::Values(ShowingCase{"DuringARun", true},
+                                           ShowingCase{"OnTheStartScreen", false}),
+                         [](const ::testing::TestParamInfo<ShowingCase>& test) {
+                           return std::string(test.param.name);
+                         });
 
 TEST_F(GameHostTest, DeveloperModeStartsOnTheLevelWithTheFrameRate) {
   Start({.level = 3});
@@ -200,6 +341,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      3,
                                      true,
                                      "no framebuffer"}),
-    [](const ::testing::TestParamInfo<ScreenshotCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ScreenshotCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

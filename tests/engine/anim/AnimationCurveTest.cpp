@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"InfiniteTangentSteps", AnimationCurve({{0, 1, 0, kInfinity}, {1, 4, 0, 0}}), 0.9f, 1.0f},
         CurveCase{"NoKeysIsZero", AnimationCurve(), 0.5f, 0.0f},
         CurveCase{"OneKeyHoldsEverywhere", AnimationCurve({{3, 7, 1, 1}}), -1.0f, 7.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(AnimationCurve, KeysAreKeptInTimeOrder) {
   AnimationCurve curve({{2, 0, 0, 0}, {0, 0, 0, 0}});

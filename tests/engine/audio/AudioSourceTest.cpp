@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceVoices,
                                                      s.source->Stop();
                                                    },
                                                    {"music"}}),
-                         [](const testing::TestParamInfo<VoiceCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<VoiceCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 TEST(AudioSource, PlayOnAwakePlaysEachTimeItIsEnabled) {

@@ -60,6 +60,36 @@ TEST(AudioSystem, OpensTheDeviceWhenThereIsOne) {
   EXPECT_TRUE(source->IsPlaying());
 }
 
+// A second of clip, held for half a second by a pause: it ends half a second later, silent while held; what
+// is played during the pause is heard at once.
+TEST(AudioSystem, APauseHoldsWhatSoundsAndItEndsThatMuchLater) {
+  testing_support::TestApp app("audio-system");
+  AudioClip clip("beep", std::vector<int16_t>(22050, 1000), 22050, 1);
+  AudioSystem& audio = AudioSystem::Of(app.scene());
+  AudioSource* music = app.scene().CreateObject("music")->AddComponent<AudioSource>();
+  AudioSource* click = app.scene().CreateObject("click")->AddComponent<AudioSource>();
+  music->SetClip(&clip);
+  click->SetClip(&clip);
+  music->Play();
+  app.scene().Advance(0.5f);
+  audio.SetPaused(true);
+  audio.SetPaused(true);
+  click->Play();
+  app.scene().Advance(0.5f);
+  const std::vector<PlayedVoice>& voices = audio.Recording()->Played();
+  ASSERT_EQ(voices.size(), 2u);
+  const double now = audio.Recording()->Now();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FALSE(voices[0].HeardAt(now));
+  EXPECT_TRUE(voices[1].HeardAt(now)) << "a sound played during the pause is held back";
+  audio.SetPaused(false);
+  EXPECT_FALSE(audio.Paused());
+  app.scene().Advance(0.4f);
+  EXPECT_TRUE(voices[0].HeardAt(audio.Recording()->Now()));
+  app.scene().Advance(0.2f);
+  EXPECT_FALSE(music->IsPlaying()) << "half a second before the pause and half after it";
+}
+
 class AudioClipLoaderTest : public testing::Test {
  protected:
   void SetUp() override {

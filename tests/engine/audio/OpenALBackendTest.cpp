@@ -77,6 +77,23 @@ TEST_F(OpenALBackendTest, FullPoolGivesWayToNewOneShotsButKeepsTheMainVoice) {
   EXPECT_TRUE(backend.IsPlaying(3));
 }
 
+// OpenAL's own source state tells what the pause did to each voice.
+TEST_F(OpenALBackendTest, PauseHoldsTheSoundingVoicesAndLetsThemGoOnWhileNewOnesSound) {
+  Open();
+  backend.Play(1, music, 1, true, VoiceKind::Main);
+  backend.SetPaused(true);
+  backend.Play(2, blip, 1, false, VoiceKind::Main);
+  backend.Update(1);
+  EXPECT_TRUE(backend.IsPlaying(1)) << "a held voice keeps its place";
+  EXPECT_TRUE(backend.IsPlaying(2)) << "a voice played during the pause sounds";
+  backend.SetPaused(false);
+  backend.SetPaused(false);
+  EXPECT_TRUE(backend.IsPlaying(1));
+  backend.Stop(1);
+  backend.Update(1.1);
+  EXPECT_FALSE(backend.IsPlaying(1));
+}
+
 TEST(OpenALOutput, WhatPlaysIsMixedIntoTheOutput) {
   WaveOutputPath();
   {

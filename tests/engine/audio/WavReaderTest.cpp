@@ -61,9 +61,9 @@ TEST_P(WavRoundTrip, EightBitIsWidenedToSixteen) {
 INSTANTIATE_TEST_SUITE_P(Formats, WavRoundTrip,
                          testing::Values(Format{1, 8000}, Format{1, 22050}, Format{2, 44100},
                                          Format{2, 48000}, Format{1, 11025}),
-                         [](const testing::TestParamInfo<Format>& info) {
-                           return std::to_string(info.param.channels) + "ch" +
-                                  std::to_string(info.param.rate);
+                         [](const testing::TestParamInfo<Format>& test) {
+                           return std::to_string(test.param.channels) + "ch" +
+                                  std::to_string(test.param.rate);
                          });
 
 TEST(WavReader, SkipsUnknownChunksAndOddPadding) {
@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                "before any 'fmt ' chunk"},
         Damage{"half a frame", Chunks({{"fmt ", wavbytes::FmtBody(1, 2, 22050, 16)}, {"data", {0, 0}}}),
                "not a whole number of frames"}),
-    [](const testing::TestParamInfo<Damage>& info) {
-      std::string name = info.param.what;
+    [](const testing::TestParamInfo<Damage>& test) {
+      std::string name = test.param.what;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SceneDanglingRoot", "scenes/s.json",
             R"([{"name": "A", "components": [{"type": "Linker", "object": "/B"}]}])",
             "scenes/s.json: /0/components/0/object: no object at \"/B\": this file has no root named \"B\""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // However the first file is reached (by name, by path or from a scene), the first error is the file that
 // closes the circle, naming it (a reference field closes it as a "template" key does).

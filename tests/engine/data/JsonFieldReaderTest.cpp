@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"IntIsAFloat", R"({"_speed": 3})", [](const Mover& m) { EXPECT_EQ(m._speed, 3.0f); }},
         FormCase{"EmptyListClears", R"({"_weights": []})",
                  [](const Mover& m) { EXPECT_TRUE(m._weights.empty()); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct BadCase {
   const char* name;
@@ -167,6 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownKeyEscaped", R"({"a/b": 1})",
             "movers.json: /mover/a~1b: unknown field; fields here: _speed, _count, _loop, _label, _offset, "
             "_target, _color, _turn, _mode, _lane, _weights, _first, _steps"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_P(ContactPointsApproach, TheBoundsTestNeverHidesAPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ContactPointsApproach, testing::ValuesIn(kApproaches),
-                         [](const testing::TestParamInfo<Approach>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<Approach>& test) {
+                           std::string name = test.param.name;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }

@@ -28,8 +28,8 @@ TEST(EnclosingBox, HoldsThePlacedBoundsOfATurnedScaledBox) {
     const Mat4 world = glm::translate(Mat4(1), at) * turns * glm::scale(Mat4(1), scale);
     const Shape box = Shape::Box(Vec3(unit(random), unit(random), unit(random)) * 0.3f,
                                  Vec3(0.05f + unit(random) * 0.04f, 0.4f, 0.1f));
-    Lanes min, max;
-    ASSERT_TRUE(EnclosingBox(BoxLanes::Of(box), world, min, max)) << i;
+    Float4 min, max;
+    ASSERT_TRUE(EnclosingBox(BoundableBox::Of(box), world, min, max)) << i;
     const Aabb enclosing{{min[0], min[1], min[2]}, {max[0], max[1], max[2]}};
     EXPECT_TRUE(enclosing.Contains(Place(box, world).Bounds())) << i;
   }
@@ -56,8 +56,8 @@ const Refusal kRefusals[] = {
 
 TEST(EnclosingBox, LeavesToPlacementWhatItCannotBoundCheaply) {
   for (const Refusal& r : kRefusals) {
-    Lanes min, max;
-    EXPECT_FALSE(EnclosingBox(BoxLanes::Of(r.shape), r.world, min, max)) << r.name;
+    Float4 min, max;
+    EXPECT_FALSE(EnclosingBox(BoundableBox::Of(r.shape), r.world, min, max)) << r.name;
   }
 }
 

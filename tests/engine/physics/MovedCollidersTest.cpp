@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(MovedColliders, CollidersLeave,
                          testing::Values(Leaving{"none", 0, -1}, Leaving{"oneInTheFirstWord", 0, 0},
                                          Leaving{"oneInTheLastWord", kFar - 1, kFar - 1},
                                          Leaving{"most", 0, kFar - 10}),
-                         [](const testing::TestParamInfo<Leaving>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Leaving>& test) { return test.param.name; });
 
 TEST_F(MovedColliders, BothCollidersOfAnObjectFollowItWhenTheirFlagsLieInDifferentWords) {
   GameObject* runner = Runner({-3, 0, 0});

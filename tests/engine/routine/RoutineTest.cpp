@@ -40,6 +40,11 @@ struct Host : engine::Component {
     co_await Child();
     log.push_back("parent goes on");
   }
+  // Logs the frame it ended on.
+  Routine SecondsOrUntil(float seconds, bool* stop) {
+    co_await engine::WaitSecondsOrUntil(seconds, [stop] { return *stop; });
+    log.push_back(std::to_string(engine::Time::FrameCount()));
+  }
   Routine StopsItself() {
     log.push_back("before stop");
     StopAllRoutines();
@@ -124,5 +129,40 @@ TEST_F(RoutineTest, InactiveObjectStartsNothing) {
   EXPECT_FALSE(host->StartRoutine(host->Frames()));
   EXPECT_EQ(app.scene().Routines().RunningCount(), 0);
 }
+
+struct SecondsOrUntilCase {
+  const char* what;
+  int stopAfterFrames;  // -1: never
+  float timeScale;
+  int endFrame;
+};
+
+class SecondsOrUntil : public testing::TestWithParam<SecondsOrUntilCase> {};
+
+// A timed wait that a condition may end sooner: on its own it ends on the frame WaitSeconds would.
+TEST_P(SecondsOrUntil, EndsOnTheTimedFrameOrWhenStopped) {
+  const SecondsOrUntilCase& c = GetParam();
+  testing_support::TestApp app{"seconds-or-until"};
+  Host* host = app.scene().CreateObject("host")->AddComponent<Host>();
+  engine::Time::SetTimeScale(c.timeScale);
+  bool stop = false;
+  host->StartRoutine(host->SecondsOrUntil(0.1f, &stop));
+  host->StartRoutine(host->Seconds());
+  for (int frame = 1; frame <= 20; ++frame) {
+    app.scene().Frame(0.02f);
+    if (frame == c.stopAfterFrames) stop = true;
+  }
+  ASSERT_FALSE(host->log.empty());
+  EXPECT_EQ(host->log.front(), std::to_string(c.endFrame));
+  if (c.stopAfterFrames < 0) {
+    EXPECT_EQ(host->log, (std::vector<std::string>{"5", "scaled"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SecondsOrUntil,
+                         testing::Values(SecondsOrUntilCase{"Timed", -1, 1, 5},
+                                         SecondsOrUntilCase{"StoppedSooner", 2, 1, 3},
+                                         SecondsOrUntilCase{"StoppedWhilePaused", 7, 0, 8}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

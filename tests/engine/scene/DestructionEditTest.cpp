@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     JoinCase{"CloneInstantiatedUnderIt", When::Disable, false, CloneUnderSelf, kNever},
                     JoinCase{"LiveObjectMovedUnderIt", When::Destroy, false, LiveObjectMovedUnderSelf,
                              kEndsThere}),
-    [](const testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<JoinCase>& test) { return test.param.name; });
 
 struct LeaveCase {
   const char* name;
@@ -177,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{"LiveSiblingToTheRoots",
                               [](Stage& s) { s.a->transform().SetParent(nullptr); },
                               {"b:disable", "b:destroy", "--", "a:frame", "l:frame"}}),
-    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LeaveCase>& test) { return test.param.name; });
 
 }  // namespace

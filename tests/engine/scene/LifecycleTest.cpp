@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {"a:create", "a:enable", "a:begin", "0", "1", "2", "3", "a:disable",
                                    "a:destroy", "4", "5"}}),
-    [](const testing::TestParamInfo<LifecycleCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LifecycleCase>& test) { return test.param.name; });
 
 TEST(RefTest, ReadsNoneAfterDestruction) {
   testing_support::TestApp app("refs");

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         SdkCase{"RepeatedReportsCountOnce", false, {false, false, true, true}, {"ready", "hidden", "shown"}},
         SdkCase{"ShownWhileShownIsNoChange", false, {true}, {"ready"}},
         SdkCase{"FailedInitStillCompletes", true, {false, true}, {"failed"}}),
-    [](const testing::TestParamInfo<SdkCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SdkCase>& test) { return std::string(test.param.name); });
 
 TEST(SocialSdk, ActivationIsRecordedOnlyOnceInitialised) {
   testing_support::TestApp app("social");

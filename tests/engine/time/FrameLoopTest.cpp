@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseNames.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -11,16 +12,21 @@ struct StepCounter : engine::Component {
   int steps = 0;
   int frames = 0;
   float seenStep = 0;
+  std::vector<float> frameTimes;  // scaled, as each frame callback saw it
   void OnPhysicsStep() override {
     ++steps;
     seenStep = engine::Time::DeltaTime();
   }
-  void OnFrame() override { ++frames; }
+  void OnFrame() override {
+    ++frames;
+    frameTimes.push_back(engine::Time::DeltaTime());
+  }
 };
 
 struct AccumulatorCase {
   std::vector<float> frames;
   std::vector<int> stepsAfterEach;
+  int gameFrames;  // a host frame longer than a step runs as several
 };
 
 class FrameLoopTest : public testing::TestWithParam<AccumulatorCase> {};
@@ -32,15 +38,61 @@ TEST_P(FrameLoopTest, PhysicsStepsFollowAccumulatedScaledTime) {
     app.scene().Frame(GetParam().frames[i]);
     EXPECT_EQ(counter->steps, GetParam().stepsAfterEach[i]) << "after frame " << i;
   }
-  EXPECT_EQ(counter->frames, static_cast<int>(GetParam().frames.size()));
+  EXPECT_EQ(counter->frames, GetParam().gameFrames);
   EXPECT_FLOAT_EQ(counter->seenStep, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnevenFrames, FrameLoopTest,
-                         testing::Values(AccumulatorCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 1, 2}},
-                                         AccumulatorCase{{0.05f, 0.005f, 0.005f, 0.03f}, {2, 2, 3, 4}},
-                                         AccumulatorCase{{1.0f / 60, 1.0f / 60, 1.0f / 60}, {0, 1, 2}},
-                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}}));
+                         testing::Values(AccumulatorCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 1, 2}, 4},
+                                         AccumulatorCase{{0.05f, 0.005f, 0.005f, 0.03f}, {2, 2, 3, 4}, 7},
+                                         AccumulatorCase{{1.0f / 60, 1.0f / 60, 1.0f / 60}, {0, 1, 2}, 3},
+                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}, 2}),
+                         [](const auto& c) {
+                           std::string name = "Frames";
+                           for (float frame : c.param.frames)
+                             name += "_" + std::to_string(std::lround(frame * 1000));
+                           return name + "_ms";
+                         });
+
+struct HostFrameCase {
+  float hostFrame;
+  float timeScale;
+  int gameFrames;
+  float gameFrame;  // scaled
+};
+
+class HostFrames : public testing::TestWithParam<HostFrameCase> {};
+
+// Everything moved once per frame moves between any two physics steps: a long host frame (a hitch) runs as
+// equal game frames no longer than a step, in the same scaled time; the host's frame time stays readable.
+TEST_P(HostFrames, ALongFrameRunsAsGameFramesOfAtMostOneStep) {
+  const HostFrameCase& c = GetParam();
+  testing_support::TestApp app("host-frames");
+  auto* counter = app.scene().CreateObject("c")->AddComponent<StepCounter>();
+  engine::Time::SetTimeScale(c.timeScale);
+  app.scene().Frame(c.hostFrame);
+  EXPECT_EQ(counter->frames, c.gameFrames);
+  EXPECT_EQ(engine::Time::FrameCount(), c.gameFrames);
+  for (float seen : counter->frameTimes) EXPECT_FLOAT_EQ(seen, c.gameFrame);
+  EXPECT_NEAR(engine::Time::SceneTime(), c.gameFrame * static_cast<float>(c.gameFrames), 1e-5);
+  EXPECT_EQ(counter->steps, static_cast<int>(engine::Time::SceneTime() / 0.02 + 1e-4));
+  EXPECT_FLOAT_EQ(engine::Time::HostDeltaTime(), c.hostFrame);
+  EXPECT_NEAR(engine::Time::RealTimeSinceStart(), c.hostFrame, 1e-6);
+  EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), c.hostFrame / static_cast<float>(c.gameFrames));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hitches, HostFrames,
+    testing::Values(HostFrameCase{1.0f / 60, 1, 1, 1.0f / 60}, HostFrameCase{0.02f, 1, 1, 0.02f},
+                    HostFrameCase{1.0f / 30, 1, 2, 1.0f / 60}, HostFrameCase{0.1f, 1, 5, 0.02f},
+                    HostFrameCase{0.2f, 1, 10, 0.02f}, HostFrameCase{0.34f, 1, 17, 0.02f},
+                    // Longer than 0.34 s of game time: cut there.
+                    HostFrameCase{0.5f, 1, 17, 0.02f}, HostFrameCase{0.1f, 0.5f, 3, 0.05f / 3},
+                    HostFrameCase{0.2f, 0, 1, 0}),
+    [](const auto& c) {
+      return "Host_" + std::to_string(std::lround(c.param.hostFrame * 1000)) + "_ms_Scale_" +
+             std::to_string(std::lround(c.param.timeScale * 100)) + "_percent";
+    });
 
 TEST(FrameLoopTest, TimeScaleAndClocks) {
   testing_support::TestApp app("clocks");
@@ -54,8 +106,11 @@ TEST(FrameLoopTest, TimeScaleAndClocks) {
   engine::Time::SetTimeScale(2);
   app.scene().Frame(0.02f);
   EXPECT_EQ(counter->steps, 2);
-  EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.04f);
-  EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.02f);
+  // 0.04 s of game time in two frames of one step each.
+  EXPECT_EQ(engine::Time::FrameCount(), 52);
+  EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.02f);
+  EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.01f);
+  EXPECT_FLOAT_EQ(engine::Time::HostDeltaTime(), 0.02f);
 }
 
 // Logs the phases it is called in; it takes part in the frame's tweens and camera placing only.

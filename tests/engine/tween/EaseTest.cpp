@@ -68,7 +68,7 @@ TEST_P(EaseTable, IsFoundByItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EaseTable, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(EaseName(info.param.ease)); });
+                         [](const auto& test) { return std::string(EaseName(test.param.ease)); });
 
 TEST(Ease, EveryEaseHasARow) {
   EXPECT_EQ(std::size(kCases), static_cast<size_t>(kEaseCount));

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroyedTarget,
                          testing::Values(DestroyCase{"Transform", false, false},
                                          DestroyCase{"TransformOfDestroyedParent", true, false},
                                          DestroyCase{"ValueOfComponent", false, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // A pass trusts its targets while no object has gone since the last one. Here the owner goes between two
 // passes of one frame, the second of which has nothing due; the tween must still end at the next frame.

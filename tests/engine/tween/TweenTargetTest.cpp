@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TweenFixture.h"
+#include "support/CaseNames.h"
 
 namespace tween_test {
 namespace {
@@ -85,20 +86,22 @@ TEST_P(Relative, EndValueCountsFromTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Relative,
     testing::Values(RelativeCase{"Position",
-                                 [](auto& t) {
-                                   return engine::TweenPosition(t, {0, 2, 0}, 0.5f);
+                                 [](auto& target) {
+                                   return engine::TweenPosition(target, {0, 2, 0}, 0.5f);
                                  },
-                                 [](auto& t) { return t.Position().y; }, 3.0f},
-                    RelativeCase{"Height", [](auto& t) { return engine::TweenHeight(t, 0.5f, 0.5f); },
-                                 [](auto& t) { return t.Position().y; }, 1.5f},
-                    RelativeCase{"Scale", [](auto& t) { return engine::TweenScale(t, Vec3(1), 0.5f); },
-                                 [](auto& t) { return t.LocalScale().z; }, 3.0f},
+                                 [](auto& target) { return target.Position().y; }, 3.0f},
+                    RelativeCase{"Height",
+                                 [](auto& target) { return engine::TweenHeight(target, 0.5f, 0.5f); },
+                                 [](auto& target) { return target.Position().y; }, 1.5f},
+                    RelativeCase{"Scale",
+                                 [](auto& target) { return engine::TweenScale(target, Vec3(1), 0.5f); },
+                                 [](auto& target) { return target.LocalScale().z; }, 3.0f},
                     RelativeCase{"Rotation",
-                                 [](auto& t) {
-                                   return engine::TweenRotation(t, {0, 90, 0}, 0.5f);
+                                 [](auto& target) {
+                                   return engine::TweenRotation(target, {0, 90, 0}, 0.5f);
                                  },
-                                 [](auto& t) { return YawOf(t); }, 120.0f}),
-    [](const auto& info) { return info.param.name; });
+                                 [](auto& target) { return YawOf(target); }, 120.0f}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(TweenTest, RelativeValueTweenAddsToTheValueAtTheStart) {
   Gauge& gauge = MakeGauge();
@@ -224,7 +227,8 @@ TEST_P(Eased, ValueFollowsTheEase) {
 
 INSTANTIATE_TEST_SUITE_P(Eases, Eased,
                          testing::Values(EaseCase{engine::kDefaultEase, 0.75f}, EaseCase{Ease::Linear, 0.5f},
-                                         EaseCase{Ease::OutBack, 1.0877f}, EaseCase{Ease::InQuad, 0.25f}));
+                                         EaseCase{Ease::OutBack, 1.0877f}, EaseCase{Ease::InQuad, 0.25f}),
+                         [](const auto& c) { return std::string(engine::EaseName(c.param.ease)); });
 
 }  // namespace
 }  // namespace tween_test

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 s.ui.PointerUp(1, 250, 250);
                               },
                               0, 0}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ClickCase>& test) { return test.param.name; });
 
 TEST(ButtonTest, PressedTintWhileHeld) {
   UiTestScene s("ui-tint");

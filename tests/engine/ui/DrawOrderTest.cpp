@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.Image("other", {0, 0}, {100, 100});
                   },
                   {"other"}}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<OrderCase>& test) { return test.param.name; });
 
 TEST(DrawListTest, GroupAlphasMultiply) {
   UiTestScene s("ui-alpha");

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    CanvasScaleMode::ConstantPixelSize,
                    TopRight,
                    {{970, 10}, {1070, 70}}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LayoutCase>& test) { return test.param.name; });
 
 TEST(LayoutScaleTest, ScaledPanelShrinksItsChildrenAroundItsPivot) {
   ui_test::UiTestScene s("ui-layout-scale");

@@ -108,6 +108,18 @@ TEST(PanelAnimatorTest, FollowsTheScaledClock) {
   EXPECT_EQ(p.Alpha(), 1);
 }
 
+// A pause panel opens while the game's time stands still.
+TEST(PanelAnimatorTest, OnRealTimeItFadesInWhileTimeStandsStill) {
+  PanelScene p;
+  p.animator->SetUnscaledTime(true);
+  engine::Time::SetTimeScale(0);
+  p.animator->Play("Panel In");
+  p.s.scene.Advance(0.1f, kFrame);
+  EXPECT_GT(p.Alpha(), 0);
+  p.s.scene.Advance(0.2f, kFrame);
+  EXPECT_EQ(p.Alpha(), 1);
+}
+
 TEST(PanelAnimatorTest, DeactivatedWhileClosingEndsClosed) {
   PanelScene p;
   p.animator->Play("Panel Out");

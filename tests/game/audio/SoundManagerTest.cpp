@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.Fall(0.5f);
                                },
                                {"lose", "scream"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(SoundManagerTest, VolumesComeFromTheSettingsAtStartOnly) {
   SoundScene s("sound-volumes", 40, 0);

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"last", 5, 4, 0, 4}, SelectionCase{"pastEnd", 5, 5, 4, -1},
                     SelectionCase{"farPastEnd", 5, 7, 3, -1}, SelectionCase{"oneLevel", 1, 1, 0, 0},
                     SelectionCase{"oneLevelMany", 1, 7, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Won-level counts at and past the ends of the int range: the game always has a level, the count saturates.
 struct CountLimitCase {
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountLimitCase{"lowest", std::numeric_limits<int>::min(), 1, 0, 1, 1},
                     CountLimitCase{"belowHighest", kMaxCount - 1, 0, -1, kMaxCount, kMaxCount},
                     CountLimitCase{"highest", kMaxCount, 0, -1, kMaxCount, kMaxCount}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LevelManagerTest, RestartRebuildsTheSameLevelAndLeavesOneChild) {
   LevelFixture f(3);

@@ -22,6 +22,8 @@ struct DeferredTest : testing::Test {
   ProcessorDeferredOperation* processor =
       app.scene().CreateObject("processor")->AddComponent<ProcessorDeferredOperation>();
   Target* target = app.scene().CreateObject("target")->AddComponent<Target>();
+  // Frames up to a quarter of a second stay whole (one game frame each) with a physics step as long.
+  DeferredTest() { engine::Time::SetFixedDeltaTime(0.25f); }
   // Frame n of the run is pass n of the processor.
   void Passes(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) app.scene().Frame(dt);
@@ -138,38 +140,38 @@ TEST_P(DeferredRemovalTest, ThePassFollowsTheItemItStandsOn) {
 INSTANTIATE_TEST_SUITE_P(
     Removals, DeferredRemovalTest,
     testing::Values(RemovalCase{"OneShotRemovingItselfLeavesTheNextToFire",
-                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& target) {
                                   r.victims = {r.Self()};
                                   p.Add(r.Self(), true, false, 0.0f);
-                                  p.Add(t.Callback(&Target::A), true, false, 0.0f);
+                                  p.Add(target.Callback(&Target::A), true, false, 0.0f);
                                 },
                                 {1},
                                 {1}},
                     RemovalCase{"RepeatingItemRemovingItselfLeavesTheNextToFire",
-                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& target) {
                                   r.victims = {r.Self()};
                                   p.Add(r.Self(), false, false, 0.0f);
-                                  p.Add(t.Callback(&Target::A), true, false, 0.0f);
+                                  p.Add(target.Callback(&Target::A), true, false, 0.0f);
                                 },
                                 {1},
                                 {1}},
                     RemovalCase{"FailingItemRemovingItselfLeavesTheNextToFire",
-                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& target) {
                                   r.victims = {r.Self()};
                                   r.fails = true;
                                   p.Add(r.Self(), false, false, 0.0f);
-                                  p.Add(t.Callback(&Target::A), true, false, 0.0f);
+                                  p.Add(target.Callback(&Target::A), true, false, 0.0f);
                                 },
                                 {1},
                                 {1}},
                     RemovalCase{"OneShotRemovingAnEarlierItemFiresOnce",
-                                [](ProcessorDeferredOperation& p, Remover& r, Target& t) {
-                                  r.victims = {t.Callback(&Target::A)};
-                                  p.Add(t.Callback(&Target::A), true, 3);
+                                [](ProcessorDeferredOperation& p, Remover& r, Target& target) {
+                                  r.victims = {target.Callback(&Target::A)};
+                                  p.Add(target.Callback(&Target::A), true, 3);
                                   p.Add(r.Self(), true, false, 0.0f);
                                 },
                                 {1},
                                 {}}),
-    [](const testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RemovalCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Sdk, SocialStartUpTest,
                          testing::Values(SocialCase{"fresh", false, false, 1, 1, false},
                                          SocialCase{"alreadyInitialised", true, false, 0, 1, false},
                                          SocialCase{"initFails", false, true, 1, 0, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct Ticker : engine::Component {
   ENGINE_COMPONENT(Ticker)

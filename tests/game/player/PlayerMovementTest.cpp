@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/CaseNames.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -66,7 +67,52 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragTable,
                          testing::Values(DragCase{2, 3, {270}, 1, 3},       // half the screen: the edge
                                          DragCase{2, 3, {270, 100}, 1, 3},  // further right stays at 1
                                          DragCase{1, 2.5f, {-135}, -0.25f, -0.625f},
-                                         DragCase{1.5f, 2, {108, -54}, 0.15f, 0.3f}));
+                                         DragCase{1.5f, 2, {108, -54}, 0.15f, 0.3f}),
+                         [](const auto& c) {
+                           std::string name = testing_support::Name("Slide", c.param.slideRatio);
+                           for (float step : c.param.steps) name += "_" + testing_support::Name("By", step);
+                           return name;
+                         });
+
+// Two fingers moving together steer as one; once the first lifts, the other steers on its own.
+TEST(PlayerMovementTest, OnlyTheFirstFingerDownSteers) {
+  PlayerSettings settings;
+  settings.slideRatio = 1;
+  PlayerFixture f("first-finger", settings);
+  f.PressStart();
+  auto& ui = f.scene.System<engine::UISystem>();
+  ui.PointerDown(1, 200, 500);
+  ui.PointerDown(2, 300, 600);
+  f.Frame();
+  ui.PointerMove(2, 354, 600);
+  ui.PointerMove(1, 254, 500);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0.1f, 1e-5f) << "54 pixels of a 540 wide screen, once";
+  ui.PointerUp(1, 254, 500);
+  ui.PointerMove(2, 300, 600);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0, 1e-5f);
+  ui.PointerUp(2, 300, 600);
+}
+
+// A release that never reached the steering area (it was switched off) leaves no finger behind that would
+// keep every later one from steering.
+TEST(PlayerMovementTest, AFingerLiftedWhileTheAreaWasOffGivesWay) {
+  PlayerSettings settings;
+  settings.slideRatio = 1;
+  PlayerFixture f("lost-finger", settings);
+  f.PressStart();
+  auto& ui = f.scene.System<engine::UISystem>();
+  ui.PointerDown(1, 200, 500);
+  f.Touch().SetEnabled(false);
+  ui.PointerUp(1, 200, 500);
+  f.Touch().SetEnabled(true);
+  ui.PointerDown(2, 200, 500);
+  ui.PointerMove(2, 254, 500);
+  f.Frame();
+  EXPECT_NEAR(f.Touch().deltaX, 0.1f, 1e-5f);
+  ui.PointerUp(2, 254, 500);
+}
 
 TEST(PlayerMovementTest, TheSpeedComesFromTheSettingsUnlessACustomValueIsGiven) {
   PlayerFixture f("move-speed", {.moveSpeed = 7});

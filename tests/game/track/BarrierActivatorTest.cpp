@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Colliders, ActivatorPasses,
                          testing::Values(PassCase{"tagged_body", "Player", false, 1},
                                          PassCase{"child_of_tagged_body", "Player", true, 1},
                                          PassCase{"untagged_body", "Untagged", false, 0}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(BarrierActivatorTest, ThePlayerRootFiresItWhateverItsTagAndOnlyOnce) {
   testing_support::PlayerFixture f("activator-player");

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, Slides,
                                          SlideCase{"left_from_middle", true, {0, 0, 0}, kLeft, kRight},
                                          SlideCase{"right_from_middle", false, {0, 0, 0}, kRight, kLeft},
                                          SlideCase{"right_from_left", false, kLeft, kRight, kLeft}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(BarrierMoveTransitionTest, EndsAreTakenWhenItStarts) {
   BarrierScene s("slide-markers");

@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Axes, Spins,
                                          SpinCase{"x", engine::axis::kRight, "Normal", 1},
                                          SpinCase{"z", engine::axis::kForward, "Normal", 1},
                                          SpinCase{"y", engine::axis::kUp, "Inverse", -1}),
-                         [](const auto& info) {
-                           return std::string(info.param.axis) + "_" + info.param.direction;
+                         [](const auto& test) {
+                           return std::string(test.param.axis) + "_" + test.param.direction;
                          });
 
 TEST(BarrierRotateTransitionTest, StopWindsTheSpinDownOverASecondOnce) {

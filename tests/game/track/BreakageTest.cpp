@@ -4,6 +4,7 @@
 
 #include "TrackObjects.h"
 #include "game/track/Breakage.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST_P(BreakageFalls, FromTheHeightOfEntryToTheFloorInTheFallTime) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, BreakageFalls,
                          testing::Values(FallCase{0, 11, 5.073f}, FallCase{1, 12, 5.464f},
-                                         FallCase{5, 16, 7.006f}));
+                                         FallCase{5, 16, 7.006f}),
+                         [](const auto& c) { return testing_support::Name("Height", c.param.height); });
 
 TEST(BreakageTest, RunningIntoAGapLosesAtOnceAndStopsTheRun) {
   PlayerFixture f("breakage-run", {.startParts = 2});
@@ -89,5 +91,35 @@ TEST(BreakageTest, AColliderWithoutThePlayerRootFallsThrough) {
   EXPECT_EQ(f.log.Lines().size(), lines);
   EXPECT_EQ(f.SoundCount("scream"), 0);
 }
+
+struct LeaveCase {
+  const char* what;
+  float rebuildAfter;  // seconds after the entry; 0: no rebuild
+  int landings;
+};
+
+class FallThenRebuild : public testing::TestWithParam<LeaveCase> {};
+
+// The landing sound belongs to the attempt that fell: a restart during the fall leaves it unheard.
+TEST_P(FallThenRebuild, TheLandingSoundsOnlyInItsOwnAttempt) {
+  PlayerFixture f("breakage-restart");
+  UIManager::Default()->SetCurState(UIManager::State::Play);
+  AddTrigger<Breakage>(f, "gap", {0, 0, 5}, Vec3(3));
+  f.Player().transform().SetPosition({0, 0, 5});
+  f.Frames(2);
+  ASSERT_EQ(f.SoundCount("scream"), 1);
+  if (GetParam().rebuildAfter > 0) {
+    f.Seconds(GetParam().rebuildAfter);
+    LevelManager::Default()->RestartLevel();
+  }
+  f.Seconds(8);
+  EXPECT_EQ(f.SoundCount("fall"), GetParam().landings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rebuilds, FallThenRebuild,
+                         testing::Values(LeaveCase{"None", 0, 1}, LeaveCase{"DuringTheFall", 1, 0},
+                                         LeaveCase{"JustBeforeTheLanding", 5, 0},
+                                         LeaveCase{"AfterTheLanding", 5.5f, 1}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace track_fixture {
 
 struct FinishLine {
-  FinishLine(testing_support::PlayerFixture& f, engine::Vec3 at, const std::vector<float>& factors,
+  FinishLine(testing_support::PlayerFixture& player, engine::Vec3 at, const std::vector<float>& factors,
              const char* editorBoard = nullptr)
-      : f(f) {
+      : f(player) {
     for (const char* name : {"brick a", "brick b"}) bricks.push_back(BrickTemplate(name));
     engine::GameObject* object = f.scene.CreateObject("finish", &f.LevelRoot());
     object->SetActive(false);

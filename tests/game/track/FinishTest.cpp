@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FinishLine.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ bool Won() {
 
 class Layouts : public testing::TestWithParam<int> {};
 
-// Each piece adds a layer of two bricks and raises the marker by one; the win comes with the last piece only.
+// Each piece adds a layer of two bricks and raises the marker by one; the win comes after the last piece
+// only, with the physics step in which its bricks meet their board (frames of 1/60 s hold one step at most).
 TEST_P(Layouts, NPiecesMakeNLayersAndOneWin) {
   const int n = GetParam();
   PlayerFixture f("finish-layers", {.startParts = n});
@@ -30,9 +32,12 @@ TEST_P(Layouts, NPiecesMakeNLayersAndOneWin) {
   EXPECT_EQ(f.ClipPlaying(), "fly");
   EXPECT_FLOAT_EQ(f.Follower().FollowSpeed(), 0);
   EXPECT_FALSE(line.confetti->gameObject().ActiveSelf());
+  int64_t stepOfLastPiece = -1;
   for (int frame = 0; frame < 240; ++frame) {
     f.Frame();
-    EXPECT_EQ(Won(), line.finish->PieceCount() == n) << "frame " << frame;
+    const int64_t step = f.scene.GetClock().physicsStepCount;
+    if (line.finish->PieceCount() == n && stepOfLastPiece < 0) stepOfLastPiece = step;
+    EXPECT_EQ(Won(), stepOfLastPiece >= 0 && step > stepOfLastPiece) << "frame " << frame;
     EXPECT_EQ(static_cast<int>(line.Bricks().size()), 2 * line.finish->PieceCount());
   }
   EXPECT_EQ(line.finish->PieceCount(), n);
@@ -42,7 +47,8 @@ TEST_P(Layouts, NPiecesMakeNLayersAndOneWin) {
   EXPECT_EQ(ActivePieceCount(f), n);  // laid out, still counted for the reward
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, Layouts, testing::Values(1, 3, 8));
+INSTANTIATE_TEST_SUITE_P(Pieces, Layouts, testing::Values(1, 3, 8),
+                         [](const auto& c) { return testing_support::Name("Pieces", c.param); });
 
 TEST(FinishTest, WithoutAPieceTheWinComesAtOnceWithNoReward) {
   PlayerFixture f("finish-empty", {.startParts = 0});
@@ -71,6 +77,9 @@ TEST_P(Rewards, HighestBoardReachedTimesThePiecesTruncated) {
   f.Seconds(1);
   f.PressStart();
   ASSERT_TRUE(line.RunToTheLine());
+  while (!Won() && f.scene.GetClock().time < 30) f.Frame();
+  // What the win screen reads as it opens: final already, also when the last layer reaches a higher board.
+  EXPECT_EQ(line.finish->FinishPieceCount(), GetParam().reward) << "at the win";
   f.Seconds(2.5f);
   ASSERT_TRUE(Won());
   ASSERT_NE(line.finish->CurrentMultiplier(), nullptr);
@@ -84,9 +93,13 @@ TEST_P(Rewards, HighestBoardReachedTimesThePiecesTruncated) {
   EXPECT_FLOAT_EQ(line.LabelAlpha(2), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, Rewards,
-                         testing::Values(RewardCase{7, {1.2f, 1.5f, 3}, 1.5f, 10},  // 10.5
-                                         RewardCase{5, {1.2f, 2, 3}, 2, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Rewards,
+    testing::Values(
+        RewardCase{7, {1.2f, 1.5f, 3}, 1.5f, 10},  // 10.5
+                                                   // The fifth and last layer is the first in the x2 board.
+        RewardCase{5, {1.2f, 2, 3}, 2, 10}),
+    [](const auto& c) { return testing_support::Name("Pieces", c.param.pieces); });
 
 TEST(FinishTest, AtTheWinTheFinishCameraTurnsToTheBoardWhichPulsesWithoutEnd) {
   PlayerFixture f("finish-pulse", {.startParts = 5});
@@ -182,6 +195,25 @@ TEST(FinishTest, ABrickThatPassesTwoBoardsKeepsTheFirstColourAndMakesTheSecondCu
   EXPECT_FLOAT_EQ(line.LabelAlpha(0), 1);
   EXPECT_FLOAT_EQ(line.LabelAlpha(1), 1);
   EXPECT_FLOAT_EQ(line.LabelAlpha(2), 0);
+}
+
+// The body leaving the line's volume and entering it again (here moved by hand) lays nothing out again.
+TEST(FinishTest, ASecondEntryIntoTheLineLaysNothingOutAgain) {
+  PlayerFixture f("finish-twice", {.startParts = 4});
+  FinishLine line(f, {0, 0, 15}, {1.2f, 1.5f, 3});
+  f.Seconds(1);
+  f.PressStart();
+  ASSERT_TRUE(line.RunToTheLine());
+  engine::Transform& player = f.Player().transform();
+  const Vec3 inside = player.Position();
+  player.SetPosition(inside + Vec3(0, 0, 5));
+  f.Frames(2);
+  player.SetPosition(inside);
+  f.Frames(2);
+  f.Seconds(2);
+  EXPECT_EQ(line.finish->PieceCount(), 4);
+  EXPECT_EQ(line.Bricks().size(), 8u);
+  EXPECT_EQ(f.SoundCount("win"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TrackObjects.h"
+#include "game/track/Breakage.h"
 #include "game/track/JumpPlate.h"
 
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Markers, Jumps,
                          testing::Values(JumpCase{"level", 0, 5, 1},
                                          // Two units lower: the apex drops by two (plus a little length).
                                          JumpCase{"lower", -2, -2 + 0.25f * 20.0998f, 20.0998f / 20}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(JumpPlateTest, LandingBringsBackTheRunningClipOfTheBodyShape) {
   PlayerFixture f("jump-clip", {.startParts = 8, .moveSpeed = 10});  // head and both hands: TwoHands
@@ -99,5 +100,53 @@ TEST(JumpPlateTest, AColliderWithoutThePlayerRootDoesNotJump) {
   EXPECT_TRUE(f.Movement().MoveY());
   EXPECT_FLOAT_EQ(f.Follower().FollowSpeed(), 0);
 }
+
+struct EndInTheAirCase {
+  const char* what;
+  int framesAfterTakeOff;  // the jump takes 60 frames, the apex after 30
+  bool intoAGap;           // else the last piece is lost by a hit
+};
+
+class RunEndsInTheAir : public testing::TestWithParam<EndInTheAirCase> {};
+
+// No landing follows a run that ended in the air: the follower stays stopped, the height stays with the fall
+// (or where the run ended) and the running clip does not come back.
+TEST_P(RunEndsInTheAir, NoLandingFollows) {
+  const EndInTheAirCase& c = GetParam();
+  PlayerFixture f("jump-lost", {.startParts = 2, .moveSpeed = 10});
+  AddPlate(f, {0, 0, 30});
+  f.PressStart();
+  ASSERT_TRUE(RunToTakeOff(f));
+  f.Frames(c.framesAfterTakeOff);
+  if (c.intoAGap)
+    AddTrigger<Breakage>(f, "gap", f.Player().transform().Position(), Vec3(3));
+  else
+    f.Player().OnLose();
+  f.Frames(2);
+  ASSERT_EQ(UIManager::Default()->CurState(), UIManager::State::Lose);
+  const float heightAtLoss = f.Player().transform().Position().y;
+  std::vector<float> heights;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    f.Frame();
+    heights.push_back(f.Player().transform().Position().y);
+  }
+  EXPECT_FLOAT_EQ(f.Follower().FollowSpeed(), 0);
+  EXPECT_FALSE(f.Movement().MoveY());
+  EXPECT_EQ(f.ClipPlaying(), c.intoAGap ? "fall" : "flip");
+  if (c.intoAGap) {
+    EXPECT_TRUE(std::is_sorted(heights.rbegin(), heights.rend())) << "the fall only goes down";
+    EXPECT_FLOAT_EQ(heights.back(), -11);
+  } else {
+    EXPECT_EQ(*std::min_element(heights.begin(), heights.end()), heightAtLoss);
+    EXPECT_EQ(*std::max_element(heights.begin(), heights.end()), heightAtLoss);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RunEndsInTheAir,
+                         testing::Values(EndInTheAirCase{"LostRising", 10, false},
+                                         EndInTheAirCase{"LostFalling", 40, false},
+                                         EndInTheAirCase{"GapRising", 10, true},
+                                         EndInTheAirCase{"GapFalling", 40, true}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"body collider",
                 [](PlayerFixture& f) { return f.Player().transform().TransformPoint(f.Capsule().Centre()); },
                 0}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& test) {
+      std::string name = test.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
       return name;
     });

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelFadeTable,
                                                     group.ClosePanels();
                                                   },
                                                   State::Closed, 1, 1, 2, "Panel Out"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // Frames of a quarter second count the deferred check's second exactly: it fires in the fifth frame.
 constexpr float kQuarter = 0.25f;

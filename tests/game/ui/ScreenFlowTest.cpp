@@ -287,6 +287,6 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, DoubleTapWhileClosing,
     testing::Values(DoubleTapCase{"Next", [](ScreenFlow& s) { s.Win(); }, ProgressionStatus::Complete, 1},
                     DoubleTapCase{"Restart", [](ScreenFlow& s) { s.Lose(); }, ProgressionStatus::Fail, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -15,7 +15,7 @@ using State = UIManager::State;
 
 // The four screens and the state machine on the UI object, with a click sound.
 struct StateScene : UiScene {
-  explicit StateScene(const std::string& name) : UiScene(name) {
+  explicit StateScene(const std::string& title) : UiScene(title) {
     start = AddPanel("start");
     play = AddPanel("play");
     lose = AddPanel("lose");

@@ -12,7 +12,7 @@ class UISystem;
 class KeySteering {
  public:
   static constexpr float kSpeed = 0.8f;  // screen widths per second
-  static constexpr int kPointer = 1;     // clear of the mouse's pointer 0
+  static constexpr int kPointer = -2;    // clear of the mouse, the page's fingers and taps (-1)
 
   explicit KeySteering(engine::UISystem& ui) : ui_(ui), finger_(ui, kPointer) {}
 

@@ -1,9 +1,10 @@
 // The arrow keys steer the real game as a finger's drag does: the game is loaded from its assets, its start
 // button tapped, and a held key moves the player sideways.
-#include "app/desktop/KeySteering.h"
+#include "app/common/KeySteering.h"
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -76,7 +77,9 @@ class KeySteeringTest : public ::testing::Test {
   fs::path save_ = fs::temp_directory_path() / ("headstart-keys-" + std::to_string(::getpid()));
   engine::Application app_{{.saveFolder = save_}};
   engine::UISystem& ui_ = app_.GetScene().System<engine::UISystem>();
-  GameLoader loader_{app_, HEADSTART_TEST_ASSETS};
+  GameLoader loader_{app_, std::getenv("HEADSTART_SOURCE_DIR")
+                               ? fs::path(std::getenv("HEADSTART_SOURCE_DIR")) / "assets"
+                               : GameLoader::FindAssets("")};
   KeySteering keys_{ui_};
 };
 

@@ -1,4 +1,4 @@
-#include "app/desktop/KeySteering.h"
+#include "app/common/KeySteering.h"
 
 #include "autoplay/TouchSteering.h"
 #include "engine/ui/UISystem.h"

@@ -22,11 +22,11 @@ bool SameBits(const PlacedShape& a, const PlacedShape& b) {
          std::memcmp(&a.half, &b.half, sizeof a.half) == 0;
 }
 
-// The arm of a kinematic body that swings round past a trigger, as a running player's limb does: what the
+// The arm of a kinematic body that swings round past a trigger, as a running player's arm does: what the
 // world says of its shape is always its shape as it stands, and it reports exactly when its shape starts to
 // overlap the trigger's, also when it only grazes a turned trigger's face (while a box that holds it is apart
 // from the trigger, its shape is never placed).
-TEST(Limb, SwingingPastATriggerIsPlacedAsItStandsNow) {
+TEST(KinematicSolid, SwingingPastATriggerIsPlacedAsItStandsNow) {
   const Shape post = Shape::Box(Vec3(0), Vec3(0.3f, 2, 0.3f));
   const Mat4 postPoses[] = {Pose({1.1f, 0, 0.4f}, 20), Pose({0.77f, 0.3f, 0.77f}, 45),
                             Pose({0, -0.2f, 1.07f}, 3)};
@@ -54,8 +54,8 @@ TEST(Limb, SwingingPastATriggerIsPlacedAsItStandsNow) {
   }
 }
 
-// A limb that stops being one (or a collider that becomes one) changes the colliders it can meet; each case
-// ends with the two overlapping and counts the events of the last steps.
+// A kinematic solid that stops being one (or a collider that becomes one) changes the colliders it can meet;
+// each case ends with the two overlapping and counts the events of the last steps.
 struct Change {
   const char* name;
   bool otherIsTrigger;
@@ -64,25 +64,25 @@ struct Change {
 };
 
 const Change kChanges[] = {
-    {"a trigger moved onto a standing limb", true,
+    {"a trigger moved onto a standing kinematic solid", true,
      [](PhysicsWorld& w, BodyId, ColliderId, ColliderId other) {
        w.SetPose(other, Pose({0.3f, 0, 0}));
      },
      1},
-    {"a limb turned trigger meets a kinematic ball", false,
-     [](PhysicsWorld& w, BodyId, ColliderId limb, ColliderId other) {
-       w.SetTrigger(limb, true);
+    {"a kinematic solid turned trigger meets a kinematic ball", false,
+     [](PhysicsWorld& w, BodyId, ColliderId solid, ColliderId other) {
+       w.SetTrigger(solid, true);
        w.Attach(other, w.CreateBody(Vec3(5, 0, 0), Quat(1, 0, 0, 0), {.isKinematic = true}));
        w.SetBodyPose(w.AttachedBody(other), Vec3(0.3f, 0, 0), Quat(1, 0, 0, 0));
      },
      1},
-    {"a limb let go of meets no static solid", false,
-     [](PhysicsWorld& w, BodyId, ColliderId limb, ColliderId other) {
-       w.Attach(limb, BodyId{});
+    {"a kinematic solid let go of meets no static solid", false,
+     [](PhysicsWorld& w, BodyId, ColliderId solid, ColliderId other) {
+       w.Attach(solid, BodyId{});
        w.SetPose(other, Pose({0.3f, 0, 0}));
      },
      0},
-    {"a limb whose body falls meets a static trigger", true,
+    {"a kinematic solid whose body falls meets a static trigger", true,
      [](PhysicsWorld& w, BodyId body, ColliderId, ColliderId other) {
        w.SetSettings(body, {.useGravity = false, .isKinematic = false});
        w.SetPose(other, Pose({0.3f, 0, 0}));
@@ -90,16 +90,16 @@ const Change kChanges[] = {
      1},
 };
 
-TEST(Limb, PairsByWhatItIsNow) {
+TEST(KinematicSolid, PairsByWhatItIsNow) {
   for (const Change& c : kChanges) {
     PhysicsWorld world;
     const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
-    const ColliderId limb = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Mat4(1));
-    world.Attach(limb, body);
+    const ColliderId solid = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Mat4(1));
+    world.Attach(solid, body);
     const ColliderId other =
         world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({5, 0, 0}), c.otherIsTrigger);
     for (int i = 0; i < 3; ++i) world.Step(kStep);
-    c.change(world, body, limb, other);
+    c.change(world, body, solid, other);
     int events = 0;
     for (int i = 0; i < 3; ++i) {
       world.Step(kStep);
@@ -109,33 +109,33 @@ TEST(Limb, PairsByWhatItIsNow) {
   }
 }
 
-// A trigger swept along a row of limbs after one was destroyed, one let go of and one moved far away meets
-// each limb that is left, once, where it stands now.
-TEST(Limb, ASweptTriggerMeetsTheLimbsThatAreLeft) {
+// A trigger swept along a row of kinematic solids after one was destroyed, one let go of and one moved far
+// away meets each kinematic solid that is left, once, where it stands now.
+TEST(KinematicSolid, ASweptTriggerMeetsTheSolidsThatAreLeft) {
   PhysicsWorld world;
   const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
-  std::vector<ColliderId> limbs;
+  std::vector<ColliderId> solids;
   for (int i = 0; i < 5; ++i) {
-    limbs.push_back(world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({2.0f * i, 0, 0})));
-    world.Attach(limbs.back(), body);
+    solids.push_back(world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({2.0f * i, 0, 0})));
+    world.Attach(solids.back(), body);
   }
   const ColliderId trigger = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({-2, 0, 0}), true);
   world.Step(kStep);
-  world.DestroyCollider(limbs[1]);
-  world.Attach(limbs[3], BodyId{});
-  world.SetPose(limbs[4], Pose({20, 0, 0}));
+  world.DestroyCollider(solids[1]);
+  world.Attach(solids[3], BodyId{});
+  world.SetPose(solids[4], Pose({20, 0, 0}));
   std::vector<ColliderId> met;
   for (int i = 0; i < 240; ++i) {
     world.SetPose(trigger, Pose({-1 + 0.1f * i, 0, 0}));
     world.Step(kStep);
     for (const TriggerEvent& e : world.TriggerEvents()) met.push_back(e.a == trigger ? e.b : e.a);
   }
-  EXPECT_EQ(met, (std::vector<ColliderId>{limbs[0], limbs[2], limbs[4]}));
+  EXPECT_EQ(met, (std::vector<ColliderId>{solids[0], solids[2], solids[4]}));
 }
 
-// Two limbs of one rig that leave their fattened boxes in the same steps, each swept over a trigger of its
-// own on opposite sides: each meets only its own, once.
-TEST(Limb, LimbsMovedTogetherEachMeetTheTriggersTheyReach) {
+// Two kinematic solids of one rig that leave their fattened boxes in the same steps, each swept over a
+// trigger of its own on opposite sides: each meets only its own, once.
+TEST(KinematicSolid, SolidsMovedTogetherEachMeetTheTriggersTheyReach) {
   PhysicsWorld world;
   const BodyId body = world.CreateBody(Vec3(0), Quat(1, 0, 0, 0), {.isKinematic = true});
   const Shape cube = Shape::Box(Vec3(0), Vec3(0.5f));
@@ -159,17 +159,17 @@ TEST(Limb, LimbsMovedTogetherEachMeetTheTriggersTheyReach) {
   EXPECT_EQ(events[1].b, rightTrigger);
 }
 
-// Debris that was a limb until it was knocked off still lands on the track.
-TEST(Limb, KnockedOffItRestsOnTheTrack) {
+// Debris that was a kinematic solid until it was knocked off still lands on the track.
+TEST(KinematicSolid, KnockedOffItRestsOnTheTrack) {
   PhysicsWorld world;
   world.CreateCollider(Shape::Box(Vec3(0), Vec3(10, 1, 10)), Pose({0, -0.5f, 0}));
   const BodyId body = world.CreateBody(Vec3(0, 1, 0), Quat(1, 0, 0, 0), {.isKinematic = true});
-  const ColliderId limb = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({0, 1, 0}));
-  world.Attach(limb, body);
+  const ColliderId solid = world.CreateCollider(Shape::Box(Vec3(0), Vec3(0.5f)), Pose({0, 1, 0}));
+  world.Attach(solid, body);
   for (int i = 0; i < 3; ++i) world.Step(kStep);
   world.SetSettings(body, {.isKinematic = false});
   for (int i = 0; i < 150; ++i) world.Step(kStep);
-  EXPECT_NEAR(world.Bounds(limb).min.y, 0, 0.03f);
+  EXPECT_NEAR(world.Bounds(solid).min.y, 0, 0.03f);
 }
 
 }  // namespace

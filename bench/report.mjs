@@ -49,6 +49,7 @@ const contacts = gbench('contacts.json');
 const tweens = gbench('tween.json');
 const core = gbench('core.json');
 const level = gbench('level.json');
+const windowFrame = gbench('window.json')?.WindowFrameAllocations;
 const tweenJs = lines('tween_js.jsonl', 'ns_per_tween');
 const tweenWasm = lines('tween_wasm.jsonl', 'ns_per_tween');
 const levelWasm = lines('level_wasm.jsonl', 'frames_per_second', true);
@@ -126,6 +127,16 @@ if (steady) {
 } else {
   missing('heap allocations: a steady frame of play', '0', 'level_bench');
 }
+if (windowFrame) {
+  row(`heap allocations: a steady frame in the desktop window, drawn and presented ` +
+      `(${Math.round(windowFrame.steady_frames)} frames; of it the renderer ` +
+      `${+windowFrame.renderer_allocs_per_steady_frame.toFixed(3)}; the GL driver's own ` +
+      `${fmt(windowFrame.driver_allocs_per_steady_frame)}, not counted)`,
+      `${+windowFrame.allocs_per_steady_frame.toFixed(3)} per frame`, null, '0',
+      windowFrame.allocs_per_steady_frame === 0);
+} else {
+  missing('heap allocations: a steady frame in the desktop window', '0', 'window_frame_bench (Xvfb)');
+}
 const build = level?.LevelBuild;
 if (build) {
   row(`level build: destroy the level, clone the largest template (${build.objects} objects)`,
@@ -147,24 +158,40 @@ if (levelWasm) {
   missing('a whole level, headless, WebAssembly in Node: frames per second', '≥ 30,000', 'WebAssembly build');
 }
 
-// The web engineer's browser benchmark (tests/web/bench.mjs) prints lines of text.
+// The browser benchmark (tests/web/bench.mjs) prints lines of text, and a line of JSON for each phone profile.
 function browserRows(text) {
   const number = (re) => {
     const m = text.match(re);
     return m ? Number(m[1]) : null;
   };
-  const median = number(/update and draw per frame: median ([\d.]+) ms/);
-  const p99 = number(/update and draw per frame: median [\d.]+ ms, p99 ([\d.]+) ms/);
-  const calls = number(/draw calls per frame: median \d+, most (\d+)/);
   const first = number(/first drawn frame: .*\(median (\d+) ms\)/);
   const mb = number(/together ([\d.]+) MB/);
-  const gap = text.match(/time between frames: median ([\d.]+) ms, p99 ([\d.]+) ms/);
-  if (median !== null) {
-    row(`browser frame: median update and draw${gap ? ` (between frames ${gap[1]} ms)` : ''}`, `${median} ms`, null,
-        '≤ 16.7 ms', median <= 16.7);
+  const profiles = text.split('\n').filter((l) => l.startsWith('frame {')).map((l) => JSON.parse(l.slice(6)));
+  const ms = (value) => `${value.toFixed(1)} ms`;
+  for (const p of profiles) {
+    const {player, developer, peer} = p;
+    const [width, height] = p.canvas;
+    row(`browser frame, ${p.profile}, level 8 in the player's mode: time between frames, p95 (median ` +
+        `${ms(player.interval.median)}; canvas mostly ${width}x${height}; load ${p.load.toFixed(1)})`,
+        ms(player.interval.p95), null, '≤ 17.5 ms', player.interval.p95 <= 17.5);
+    const ratio = player.work.median / peer.work.median;
+    row(`browser frame, ${p.profile}: whole frame (update, WebGL calls, drawing), median (CPU only ` +
+        `${ms(player.cpu.median)})`, ms(player.work.median), `three.js ${ms(peer.work.median)}`,
+        p.profile.includes('x3') ? '≤ 0.6 × three.js' : '—', p.profile.includes('x3') ? ratio <= 0.6 : null,
+        `${ratio.toFixed(2)}×`);
+    if (p.profile.startsWith('540x960')) {
+      row(`browser frame, ${p.profile}: issuing a frame (gathering and WebGL calls, CPU), median (mean ` +
+          `${player.issue.mean.toFixed(2)} ms; the clock's step is 0.1 ms)`,
+          `${player.issue.median.toFixed(2)} ms`, null, '≤ 0.15 ms', player.issue.median <= 0.15);
+      const share = player.cpu.mean / developer.cpu.mean - 1;
+      row(`browser frame, ${p.profile}: player's mode against developer mode, mean CPU part ` +
+          `(${player.cpu.mean.toFixed(2)} against ${developer.cpu.mean.toFixed(2)} ms)`,
+          `${share >= 0 ? '+' : ''}${(share * 100).toFixed(0)}%`, null, '≤ +5%', share <= 0.05);
+      row(`browser frame, ${p.profile}: heap allocations in frames of play`,
+          `${player.allocations.total} in ${player.allocations.frames} of ${player.frames} frames`, null, '—', null);
+      row(`browser frame, ${p.profile}: draw calls`, `${player.calls.median}`, null, '≤ 40', player.calls.median <= 40);
+    }
   }
-  if (p99 !== null) row(`browser frame: 99th percentile${gap ? ` (between frames ${gap[2]} ms)` : ''}`, `${p99} ms`, null, '≤ 25 ms', p99 <= 25);
-  if (calls !== null) row('browser frame: draw calls (most in a frame)', `${calls}`, null, '≤ 40', calls <= 40);
   if (first !== null) row('browser start: navigation to first drawn frame', `${first} ms`, null, '≤ 1.0 s', first <= 1000);
   if (mb !== null) row('browser download: wasm, JS and data, gzipped', `${mb} MB`, null, '≤ 0.5 MB', mb <= 0.5);
   deliveryRows(text);

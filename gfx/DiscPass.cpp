@@ -2,8 +2,7 @@
 
 #include <cstddef>
 
-#include <glm/gtc/type_ptr.hpp>
-
+#include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
 
 namespace gfx {
@@ -22,7 +21,7 @@ DiscPass::~DiscPass() {
 
 bool DiscPass::Init(std::string* error) {
   if (!program_.Build("disc", shaders::kDiscVertex, shaders::kDiscFragment, error)) return false;
-  viewProjection_ = program_.Uniform("u_viewProjection");
+  program_.BindBlock("Frame", FrameBlock::kBinding);
   softness_ = program_.Uniform("u_softness");
   const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
   glGenVertexArrays(1, &vao_);
@@ -32,6 +31,12 @@ bool DiscPass::Init(std::string* error) {
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  // The discs' buffer keeps its name as it grows, so the attributes point at it once.
+  instanceBuffer_.Upload(nullptr, 0);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, centre)));
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, axisU)));
+  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, axisV)));
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, color)));
   for (GLuint i = 1; i <= 4; ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribDivisor(i, 1);
@@ -40,24 +45,20 @@ bool DiscPass::Init(std::string* error) {
   return true;
 }
 
-void DiscPass::Draw(const std::vector<Disc>& discs, const glm::mat4& viewProjection, float softness) {
+void DiscPass::Draw(GlState& state, const std::vector<Disc>& discs, float softness) {
   if (discs.empty()) return;
-  glBindVertexArray(vao_);
+  state.BindVertexArray(vao_);
   instanceBuffer_.Upload(discs.data(), discs.size() * sizeof(Disc));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, centre)));
-  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, axisU)));
-  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, axisV)));
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, color)));
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform1f(softness_, softness);
+  state.Set(GlState::DepthTest, true);
+  state.DepthMask(false);
+  state.Set(GlState::CullFace, false);
+  state.Set(GlState::Blend, true);
+  state.UseProgram(program_.Id());
+  if (softness != softnessValue_) {
+    glUniform1f(softness_, softness);
+    softnessValue_ = softness;
+  }
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(discs.size()));
-  glBindVertexArray(0);
 }
 
 }  // namespace gfx

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
-
 #include "gfx/FrameData.h"
 #include "gfx/GlProgram.h"
+#include "gfx/GlState.h"
 #include "gfx/StreamBuffer.h"
 
 namespace gfx {
@@ -18,11 +17,12 @@ class DiscPass {
   ~DiscPass();
   bool Init(std::string* error);
   // softness: the fraction of the radius over which the disc fades out.
-  void Draw(const std::vector<Disc>& discs, const glm::mat4& viewProjection, float softness);
+  void Draw(GlState& state, const std::vector<Disc>& discs, float softness);
 
  private:
   GlProgram program_;
-  GLint viewProjection_ = -1, softness_ = -1;
+  GLint softness_ = -1;
+  float softnessValue_ = -1;  // the uniform's value now
   GLuint vao_ = 0, cornerBuffer_ = 0;
   StreamBuffer instanceBuffer_;
 };

@@ -4,7 +4,9 @@
 
 #include "gfx/DiscPass.h"
 #include "gfx/FontAtlas.h"
+#include "gfx/FrameBlock.h"
 #include "gfx/FrameData.h"
+#include "gfx/GlState.h"
 #include "gfx/MeshLibrary.h"
 #include "gfx/MeshPass.h"
 #include "gfx/SkyPass.h"
@@ -12,18 +14,22 @@
 
 namespace gfx {
 
-// Draws a gathered frame with GL, in this order: sky, opaque meshes, blob shadows, blended meshes,
-// particles, world texts, screen UI. Needs a current GLES3/WebGL2 context from Init on.
+// Draws a gathered frame with GL, in this order: opaque meshes, sky (behind them, on the pixels they left),
+// blob shadows, blended meshes, particles, world texts, screen UI. Needs a current GLES3/WebGL2 context from
+// Init on.
 class FrameDrawer {
  public:
   bool Init(const FontAtlas& atlas, std::string* error);
   void Draw(const FrameData& frame, int width, int height);
 
   MeshLibrary& Meshes() { return meshes_; }
+  const MeshLibrary& Meshes() const { return meshes_; }
   // Draw calls of the last frame.
   int DrawCalls() const { return drawCalls_; }
 
  private:
+  GlState state_;
+  FrameBlock block_;
   MeshLibrary meshes_;
   SkyPass sky_;
   MeshPass meshPass_;

@@ -19,6 +19,11 @@ class GlProgram {
   void Use() const { glUseProgram(id_); }
   GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
   GLuint Id() const { return id_; }
+  // Reads the uniform block `name` from the buffer at `binding`.
+  void BindBlock(const char* name, GLuint binding) const {
+    const GLuint index = glGetUniformBlockIndex(id_, name);
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(id_, index, binding);
+  }
 
  private:
   GLuint id_ = 0;

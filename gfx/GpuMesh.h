@@ -5,8 +5,8 @@
 
 namespace gfx {
 
-// A mesh in GPU buffers with a vertex array whose per-instance attributes are pointed at a shared
-// instance buffer for each draw (GLES3 has no base instance).
+// A mesh in GPU buffers. The vertex arrays that draw it belong to the passes (MeshPass keeps one per mesh and
+// blend, with its instances): AttachTo points the bound vertex array at the mesh's vertices and indices.
 class GpuMesh {
  public:
   GpuMesh() = default;
@@ -16,15 +16,19 @@ class GpuMesh {
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
 
+  // Leaves no vertex array bound.
   void Upload(const MeshData& mesh);
-  // Draws count instances whose data starts at byteOffset in instanceBuffer.
-  void DrawInstanced(GLuint instanceBuffer, GLintptr byteOffset, GLsizei count) const;
+  // Attributes 0 (position) and 1 (normal) and the index buffer of the bound vertex array.
+  void AttachTo() const;
   bool Empty() const { return indexCount_ == 0; }
+  GLuint VertexBuffer() const { return vertexBuffer_; }
+  GLuint IndexBuffer() const { return indexBuffer_; }
+  GLsizei IndexCount() const { return indexCount_; }
 
  private:
   void Release();
 
-  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
   GLsizei indexCount_ = 0;
 };
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
+#include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
 
 namespace gfx {
@@ -16,17 +14,15 @@ bool Blended(const MeshDraw& draw) {
 
 }  // namespace
 
+MeshPass::~MeshPass() {
+  for (const BatchArray& array : arrays_) {
+    if (array.vao) glDeleteVertexArrays(1, &array.vao);
+  }
+}
+
 bool MeshPass::Init(std::string* error) {
   if (!program_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
-  viewProjection_ = program_.Uniform("u_viewProjection");
-  lightDirection_ = program_.Uniform("u_lightDirection");
-  lightColor_ = program_.Uniform("u_lightColor");
-  skyTop_ = program_.Uniform("u_skyTop");
-  skyBottom_ = program_.Uniform("u_skyBottom");
-  ambient_ = program_.Uniform("u_ambient");
-  cameraPosition_ = program_.Uniform("u_cameraPosition");
-  fogColor_ = program_.Uniform("u_fogColor");
-  fogRange_ = program_.Uniform("u_fogRange");
+  program_.BindBlock("Frame", FrameBlock::kBinding);
   return true;
 }
 
@@ -54,47 +50,46 @@ void MeshPass::Prepare(const FrameData& frame) {
   instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(MeshInstance));
 }
 
-void MeshPass::SetUniforms(const FrameData& frame) const {
-  program_.Use();
-  const glm::mat4 viewProjection = frame.projection * frame.view;
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  const glm::vec3 light = glm::normalize(frame.lighting.direction);
-  glUniform3fv(lightDirection_, 1, glm::value_ptr(light));
-  glUniform3fv(lightColor_, 1, glm::value_ptr(frame.lighting.color));
-  glUniform3fv(skyTop_, 1, glm::value_ptr(frame.skyTop));
-  glUniform3fv(skyBottom_, 1, glm::value_ptr(frame.skyBottom));
-  glUniform1f(ambient_, frame.lighting.ambient);
-  glUniform3fv(cameraPosition_, 1, glm::value_ptr(frame.cameraPosition));
-  glUniform3fv(fogColor_, 1, glm::value_ptr(frame.skyBottom));
-  glUniform2f(fogRange_, frame.lighting.fogStart, frame.lighting.fogEnd);
+MeshPass::BatchArray& MeshPass::ArrayFor(GlState& state, const Batch& batch, const GpuMesh& mesh) {
+  const std::size_t slot = batch.mesh * 2 + (batch.blended ? 1 : 0);
+  if (slot >= arrays_.size()) arrays_.resize(slot + 1);
+  BatchArray& array = arrays_[slot];
+  if (!array.vao) {
+    glGenVertexArrays(1, &array.vao);
+    state.BindVertexArray(array.vao);
+    for (GLuint i = 2; i < 2 + kInstanceAttributes; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
+  }
+  state.BindVertexArray(array.vao);
+  if (array.vertices != mesh.VertexBuffer()) {
+    mesh.AttachTo();
+    array.vertices = mesh.VertexBuffer();
+  }
+  return array;
 }
 
-void MeshPass::DrawBatches(const MeshLibrary& meshes, bool blended) const {
+void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, bool blended) {
+  state.Set(GlState::DepthTest, true);
+  state.DepthMask(!blended);
+  state.Set(GlState::Blend, blended);
+  state.Set(GlState::CullFace, true);
+  state.UseProgram(program_.Id());
   for (const Batch& batch : batches_) {
     if (batch.blended != blended || batch.mesh >= meshes.Count()) continue;
-    meshes.Get(batch.mesh)
-        .DrawInstanced(instanceBuffer_.Id(), static_cast<GLintptr>(batch.first * sizeof(MeshInstance)),
-                       static_cast<GLsizei>(batch.count));
+    const GpuMesh& mesh = meshes.Get(batch.mesh);
+    if (mesh.Empty()) continue;
+    BatchArray& array = ArrayFor(state, batch, mesh);
+    const auto offset = static_cast<GLintptr>(batch.first * sizeof(MeshInstance));
+    if (array.offset != offset) {
+      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+      PointInstanceAttributes(2, offset);
+      array.offset = offset;
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
   }
-}
-
-void MeshPass::DrawOpaque(const FrameData& frame, const MeshLibrary& meshes) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
-  SetUniforms(frame);
-  DrawBatches(meshes, false);
-}
-
-void MeshPass::DrawBlended(const FrameData& frame, const MeshLibrary& meshes) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_CULL_FACE);
-  SetUniforms(frame);
-  DrawBatches(meshes, true);
 }
 
 }  // namespace gfx

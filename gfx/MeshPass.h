@@ -6,21 +6,27 @@
 
 #include "gfx/FrameData.h"
 #include "gfx/GlProgram.h"
+#include "gfx/GlState.h"
 #include "gfx/MeshInstance.h"
 #include "gfx/MeshLibrary.h"
 #include "gfx/StreamBuffer.h"
 
 namespace gfx {
 
-// Lit meshes, one instanced draw per mesh and blend mode. Prepare sorts the frame's meshes into
-// batches and uploads all instances at once; the opaque and blended halves are drawn separately so
-// that shadows can go between them.
+// Lit meshes, one instanced draw per mesh and blend mode. Prepare sorts the frame's meshes into batches and
+// uploads all instances at once; the opaque and blended halves are drawn separately so that the sky and the
+// shadows can go between them. Each mesh and blend has a vertex array of its own, pointed at its instances'
+// place in the shared buffer only when that place moves, so a steady batch is one bind and one draw.
 class MeshPass {
  public:
+  MeshPass() = default;
+  ~MeshPass();
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+
   bool Init(std::string* error);
   void Prepare(const FrameData& frame);
-  void DrawOpaque(const FrameData& frame, const MeshLibrary& meshes);
-  void DrawBlended(const FrameData& frame, const MeshLibrary& meshes);
+  void Draw(GlState& state, const MeshLibrary& meshes, bool blended);
   int DrawCalls() const { return static_cast<int>(batches_.size()); }
 
  private:
@@ -30,16 +36,20 @@ class MeshPass {
     std::uint32_t first;
     std::uint32_t count;
   };
-  void SetUniforms(const FrameData& frame) const;
-  void DrawBatches(const MeshLibrary& meshes, bool blended) const;
+  // The vertex array of one mesh and blend: which vertex buffer and instance offset it points at.
+  struct BatchArray {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLintptr offset = -1;
+  };
+  BatchArray& ArrayFor(GlState& state, const Batch& batch, const GpuMesh& mesh);
 
   GlProgram program_;
-  GLint viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, skyTop_ = -1, skyBottom_ = -1;
-  GLint ambient_ = -1, cameraPosition_ = -1, fogColor_ = -1, fogRange_ = -1;
   StreamBuffer instanceBuffer_;
   std::vector<std::uint32_t> order_;
   std::vector<MeshInstance> instances_;
   std::vector<Batch> batches_;
+  std::vector<BatchArray> arrays_;  // by mesh id * 2 + blended
 };
 
 }  // namespace gfx

@@ -96,9 +96,10 @@ void SceneGatherer::Visit(const engine::GameObject& root, FrameData& frame) {
     if (object.CompareTag("Player")) players_.push_back(t);
     for (const engine::Component* c : object.Components()) {
       if (!c->IsActiveAndEnabled()) continue;
-      if (const auto* renderer = dynamic_cast<const engine::Renderer*>(c)) AddRenderer(*renderer, frame);
-      if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(c)) AddParticles(*effect, frame);
-      if (const auto* text = dynamic_cast<const engine::TextMesh3D*>(c)) AddWorldText(*text, frame);
+      const std::uint8_t kinds = kinds_.Of(*c);
+      if (kinds & DrawnKinds::kRenderer) AddRenderer(static_cast<const engine::Renderer&>(*c), frame);
+      if (kinds & DrawnKinds::kParticles) AddParticles(static_cast<const engine::ParticleEffect&>(*c), frame);
+      if (kinds & DrawnKinds::kText) AddWorldText(static_cast<const engine::TextMesh3D&>(*c), frame);
     }
     for (const engine::Transform* child : t->Children()) {
       if (child->gameObject().ActiveInHierarchy()) stack_.push_back(child);

@@ -11,6 +11,7 @@
 #include "engine/spline/SplinePath.h"
 #include "engine/ui/TextMesh3D.h"
 #include "gfx/CameraMatrices.h"
+#include "gfx/DrawnKinds.h"
 #include "gfx/FrameData.h"
 #include "gfx/MeshLibrary.h"
 #include "gfx/TrackMeshCache.h"
@@ -48,6 +49,7 @@ class SceneGatherer {
   MeshLibrary& meshes_;
   UiBuilder& ui_;
   TrackMeshCache trackMeshes_;
+  DrawnKinds kinds_;
   std::vector<const engine::Transform*> stack_;
   std::vector<const engine::Transform*> players_;
   std::vector<Track> tracks_;

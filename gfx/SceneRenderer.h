@@ -25,6 +25,7 @@ class SceneRenderer {
 
   const FrameData& Frame() const { return frame_; }
   MeshLibrary& Meshes() { return drawer_.Meshes(); }
+  const MeshLibrary& MeshesDrawn() const { return drawer_.Meshes(); }
   int DrawCalls() const { return drawer_.DrawCalls(); }
 
  private:

@@ -2,9 +2,23 @@
 
 namespace gfx::shaders {
 
+// The frame's uniform block (gfx/FrameBlock.h), shared by the world shaders.
+#define HEADSTART_FRAME_BLOCK                                 \
+  "layout(std140) uniform Frame {\n"                          \
+  "  mat4 u_viewProjection;\n"                                \
+  "  vec4 u_lightDirection;\n" /* w: ambient share */         \
+  "  vec4 u_lightColor;\n"                                    \
+  "  vec4 u_skyTop;\n"                                        \
+  "  vec4 u_skyBottom;\n" /* also the fog's colour */         \
+  "  vec4 u_cameraPosition;\n"                                \
+  "  vec4 u_fogRange;\n" /* x: start, y: 1 / (end - start) */ \
+  "};\n"
+
 // Instanced lit meshes: a directional light plus an ambient term taken from the sky's two colours, so
-// that objects sit in the level's sky. Emission 1 shows the plain colour (unlit materials).
-const char* const kLitVertex = R"(#version 300 es
+// that objects sit in the level's sky, then linear fog towards the sky's bottom colour. Emission 1 shows the
+// plain colour (unlit materials). Light and fog are worked out per vertex: the meshes are low and flat-faced,
+// and a phone's pixels are many (the fragment only passes the colour on).
+const char* const kLitVertex = "#version 300 es\n" HEADSTART_FRAME_BLOCK R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_model0;
@@ -13,81 +27,63 @@ layout(location = 4) in vec4 a_model2;
 layout(location = 5) in vec4 a_model3;
 layout(location = 6) in vec4 a_color;
 layout(location = 7) in vec4 a_params;
-uniform mat4 u_viewProjection;
-out vec3 v_normal;
-out vec3 v_world;
 out vec4 v_color;
-out float v_emission;
 void main() {
   mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
   vec4 world = model * vec4(a_position, 1.0);
   mat3 m = mat3(model);
   // The cofactor matrix carries normals through non-uniform scale.
   mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-  v_normal = cofactor * a_normal;
-  v_world = world.xyz;
-  v_color = a_color;
-  v_emission = a_params.x;
+  vec3 n = normalize(cofactor * a_normal);
+  float diffuse = max(dot(n, u_lightDirection.xyz), 0.0);
+  vec3 ambient = mix(u_skyBottom.rgb, u_skyTop.rgb, n.y * 0.5 + 0.5) * u_lightDirection.w;
+  vec3 lit = a_color.rgb * (ambient + u_lightColor.rgb * diffuse);
+  vec3 color = mix(lit, a_color.rgb, clamp(a_params.x, 0.0, 1.0));
+  float fog = clamp((distance(world.xyz, u_cameraPosition.xyz) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+  v_color = vec4(mix(color, u_skyBottom.rgb, fog), a_color.a);
   gl_Position = u_viewProjection * world;
 }
 )";
 
 const char* const kLitFragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_normal;
-in vec3 v_world;
 in vec4 v_color;
-in float v_emission;
-uniform vec3 u_lightDirection;
-uniform vec3 u_lightColor;
-uniform vec3 u_skyTop;
-uniform vec3 u_skyBottom;
-uniform float u_ambient;
-uniform vec3 u_cameraPosition;
-uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
-  float diffuse = max(dot(n, u_lightDirection), 0.0);
-  vec3 ambient = mix(u_skyBottom, u_skyTop, n.y * 0.5 + 0.5) * u_ambient;
-  vec3 lit = v_color.rgb * (ambient + u_lightColor * diffuse);
-  vec3 color = mix(lit, v_color.rgb, clamp(v_emission, 0.0, 1.0));
-  float fog = clamp((distance(v_world, u_cameraPosition) - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001),
-                    0.0, 1.0);
-  o_color = vec4(mix(color, u_fogColor, fog), v_color.a);
+  o_color = v_color;
 }
 )";
 
-// One triangle covering the screen; the gradient runs from the bottom colour to the top colour.
-const char* const kSkyVertex = R"(#version 300 es
-out float v_height;
+// The sky: bands across the screen at the far plane, drawn after the opaque meshes so that only the pixels
+// they left are shaded. The gradient runs from the bottom colour to the top colour, eased per band edge.
+const char* const kSkyVertex = "#version 300 es\n" HEADSTART_FRAME_BLOCK R"(
+const float kBands = 16.0;  // the strip's bands: 2 * (kBands + 1) vertices
+out vec3 v_color;
 void main() {
-  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  v_height = corner.y * 0.5 + 0.5;
-  gl_Position = vec4(corner, 1.0, 1.0);
+  float height = float(gl_VertexID / 2) / kBands;
+  vec2 corner = vec2(float(gl_VertexID % 2) * 2.0 - 1.0, height * 2.0 - 1.0);
+  v_color = mix(u_skyBottom.rgb, u_skyTop.rgb, smoothstep(0.0, 1.0, height));
+  // Just in front of the far plane: the depth test (GL_LESS) passes where the cleared depth of 1 is left.
+  gl_Position = vec4(corner, 0.99999, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
-in float v_height;
-uniform vec3 u_top;
-uniform vec3 u_bottom;
+in vec3 v_color;
 out vec4 o_color;
 void main() {
-  o_color = vec4(mix(u_bottom, u_top, smoothstep(0.0, 1.0, v_height)), 1.0);
+  o_color = vec4(v_color, 1.0);
 }
 )";
 
 // Soft round discs spanned by two axes: blob shadows lying on the ground, particles facing the camera.
-const char* const kDiscVertex = R"(#version 300 es
+const char* const kDiscVertex = "#version 300 es\n" HEADSTART_FRAME_BLOCK R"(
 layout(location = 0) in vec2 a_corner;
 layout(location = 1) in vec3 a_centre;
 layout(location = 2) in vec3 a_axisU;
 layout(location = 3) in vec3 a_axisV;
 layout(location = 4) in vec4 a_color;
-uniform mat4 u_viewProjection;
 out vec2 v_corner;
 out vec4 v_color;
 void main() {
@@ -151,5 +147,7 @@ void main() {
   o_color = vec4(v_color.rgb, alpha);
 }
 )";
+
+#undef HEADSTART_FRAME_BLOCK
 
 }  // namespace gfx::shaders

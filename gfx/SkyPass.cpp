@@ -1,8 +1,14 @@
 #include "gfx/SkyPass.h"
 
+#include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
 
 namespace gfx {
+namespace {
+
+constexpr GLsizei kStripVertices = 2 * (16 + 1);  // the shader's bands
+
+}  // namespace
 
 SkyPass::~SkyPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -10,22 +16,19 @@ SkyPass::~SkyPass() {
 
 bool SkyPass::Init(std::string* error) {
   if (!program_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-  top_ = program_.Uniform("u_top");
-  bottom_ = program_.Uniform("u_bottom");
+  program_.BindBlock("Frame", FrameBlock::kBinding);
   glGenVertexArrays(1, &vao_);
   return true;
 }
 
-void SkyPass::Draw(glm::vec3 top, glm::vec3 bottom) const {
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_BLEND);
-  program_.Use();
-  glUniform3f(top_, top.x, top.y, top.z);
-  glUniform3f(bottom_, bottom.x, bottom.y, bottom.z);
-  glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
+void SkyPass::Draw(GlState& state) const {
+  state.Set(GlState::DepthTest, true);
+  state.DepthMask(false);
+  state.Set(GlState::Blend, false);
+  state.Set(GlState::CullFace, false);
+  state.UseProgram(program_.Id());
+  state.BindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, kStripVertices);
 }
 
 }  // namespace gfx

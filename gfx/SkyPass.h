@@ -2,23 +2,22 @@
 
 #include <string>
 
-#include <glm/vec3.hpp>
-
 #include "gfx/GlProgram.h"
+#include "gfx/GlState.h"
 
 namespace gfx {
 
-// The sky: a vertical gradient behind everything, drawn first without depth.
+// The sky: a vertical gradient at the far plane in bands of a triangle strip, its colours from the frame's
+// block. Drawn after the opaque meshes with the depth test, so it shades only the pixels they left.
 class SkyPass {
  public:
   ~SkyPass();
   bool Init(std::string* error);
-  void Draw(glm::vec3 top, glm::vec3 bottom) const;
+  void Draw(GlState& state) const;
 
  private:
   GlProgram program_;
   GLuint vao_ = 0;
-  GLint top_ = -1, bottom_ = -1;
 };
 
 }  // namespace gfx

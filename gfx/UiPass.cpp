@@ -26,6 +26,20 @@ bool UiPass::Init(const FontAtlas& atlas, std::string* error) {
   matrix_ = program_.Uniform("u_matrix");
   atlasSampler_ = program_.Uniform("u_atlas");
   glGenVertexArrays(1, &vao_);
+  // The vertex buffer keeps its name as it grows, so the attributes point at it once.
+  glBindVertexArray(vao_);
+  vertexBuffer_.Upload(nullptr, 0);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, shape)));
+  glBindVertexArray(0);
+  program_.Use();
+  glUniform1i(atlasSampler_, 0);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -40,7 +54,7 @@ bool UiPass::Init(const FontAtlas& atlas, std::string* error) {
   return true;
 }
 
-void UiPass::EnsureIndices(std::size_t quads) {
+void UiPass::EnsureIndices(GlState& state, std::size_t quads) {
   if (indices_.size() >= quads * 6) return;
   std::size_t capacity = indices_.empty() ? 256 : indices_.size() / 6;
   while (capacity < quads) capacity *= 2;
@@ -50,42 +64,25 @@ void UiPass::EnsureIndices(std::size_t quads) {
     const std::uint32_t quad[] = {v, v + 1, v + 2, v, v + 2, v + 3};
     for (int i = 0; i < 6; ++i) indices_[q * 6 + static_cast<std::uint32_t>(i)] = quad[i];
   }
-  glBindVertexArray(vao_);
+  state.BindVertexArray(vao_);
   indexBuffer_.Upload(indices_.data(), indices_.size() * sizeof(std::uint32_t));
-  glBindVertexArray(0);
 }
 
-void UiPass::Draw(const std::vector<UiVertex>& vertices, const glm::mat4& matrix, bool depthTest) {
+void UiPass::Draw(GlState& state, const std::vector<UiVertex>& vertices, const glm::mat4& matrix,
+                  bool depthTest) {
   const std::size_t quads = vertices.size() / 4;
   if (quads == 0) return;
-  EnsureIndices(quads);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Id());
+  EnsureIndices(state, quads);
+  state.BindVertexArray(vao_);
   vertexBuffer_.Upload(vertices.data(), quads * 4 * sizeof(UiVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, shape)));
-  if (depthTest) {
-    glEnable(GL_DEPTH_TEST);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
+  state.Set(GlState::DepthTest, depthTest);
+  state.DepthMask(false);
+  state.Set(GlState::CullFace, false);
+  state.Set(GlState::Blend, true);
+  state.UseProgram(program_.Id());
   glUniformMatrix4fv(matrix_, 1, GL_FALSE, glm::value_ptr(matrix));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glUniform1i(atlasSampler_, 0);
+  state.BindTexture(texture_);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
 }
 
 }  // namespace gfx

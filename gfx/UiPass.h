@@ -8,6 +8,7 @@
 #include "gfx/FontAtlas.h"
 #include "gfx/FrameData.h"
 #include "gfx/GlProgram.h"
+#include "gfx/GlState.h"
 #include "gfx/StreamBuffer.h"
 
 namespace gfx {
@@ -19,10 +20,10 @@ class UiPass {
   ~UiPass();
   bool Init(const FontAtlas& atlas, std::string* error);
   // depthTest: on for texts placed in the world, off for the screen overlay.
-  void Draw(const std::vector<UiVertex>& vertices, const glm::mat4& matrix, bool depthTest);
+  void Draw(GlState& state, const std::vector<UiVertex>& vertices, const glm::mat4& matrix, bool depthTest);
 
  private:
-  void EnsureIndices(std::size_t quads);
+  void EnsureIndices(GlState& state, std::size_t quads);
 
   GlProgram program_;
   GLint matrix_ = -1, atlasSampler_ = -1;

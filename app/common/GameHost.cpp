@@ -2,6 +2,7 @@
 
 #include "app/common/DeveloperTools.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UISystem.h"
@@ -30,6 +31,7 @@ void GameHost::Load(const HostOptions& options) {
   engine::Scene& scene = app_->GetScene();
   engine::UISystem& ui = scene.System<engine::UISystem>();
   if (options.level > 0) ShowFrameRate(scene);
+  scene.System<engine::Haptics>().SetDevice([this](int milliseconds) { platform_.Vibrate(milliseconds); });
   if (options.autoplay || options.straight) pilot_.emplace(ui, options.autoplay);
   request_ = options.screenshot;
   if (!request_.file.empty()) {

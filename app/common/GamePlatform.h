@@ -6,6 +6,7 @@
 //   per frame, from GameHost::Frame:  Screen, PollInput, (the game's frame), Draw, FlushStorage(false),
 //                                     Capture (only when a screenshot is due) or Present
 //   on hiding, from GameHost::SetShown(false):  FlushStorage(true)
+//   on a hit, a loss or the win, from the game's haptics:  Vibrate
 #pragma once
 
 #include <string>
@@ -45,4 +46,6 @@ class GamePlatform {
   // The store may have written the save file (after every frame), or the game is being hidden (`hiding`) and
   // may be closed any moment: a platform whose files do not last by themselves writes them through.
   virtual void FlushStorage(bool hiding) { (void)hiding; }
+  // A short vibration of the device, where it has one; by default there is none.
+  virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIButton.h"
+#include "game/ui/Panel.h"
 #include "game/ui/PauseMenu.h"
 
 namespace {
@@ -14,12 +16,23 @@ UIManager::State ScreenState(const std::string& name) {
   return UIManager::State::Start;
 }
 
+// Taps the start screen's settings button, as a finger would.
+void OpenSettings() {
+  const UIManager* ui = UIManager::Default();
+  const Panel* start = ui ? ui->PanelStart.Get() : nullptr;
+  const engine::Transform* content = start ? start->transform().Find("Content") : nullptr;
+  const engine::Transform* button = content ? content->Find("SettingsButton") : nullptr;
+  if (engine::UIButton* tap = button ? button->gameObject().GetComponent<engine::UIButton>() : nullptr)
+    tap->Click();
+}
+
 }  // namespace
 
 ScreenshotTimer::ScreenshotTimer(const ScreenshotRequest& request)
     : waiting_(!request.when.empty()),
       pause_(request.when == "pause"),
       state_(ScreenState(request.when)),
+      settings_(request.when == "settings"),
       frames_(request.frames) {}
 
 bool ScreenshotTimer::Due(int frame) {
@@ -31,5 +44,7 @@ bool ScreenshotTimer::Due(int frame) {
       if (PauseMenu* pause = ui->gameObject().GetScene()->FindObjectOfType<PauseMenu>()) pause->Pause();
     return shown_ >= kRunningFrames + kSettledFrames;
   }
-  return shown_ >= (state_ == UIManager::State::Play ? kRunningFrames : kSettledFrames);
+  if (settings_ && shown_ == kSettledFrames) OpenSettings();
+  const int settled = state_ == UIManager::State::Play ? kRunningFrames : kSettledFrames;
+  return shown_ >= (settings_ ? 2 * settled : settled);
 }

@@ -12,7 +12,8 @@
 struct ScreenshotRequest {
   std::string file;  // empty: no screenshot
   int frames = 60;   // the picture's frame; with `when`, the most frames to wait
-  // The screen to wait for ("start", "play", "pause", "lose", "win"); empty: none.
+  // The screen to wait for ("start", "play", "pause": a run paused, "lose", "win", or "settings": the
+  // settings panel opened over the start screen); empty: none.
   std::string when;
 };
 
@@ -33,6 +34,7 @@ class ScreenshotTimer : public AutoPilot::Listener {
   bool waiting_;
   bool pause_;
   UIManager::State state_;
+  bool settings_;
   int frames_;
   int shown_ = 0;
 };

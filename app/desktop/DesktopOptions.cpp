@@ -14,7 +14,8 @@ bool ReadInt(std::string_view text, int low, int* out) {
 }
 
 bool IsScreen(std::string_view name) {
-  return name == "start" || name == "play" || name == "pause" || name == "lose" || name == "win";
+  return name == "start" || name == "play" || name == "pause" || name == "lose" || name == "win" ||
+         name == "settings";
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ const char* DesktopUsage() {
          "  --straight         the screens' buttons are tapped, nobody steers: the player runs straight\n"
          "  --screenshot FILE  write the picture after --frames N frames of 1/60 s (default 60) and exit\n"
          "  --when SCREEN      with --screenshot: once start, lose or win has shown for a second (play: 4 "
-         "s; pause: a run paused 4 s in)\n"
+         "s; pause: a run paused 4 s in; settings: the panel opened over the start screen)\n"
          "  --width W --height H  the window's size (default 540 x 960)\n"
          "  --assets DIR       the game's assets folder\n"
          "Mouse: drag to steer, click to tap. Arrow keys steer too.\n";

@@ -2,19 +2,21 @@
 
 #include <GLFW/glfw3.h>
 
+#include "app/desktop/WindowState.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
 
 DesktopPointer* From(GLFWwindow* window) {
-  return static_cast<DesktopPointer*>(glfwGetWindowUserPointer(window));
+  const WindowState* state = WindowState::Of(window);
+  return state ? state->pointer : nullptr;
 }
 
 }  // namespace
 
 void DesktopPointer::Attach(GLFWwindow* window) {
   window_ = window;
-  glfwSetWindowUserPointer(window, this);
+  WindowState::Of(window)->pointer = this;
   glfwSetMouseButtonCallback(window, OnButton);
   glfwSetCursorPosCallback(window, OnMove);
 }
@@ -28,17 +30,15 @@ void DesktopPointer::Deliver(engine::UISystem& ui) {
 
 // Window coordinates differ from framebuffer pixels on high-density screens.
 float DesktopPointer::ToPixelsX(double x) const {
-  int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
-  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
-  glfwGetFramebufferSize(window_, &width, &height);
-  return windowWidth > 0 ? static_cast<float>(x * width / windowWidth) : static_cast<float>(x);
+  const WindowState& s = *WindowState::Of(window_);
+  return s.windowWidth > 0 ? static_cast<float>(x * s.framebufferWidth / s.windowWidth)
+                           : static_cast<float>(x);
 }
 
 float DesktopPointer::ToPixelsY(double y) const {
-  int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
-  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
-  glfwGetFramebufferSize(window_, &width, &height);
-  return windowHeight > 0 ? static_cast<float>(y * height / windowHeight) : static_cast<float>(y);
+  const WindowState& s = *WindowState::Of(window_);
+  return s.windowHeight > 0 ? static_cast<float>(y * s.framebufferHeight / s.windowHeight)
+                            : static_cast<float>(y);
 }
 
 void DesktopPointer::OnButton(GLFWwindow* window, int button, int action, int) {

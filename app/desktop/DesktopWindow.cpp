@@ -43,6 +43,7 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, std::s
   }
   glfwMakeContextCurrent(window_);
   glfwSwapInterval(1);
+  state_.Follow(window_);
   return true;
 }
 
@@ -52,22 +53,6 @@ bool DesktopWindow::ShouldClose() const {
 
 void DesktopWindow::Present() {
   glfwSwapBuffers(window_);
-}
-
-int DesktopWindow::FramebufferWidth() const {
-  int width = 0, height = 0;
-  glfwGetFramebufferSize(window_, &width, &height);
-  return width;
-}
-
-int DesktopWindow::FramebufferHeight() const {
-  int width = 0, height = 0;
-  glfwGetFramebufferSize(window_, &width, &height);
-  return height;
-}
-
-bool DesktopWindow::Hidden() const {
-  return glfwGetWindowAttrib(window_, GLFW_ICONIFIED) || !glfwGetWindowAttrib(window_, GLFW_VISIBLE);
 }
 
 bool DesktopWindow::KeyDown(int key) const {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "app/desktop/WindowState.h"
+
 struct GLFWwindow;
 
-// The desktop window with its OpenGL ES 3 context. The context is current after Open.
+// The desktop window with its OpenGL ES 3 context. The context is current after Open. Sizes and the
+// minimised state come from GLFW's callbacks (WindowState), read without a round trip to the X server.
 class DesktopWindow {
  public:
   DesktopWindow() = default;
@@ -15,10 +18,10 @@ class DesktopWindow {
   bool Open(const std::string& title, int width, int height, std::string* error);
   bool ShouldClose() const;
   void Present();
-  int FramebufferWidth() const;
-  int FramebufferHeight() const;
-  // Minimised or hidden: nothing of the game can be seen.
-  bool Hidden() const;
+  int FramebufferWidth() const { return state_.framebufferWidth; }
+  int FramebufferHeight() const { return state_.framebufferHeight; }
+  // Minimised: nothing of the game can be seen (the game never hides its window otherwise).
+  bool Hidden() const { return state_.iconified; }
   bool KeyDown(int key) const;
   // Waits a little for events while nothing is drawn, instead of spinning.
   void WaitWhileHidden() const;
@@ -26,5 +29,6 @@ class DesktopWindow {
 
  private:
   GLFWwindow* window_ = nullptr;
+  WindowState state_;
   bool initialised_ = false;
 };

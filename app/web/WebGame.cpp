@@ -13,7 +13,22 @@ EM_JS(void, hs_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// Phones without a vibration motor, and browsers that keep it to themselves, have no navigator.vibrate.
+EM_JS(void, hs_vibrate, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+
+// The page sizes the canvas at this many pixels per CSS pixel (at most the screen's own).
+EM_JS(void, hs_set_pixel_ratio, (float ratio), {
+  if (Module.setPixelRatio) Module.setPixelRatio(ratio);
+});
+
 }  // namespace
+
+WebGame::WebGame(WebOptions options)
+    : options_(options),
+      scale_(static_cast<float>(emscripten_get_device_pixel_ratio()), kStartPixelRatio),
+      host_(*this) {}
 
 bool WebGame::CreateContext(std::string* error) {
   EmscriptenWebGLContextAttributes attributes;
@@ -44,23 +59,32 @@ bool WebGame::Start(std::string* error) {
                             .level = options_.level,
                             .autoplay = options_.autoplay};
   if (!host_.Start(options, error)) return false;
-  if (!developer) saves_.emplace(App().GetStore().File().string());
+  if (!developer) saves_.emplace(App().GetStore());
   return true;
 }
 
 void WebGame::Tick(double nowMs) {
   float frameTime = 0;
   if (!host_.Shown() || !pacer_.Tick(nowMs, &frameTime)) return;
+  // A canvas resized after drawing would show empty: a new ratio takes effect before the next frame draws.
+  if (scale_.Ratio() != shownRatio_) {
+    shownRatio_ = scale_.Ratio();
+    hs_set_pixel_ratio(shownRatio_);
+  }
   const double began = emscripten_get_now();
   host_.Frame(frameTime);
   lastFrameMs_ = emscripten_get_now() - began;
   if (host_.Frames() == 1) hs_first_frame_drawn();
+  if (lastFrameAt_ >= 0) scale_.Frame(nowMs - lastFrameAt_);
+  lastFrameAt_ = nowMs;
 }
 
 void WebGame::SetShown(bool shown) {
   if (shown == host_.Shown()) return;
   host_.SetShown(shown);
-  if (shown) pacer_.Restart();
+  if (!shown) return;
+  pacer_.Restart();
+  scale_.Restart();
 }
 
 ScreenSize WebGame::Screen() const {
@@ -70,13 +94,18 @@ ScreenSize WebGame::Screen() const {
 }
 
 void WebGame::Draw(engine::Scene& scene, ScreenSize screen) {
+  const double began = emscripten_get_now();
   renderer_.Render(scene, screen.width, screen.height);
+  lastDrawMs_ = emscripten_get_now() - began;
 }
 
-// The save folder lives in memory until written through to the browser's storage; a hidden page may never
-// come back, so hiding writes it whatever changed.
+// The save folder lives in memory until written through to the browser's storage.
 void WebGame::FlushStorage(bool hiding) {
-  if (saves_ && (saves_->Changed() || hiding)) WebStorage::Flush();
+  if (saves_ && saves_->Due(hiding)) WebStorage::Flush();
+}
+
+void WebGame::Vibrate(int milliseconds) {
+  hs_vibrate(milliseconds);
 }
 
 void WebGame::SetSafeArea(float left, float top, float right, float bottom) {

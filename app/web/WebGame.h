@@ -1,6 +1,7 @@
 // The game on the page's canvas: the browser's side of the game host. It brings the canvas with its WebGL2
-// context and the renderer, the pacing of the browser's animation frames (at most 60 game frames a second),
-// and the save folder in the browser's storage, written through after every save. The page tells it of
+// context and the renderer, the pacing of the browser's animation frames (at most 60 game frames a second)
+// and the canvas's pixels per CSS pixel, adapted to the time between frames (RenderScale), and the save
+// folder in the browser's storage, written through after each frame that saved. The page tells it of
 // pointers (straight to the UI), of the arrow keys held (they steer as on the desktop), of the page being
 // hidden or shown, and of the safe area.
 #pragma once
@@ -11,7 +12,8 @@
 #include "app/common/GameHost.h"
 #include "app/common/GamePlatform.h"
 #include "app/common/KeySteering.h"
-#include "app/web/SaveWatcher.h"
+#include "app/web/RenderScale.h"
+#include "app/web/SaveSync.h"
 #include "app/web/WebFramePacer.h"
 #include "app/web/WebOptions.h"
 #include "gfx/SceneRenderer.h"
@@ -24,7 +26,10 @@ class WebGame final : private GamePlatform {
   static constexpr const char* kAssets = "/assets";
   static constexpr const char* kFont = "/fonts/DejaVuSans-Bold.ttf";
 
-  explicit WebGame(WebOptions options) : options_(options), host_(*this) {}
+  // The canvas's pixels per CSS pixel until the frame times say more (see RenderScale).
+  static constexpr float kStartPixelRatio = 2;
+
+  explicit WebGame(WebOptions options);
 
   // Makes the GL context, the renderer and the application and loads the game; false with a reason.
   bool Start(std::string* error);
@@ -40,6 +45,8 @@ class WebGame final : private GamePlatform {
   int Frames() const { return host_.Frames(); }
   // Milliseconds the last game frame took to update and draw.
   double LastFrameMs() const { return lastFrameMs_; }
+  // Of that, milliseconds the renderer took to gather the scene and issue its WebGL calls.
+  double LastDrawMs() const { return lastDrawMs_; }
 
  private:
   bool CreateContext(std::string* error);
@@ -49,13 +56,18 @@ class WebGame final : private GamePlatform {
   void PollInput(float frameTime) override { keys_->Steer(steering_, frameTime); }
   void Draw(engine::Scene& scene, ScreenSize screen) override;
   void FlushStorage(bool hiding) override;
+  void Vibrate(int milliseconds) override;
 
   WebOptions options_;
   gfx::SceneRenderer renderer_;
-  std::optional<SaveWatcher> saves_;  // none in developer mode, which keeps no progress
+  std::optional<SaveSync> saves_;  // none in developer mode, which keeps no progress
   WebFramePacer pacer_;
   std::optional<KeySteering> keys_;
   int steering_ = 0;
+  RenderScale scale_;
   double lastFrameMs_ = 0;
-  GameHost host_;  // last: it goes first
+  double lastDrawMs_ = 0;
+  float shownRatio_ = 0;     // the ratio the page sizes the canvas at
+  double lastFrameAt_ = -1;  // the animation frame's time stamp of the last game frame
+  GameHost host_;            // last: it goes first
 };

@@ -3,11 +3,14 @@
 // on the canvas and hands its frame to the browser's animation frames. The page (page/page.js) reaches the
 // game through the hs_* functions below.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/web/AllocationCount.h"
+#include "app/web/FrameExport.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
 #include "app/web/WebStorage.h"
@@ -20,6 +23,7 @@ namespace {
 std::unique_ptr<WebGame> g_game;
 WebOptions g_options;
 WebReadout g_readout;
+std::string g_frameJson;
 
 EM_JS(void, hs_report_failure, (const char* reason), {
   if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
@@ -93,6 +97,22 @@ EMSCRIPTEN_KEEPALIVE float hs_player_x() {
   return g_game ? WebReadout::PlayerX() : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE float hs_progress() {
+  return g_game ? WebReadout::Progress() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hs_hint_shown() {
+  return g_game && WebReadout::HintShown() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_music_volume() {
+  return g_game ? WebReadout::MusicVolume() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE float hs_effects_volume() {
+  return g_game ? WebReadout::EffectsVolume() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* hs_level_text() {
   engine::UISystem* ui = Ui();
   return ui ? g_readout.LevelText(*ui).c_str() : "";
@@ -101,6 +121,11 @@ EMSCRIPTEN_KEEPALIVE const char* hs_level_text() {
 EMSCRIPTEN_KEEPALIVE const char* hs_texts() {
   engine::UISystem* ui = Ui();
   return ui ? g_readout.Texts(*ui).c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hs_buttons() {
+  engine::UISystem* ui = Ui();
+  return ui ? g_readout.Buttons(*ui).c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE int hs_frames() {
@@ -129,6 +154,23 @@ EMSCRIPTEN_KEEPALIVE int hs_game_shown() {
 
 EMSCRIPTEN_KEEPALIVE double hs_frame_ms() {
   return g_game ? g_game->LastFrameMs() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hs_draw_ms() {
+  return g_game ? g_game->LastDrawMs() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hs_allocations() {
+  return static_cast<double>(AllocationCount::Total());
+}
+
+// The frame last drawn, as JSON (see FrameExport): for the benchmark's side-by-side renderer.
+EMSCRIPTEN_KEEPALIVE const char* hs_frame_json() {
+  if (!g_game) return "";
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(WebGame::kCanvas, &width, &height);
+  g_frameJson = FrameExport::Json(g_game->Renderer(), width, height);
+  return g_frameJson.c_str();
 }
 
 }  // extern "C"

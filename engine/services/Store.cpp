@@ -153,6 +153,7 @@ bool Store::Save() {
     return false;
   }
   dirty_ = false;
+  ++writes_;
   return true;
 }
 

@@ -26,6 +26,8 @@ class Store {
   // Writes the values to disk now; false when they cannot be written (one warning per run).
   bool Save();
   bool Dirty() const { return dirty_; }
+  // Files written by Save since the store was made: whoever keeps a copy of the file can tell a new one.
+  std::uint64_t Writes() const { return writes_; }
 
   const std::filesystem::path& File() const { return file_; }
   // $XDG_DATA_HOME/headstart, or ~/.local/share/headstart.
@@ -43,6 +45,7 @@ class Store {
   bool dirty_ = false;
   bool leaveFileAlone_ = false;  // the file could not be read or moved aside: never written over
   bool saveFailureTold_ = false;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "game/core/LevelSettings.h"
 #include "game/core/MainData.h"
+#include "game/core/Preferences.h"
 
 void SoundManager::VisitFields(engine::FieldVisitor& v) {
   v("_damage", _damage);
@@ -17,6 +18,7 @@ void SoundManager::VisitFields(engine::FieldVisitor& v) {
   v("_win", _win);
   v("_lose", _lose);
   v("_music", _music);
+  v("_clickSource", _clickSource);
 }
 
 void SoundManager::OnCreate() {
@@ -24,13 +26,42 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnBegin() {
+  if (const engine::AudioSource* click = _clickSource.Get()) _clickVolume = click->Volume();
+  _subscription = Callback(&SoundManager::ApplySwitches);
+  Preferences::OnChanged() += _subscription;
   const MainData* settings = MainData::Default();
   if (!settings) {
     engine::Log::Error("SoundManager: no settings loaded; the volumes stay as they are");
-    return;
+    if (const engine::AudioSource* vfx = _vfx.Get()) _vfxVolume = vfx->Volume();
+    if (const engine::AudioSource* music = _music.Get()) _musicVolume = music->Volume();
+  } else {
+    _vfxVolume = settings->VfxVolume();
+    _musicVolume = settings->MusicVolume();
   }
-  if (engine::AudioSource* vfx = _vfx.Get()) vfx->SetVolume(settings->VfxVolume());
-  if (engine::AudioSource* music = _music.Get()) music->SetVolume(settings->MusicVolume());
+  ApplySwitches();
+}
+
+void SoundManager::OnDestroy() {
+  // The switches outlive every sound manager.
+  if (_subscription) Preferences::OnChanged() -= _subscription;
+}
+
+float SoundManager::MusicVolume() const {
+  const engine::AudioSource* music = _music.Get();
+  return music ? music->Volume() : 0;
+}
+
+float SoundManager::EffectsVolume() const {
+  const engine::AudioSource* vfx = _vfx.Get();
+  return vfx ? vfx->Volume() : 0;
+}
+
+void SoundManager::ApplySwitches() {
+  const bool effects = Preferences::IsOn(Preferences::Switch::Effects);
+  const bool music = Preferences::IsOn(Preferences::Switch::Music);
+  if (engine::AudioSource* vfx = _vfx.Get()) vfx->SetVolume(effects ? _vfxVolume : 0);
+  if (engine::AudioSource* source = _music.Get()) source->SetVolume(music ? _musicVolume : 0);
+  if (engine::AudioSource* click = _clickSource.Get()) click->SetVolume(effects ? _clickVolume : 0);
 }
 
 void SoundManager::Collect() {

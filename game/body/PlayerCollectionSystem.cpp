@@ -15,6 +15,7 @@
 #include "game/body/PieceOfBodyPart.h"
 #include "game/camera/CameraControls.h"
 #include "game/core/MainData.h"
+#include "game/core/Vibration.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerCollisions.h"
@@ -129,6 +130,7 @@ void PlayerCollectionSystem::RemovePart(BodyPart bodyPart, engine::Vec3 position
 void PlayerCollectionSystem::PlayHitFeedback(engine::Vec3 position, bool useParticle, int effect) {
   if (CameraControls* cameras = CameraControls::Default()) cameras->CameraShake();
   if (SoundManager* sound = SoundManager::Default()) sound->Damage();
+  Vibration::Hit();
   if (!useParticle || effect >= static_cast<int>(_particlesOnDestroy.size())) return;
   if (engine::ParticleEffect* hit = _particlesOnDestroy[effect].Get())
     _currentParticle = engine::Instantiate(*hit, position, engine::Identity(), LevelRoot());

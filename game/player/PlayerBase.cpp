@@ -9,6 +9,7 @@
 #include "game/camera/CameraControls.h"
 #include "game/camera/CameraTrackedObject.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Vibration.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerMovement.h"
 #include "game/ui/UIManager.h"
@@ -56,5 +57,6 @@ void PlayerBase::OnLose() {
   if (UIManager* ui = UIManager::Default()) ui->SetCurState(UIManager::State::Lose);
   if (LevelManager* level = LevelManager::Default()) level->SetPlaying(false);
   if (SoundManager* sound = SoundManager::Default()) sound->Lose();
+  Vibration::Lose();
   if (engine::SplineFollower* follower = Movement()->SplineFollower()) follower->SetFollowSpeed(0);
 }

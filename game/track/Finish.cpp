@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/body/PlayerCollectionSystem.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Vibration.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerMovement.h"
@@ -102,6 +103,7 @@ engine::Routine Finish::WinAfterLastContacts() {
 void Finish::FinishingEnd() {
   if (UIManager* ui = UIManager::Default()) ui->SetCurState(UIManager::State::Win);
   if (SoundManager* sound = SoundManager::Default()) sound->Win();
+  Vibration::Win();
   _onFinish = false;
   if (engine::Transform* particles = _finishParticles.Get()) particles->gameObject().SetActive(true);
   StartRoutine(Delay());

@@ -40,8 +40,9 @@ TEST(DesktopOptions, ReadsEveryOption) {
   EXPECT_EQ(options.height, 600);
 }
 
-TEST(DesktopOptions, EveryPicturedScreenCanBeWaitedFor) {
-  for (const char* screen : {"start", "play", "pause", "lose", "win"}) {
+// Every screen the screenshot can wait for, the settings panel among them.
+TEST(DesktopOptions, WaitsForEveryScreen) {
+  for (const char* screen : {"start", "play", "pause", "lose", "win", "settings"}) {
     const DesktopOptions options = Parse({"--screenshot", "a.png", "--when", screen});
     EXPECT_EQ(options.error, "") << screen;
     EXPECT_EQ(options.when, screen);

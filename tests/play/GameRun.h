@@ -36,15 +36,7 @@ inline int ListedLevels() {
   return 0;
 }
 
-// A fresh save folder for runs, removed when the test ends.
-struct SaveFolder {
-  explicit SaveFolder(const std::string& name) : path(testing_support::FreshFolder(name)) {}
-  ~SaveFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  std::filesystem::path path;
-};
+using testing_support::SaveFolder;
 
 struct GameRunResult {
   std::string text;

@@ -17,6 +17,17 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
   return folder;
 }
 
+// A save folder that outlives the applications made in it (runs that continue one another), removed when
+// the test ends.
+struct SaveFolder {
+  explicit SaveFolder(const std::string& name) : path(FreshFolder(name)) {}
+  ~SaveFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  std::filesystem::path path;
+};
+
 struct TestApp {
   explicit TestApp(const std::string& name = "app", uint64_t seed = 1)
       : folder(FreshFolder(name)), app(engine::ApplicationOptions{folder, seed}) {}

@@ -1,31 +1,86 @@
 // The browser build's budgets, measured (a benchmark, not a test): the download (wasm, data and JS, gzipped),
-// the time from navigation to the first drawn frame (and, through our own server, from the static folder:
-// a first visit, and a repeat visit with every file cached while the server takes 3 s a request), and, on the largest level played by the autoplay driver
-// in headless Chromium with software WebGL at 540 x 960, the frame time (median and 99th percentile of the
-// time each frame's update and drawing took, and of the time between frames) and the draw calls per frame.
-//   node tests/web/bench.mjs [seconds of play, default 20]
-import {existsSync, readFileSync, readdirSync, statSync} from 'node:fs';
+// the time from navigation to the first drawn frame (and, through our own server, from the static folder: a
+// first visit, and a repeat visit with every file cached while the server takes 3 s a request), and the whole
+// frame as a player sees it: level 8 played by the autoplay driver in the player's mode (a fresh save that
+// starts there) in headless Chromium with software WebGL, at three phone profiles. Each frame is timed from the start of its animation frame to the end
+// of a one-pixel read-back (update, WebGL calls and the drawing itself), beside the game's own CPU time and the
+// time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it.
+//   node tests/web/bench.mjs [seconds of play per profile, default 12] [profiles whose name has this, e.g. x3]
+import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {brotliCompressSync, constants as zlib, gzipSync} from 'node:zlib';
+import {loadavg} from 'node:os';
 import {SITE, launchBrowser, openPage, serveSite, waitForGame, waitForState} from './support.mjs';
+import {frameClock, percentile, sampleFrames, summarise} from './frame-clock.mjs';
+import {presetSave} from './save-preset.mjs';
+import {drawPeerFrame} from './peer/three-run.mjs';
 import {serve} from '../../tools/web/serve.mjs';
 
-const LEVELS = new URL('../../assets/levels', import.meta.url).pathname;
-const seconds = Number(process.argv[2] || 20);
+const LEVEL = 8;
+const seconds = Number(process.argv[2] || 12);
+const only = process.argv[3] || '';
+// CSS pixels and device pixel ratio of the phones measured.
+const PROFILES = [
+  {name: '540x960 x1', width: 540, height: 960, scale: 1},
+  {name: '390x844 x3', width: 390, height: 844, scale: 3},
+  {name: '360x740 x2', width: 360, height: 740, scale: 2},
+];
 
-function percentile(values, share) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+async function openProfile(browser, profile) {
+  const opened = await openPage(browser, {viewport: {width: profile.width, height: profile.height}, deviceScaleFactor: profile.scale});
+  await opened.context.addInitScript(frameClock);
+  return opened;
 }
 
-// The level with the most in it, by the size of its file; levels are numbered from 1 in file order.
-function largestLevel() {
-  const files = readdirSync(LEVELS).filter((name) => name.endsWith('.json')).sort();
-  let best = 0;
-  files.forEach((name, i) => {
-    if (statSync(join(LEVELS, name)).size > statSync(join(LEVELS, files[best])).size) best = i;
-  });
-  return best + 1;
+const inPlay = () => window.headstart.state === 'Play';
+
+async function playLevel(page, url) {
+  await page.goto(url);
+  await waitForGame(page);
+  await waitForState(page, 'Play');
+}
+
+// Our game on level 8 in the player's mode, the frame it drew replayed by three.js at the same canvas size,
+// our game in developer mode (?level=8) for the cost of saving, and three.js again: the peer's frames are
+// taken on both sides of the developer run, so that both renderers meet the machine's load of those minutes.
+async function playProfile(browser, site, profile) {
+  const {context, page} = await openProfile(browser, profile);
+  await presetSave(page, site.url, LEVEL);
+  await playLevel(page, `${site.url}?autoplay=1`);
+  const level = await page.evaluate(() => window.headstart.levelText);
+  await page.waitForTimeout(1000);
+  const frame = await page.evaluate(() => window.headstart.frameData());
+  const player = await sampleFrames(page, seconds, inPlay);
+  await context.close();
+  // three.js draws the frame at the canvas size our game drew most of its frames at.
+  [frame.width, frame.height] = summarise(player).size;
+  const peer = await drawPeerFrame(browser, profile, frame, seconds / 4);
+  const developerPage = await openProfile(browser, profile);
+  await playLevel(developerPage.page, `${site.url}?autoplay=1&level=${LEVEL}`);
+  const developer = await sampleFrames(developerPage.page, seconds / 2, inPlay);
+  await developerPage.context.close();
+  peer.push(...(await drawPeerFrame(browser, profile, frame, seconds / 4)));
+  return {profile: profile.name, level, load: loadavg()[0], player: summarise(player),
+    developer: summarise(developer), peer: summarise(peer), canvas: [frame.width, frame.height]};
+}
+
+const ms = (value) => value.toFixed(2) + ' ms';
+function printProfile(figures) {
+  const {player, developer, peer} = figures;
+  console.log(`${figures.profile} (${figures.level}, commonest canvas ${figures.canvas.join('x')}, load ${figures.load.toFixed(1)}), ${player.frames} frames in Play:`);
+  console.log(`  time between frames: median ${ms(player.interval.median)}, p95 ${ms(player.interval.p95)}`);
+  console.log(`  whole frame (update, calls, drawing): median ${ms(player.work.median)}, ` +
+    `p95 ${ms(player.work.p95)}; CPU only: median ${ms(player.cpu.median)}, p95 ${ms(player.cpu.p95)}`);
+  console.log(`  of the CPU part, gathering and issuing the WebGL calls: median ${ms(player.issue.median)}, ` +
+    `mean ${ms(player.issue.mean)} (the clock's steps are 0.1 ms)`);
+  console.log(`  canvas pixels: median ${player.pixels.median}, least ${player.pixels.least}, most ` +
+    `${player.pixels.most} (three.js: ${peer.pixels.median}); draw calls: median ${player.calls.median}`);
+  console.log(`  heap allocations: ${player.allocations.total} in ${player.allocations.frames} of ` +
+    `${player.frames} frames`);
+  console.log(`  developer mode: CPU only median ${ms(developer.cpu.median)}, whole frame median ` +
+    `${ms(developer.work.median)}`);
+  console.log(`  three.js, same frame: whole frame median ${ms(peer.work.median)}, p95 ${ms(peer.work.p95)}; ` +
+    `between frames p95 ${ms(peer.interval.p95)}; ours / three.js ${(player.work.median / peer.work.median).toFixed(2)}`);
 }
 
 const sizes = Object.fromEntries(['headstart.wasm', 'headstart.data', 'headstart.js'].map((name) =>
@@ -90,33 +145,7 @@ try {
     starts.push(await page.evaluate(() => window.headstart.firstFrameMs));
     await context.close();
   }
-
-  const level = largestLevel();
-  const {context, page} = await openPage(browser);
-  await page.goto(`${site.url}?autoplay=1&level=${level}`);
-  await waitForGame(page);
-  await waitForState(page, 'Play');
-  const samples = await page.evaluate((duration) => new Promise((done) => {
-    const work = [], gaps = [], calls = [];
-    let frames = window.headstart.frames, last = performance.now();
-    const end = last + duration * 1000;
-    const look = (now) => {
-      const seen = window.headstart.frames;
-      if (seen !== frames && window.headstart.state === 'Play') {
-        work.push(window.headstart.frameMs);
-        gaps.push((now - last) / (seen - frames));
-        calls.push(window.headstart.drawCalls);
-      }
-      if (seen !== frames) frames = seen, last = now;
-      if (now < end && window.headstart.state === 'Play') requestAnimationFrame(look);
-      else done({work, gaps, calls});
-    };
-    requestAnimationFrame(look);
-  }), seconds);
-  await context.close();
-
   const kb = (bytes) => (bytes / 1024).toFixed(0) + ' KB';
-  const ms = (value) => value.toFixed(2) + ' ms';
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
   console.log(`download, gzipped: wasm ${kb(sizes['headstart.wasm'])}, data ${kb(sizes['headstart.data'])}, ` +
     `js ${kb(sizes['headstart.js'])}, together ${(total / 1024 / 1024).toFixed(2)} MB`);
@@ -125,12 +154,11 @@ try {
   printStarts(visits);
   console.log(`navigation to first drawn frame: ${starts.map((value) => value.toFixed(0) + ' ms').join(', ')} ` +
     `(median ${percentile(starts, 0.5).toFixed(0)} ms)`);
-  console.log(`level ${level} under autoplay, ${samples.work.length} frames in Play:`);
-  console.log(`  update and draw per frame: median ${ms(percentile(samples.work, 0.5))}, ` +
-    `p99 ${ms(percentile(samples.work, 0.99))}`);
-  console.log(`  time between frames: median ${ms(percentile(samples.gaps, 0.5))}, ` +
-    `p99 ${ms(percentile(samples.gaps, 0.99))}`);
-  console.log(`  draw calls per frame: median ${percentile(samples.calls, 0.5)}, most ${Math.max(...samples.calls)}`);
+  for (const profile of PROFILES.filter((each) => each.name.includes(only))) {
+    const figures = await playProfile(browser, site, profile);
+    console.log(`frame ${JSON.stringify(figures)}`);
+    printProfile(figures);
+  }
 } finally {
   await browser.close();
   await site.close();

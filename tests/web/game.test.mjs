@@ -2,15 +2,17 @@
 // player, the lose screen and its RESTART, a bad ?level= refused, the win screen and its NEXT (with the
 // autoplay driver switched on through the address), progress kept across a reload, a start from the service
 // worker's cache while the server does not answer, a new build announced and taken at the next start,
-// offline play, and no error on the console. Each screen is photographed into build/web/screens/ and checked
-// not to be blank.
+// offline play, and no error on the console; on a phone (390 x 844 at 3x, touch) the settings switches that
+// mute at once and stay so after a reload, the run's moving progress bar, the hand that goes at the first
+// drag, and the vibration at a loss. Each screen is photographed into build/web/screens/ and checked not to
+// be blank.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {
-  SITE, findText, launchBrowser, openPage, readout, screenshot, serveSite, tapText, waitForGame, waitForState,
-  watchErrors,
+  PHONE, SITE, findText, launchBrowser, openPage, readout, screenshot, serveSite, tapButton, tapText, waitForGame,
+  waitForState, watchErrors,
 } from './support.mjs';
 
 const SCREENS = join(SITE, '..', 'screens');
@@ -288,5 +290,94 @@ describe('the win screen and the progress kept', () => {
 
   test('no errors on the console', () => {
     assert.deepEqual(errors, []);
+  });
+});
+
+describe('the first minute on a phone', () => {
+  let context;
+  let page;
+  let errors;
+
+  before(async () => {
+    ({context, page, errors} = await openPage(browser, PHONE));
+  });
+
+  after(async () => {
+    await context?.close();
+  });
+
+  test('the settings switches mute the music and the effects at once and stay off after a reload', async () => {
+    await page.goto(site.url);
+    await waitForGame(page);
+    await waitForState(page, 'Start');
+    const loud = await readout(page);
+    assert.ok(loud.musicVolume > 0 && loud.effectsVolume > 0, 'the sound starts switched off');
+    await tapButton(page, 'SettingsButton');
+    await page.waitForFunction(() => window.headstart.texts.some((item) => item.text === 'SETTINGS'));
+    assert.ok(!(await readout(page)).buttons.some((b) => b.text === 'StartButton'), 'START is open to taps');
+    await tapButton(page, 'MusicSwitch');
+    await page.waitForFunction(() => window.headstart.musicVolume === 0, null, {timeout: 5000});
+    await tapButton(page, 'EffectsSwitch');
+    await page.waitForFunction(() => window.headstart.effectsVolume === 0, null, {timeout: 5000});
+    await page.waitForTimeout(500);
+    await assertPictured(page, 'settings');
+    await tapButton(page, 'DoneButton');
+    await page.waitForFunction(() => !window.headstart.texts.some((item) => item.text === 'SETTINGS'));
+
+    await page.waitForFunction(() => !window.headstart.saving);
+    await page.reload();
+    await waitForGame(page);
+    await waitForState(page, 'Start');
+    const quiet = await readout(page);
+    assert.equal(quiet.musicVolume, 0);
+    assert.equal(quiet.effectsVolume, 0);
+    await tapButton(page, 'SettingsButton');
+    await tapButton(page, 'MusicSwitch');
+    await tapButton(page, 'EffectsSwitch');
+    await page.waitForFunction((was) => window.headstart.musicVolume === was.musicVolume &&
+      window.headstart.effectsVolume === was.effectsVolume, loud, {timeout: 5000});
+    await tapButton(page, 'DoneButton');
+  });
+
+  test('the run shows a moving progress bar, and the hand goes at the first drag', async () => {
+    await tapText(page, 'START');
+    await waitForState(page, 'Play');
+    await page.waitForFunction(() => window.headstart.texts.some((item) => item.text === 'LEVEL 1'));
+    assert.equal((await readout(page)).hintShown, true, 'no hand on level 1');
+    const early = (await readout(page)).progress;
+    await page.waitForTimeout(1200);
+    await assertPictured(page, 'hint');
+    const later = (await readout(page)).progress;
+    assert.ok(later > early + 0.01, `the bar went from ${early} to ${later}`);
+    assert.equal((await readout(page)).hintShown, true, 'the hand went without a drag');
+    await touchDrag(page, 150, 260, 600);
+    await page.waitForFunction(() => !window.headstart.hintShown, null, {timeout: 5000});
+    await page.waitForTimeout(500);
+    assert.ok((await readout(page)).progress > later, 'the bar stopped');
+  });
+
+  test('no errors on the console', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('vibration on a phone', () => {
+  test(`running straight into level ${LOSING_LEVEL}'s gap buzzes the phone at the loss`, async () => {
+    const {context, page, errors} = await openPage(browser, PHONE);
+    try {
+      await context.addInitScript(() => {
+        window.vibrations = [];
+        navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+      });
+      await page.goto(`${site.url}?level=${LOSING_LEVEL}`);
+      await waitForGame(page);
+      await tapText(page, 'START');
+      await waitForState(page, 'Lose', 90000);
+      const buzzes = await page.evaluate(() => window.vibrations);
+      assert.ok(buzzes.includes(160), `the phone buzzed ${JSON.stringify(buzzes)}`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
   });
 });

@@ -103,11 +103,15 @@ export const PROFILES = {
   desktop: {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, hasTouch: false},
 };
 
-// A page (phone-sized unless a profile is given) that takes touch and mouse and holds its sound back until a
-// tap, with every console error and page error kept.
-export async function openPage(browser, profile = {viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1,
-  hasTouch: true}) {
-  const context = await browser.newContext(profile);
+// A phone as the players hold it: 390 x 844 page pixels at three device pixels each, touch only.
+export const PHONE = PROFILES.phone;
+
+// A phone-sized page (or one of `profile`) that takes touch and mouse and holds its sound back until a tap,
+// with every console error and page error kept.
+export async function openPage(browser, profile = {}) {
+  const context = await browser.newContext({
+    viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor: 1, hasTouch: true, ...profile,
+  });
   await context.addInitScript(holdSoundUntilTapped);
   const page = await context.newPage();
   const errors = [];
@@ -154,6 +158,14 @@ export async function tapText(page, wanted, timeout = 30000) {
   await page.waitForFunction((text) => window.headstart.texts.some((item) => item.text === text), wanted,
     {timeout});
   const place = await findText(page, wanted);
+  await page.touchscreen.tap(place.x, place.y);
+}
+
+// Waits until the button (by its object's name) is on screen where a tap reaches it, and taps its middle with
+// a finger.
+export async function tapButton(page, name, timeout = 30000) {
+  await page.waitForFunction((wanted) => window.headstart.buttons.some((b) => b.text === wanted), name, {timeout});
+  const place = await page.evaluate((wanted) => window.headstart.buttons.find((b) => b.text === wanted), name);
   await page.touchscreen.tap(place.x, place.y);
 }
 

@@ -41,7 +41,7 @@ def sound():
     return obj("Sound", components=[
         {"type": "SoundManager", "_damage": ["@damage1", "@damage2", "@damage3"], "_collect": "@collect",
          "_fall": "@fall", "_scream": "@scream", "_jumpScream": "@jump_scream", "_jump": "@jump", "_win": "@win",
-         "_lose": "@lose", "_music": "./Music"},
+         "_lose": "@lose", "_music": "./Music", "_clickSource": "/UI"},
         {"type": "AudioSource", "playOnAwake": False}], children=[music])
 
 

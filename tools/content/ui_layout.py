@@ -5,6 +5,8 @@ in developer mode). Content keeps inside the safe area; shades and the touch are
 import ui_pause
 from parts import obj
 
+# The screens' extras use this module's widgets, so they are imported once it is complete.
+
 WHITE = "#ffffff"
 INK = "#1b1036cc"
 GOLD = "#ffcf33"
@@ -77,14 +79,13 @@ def start_screen():
         ring,
         button("StartButton", (0.5, 0.66), (250, 250), "#ff4fa0", "START", 58),
         label("Hint", pin((0.5, 1), (520, 60), (0, -70)), "DRAG TO STEER", 30, "#ffffffdd"),
+        ui_settings.settings_button(),
     ], shade="#12063359")
 
 
 def play_screen():
-    return screen("ScreenPlay", {"type": "PanelPlay", "_panel": "."}, [
-        label("Hint", pin((0.5, 1), (520, 60), (0, -80)), "<   DRAG   >", 32, "#ffffff99"),
-        ui_pause.pause_button(),
-    ])
+    return screen("ScreenPlay", {"type": "PanelPlay", "_panel": "."},
+                  ui_run.play_content() + [ui_pause.pause_button()])
 
 
 def lose_screen():
@@ -111,6 +112,7 @@ def win_screen():
         label("LevelText", pin((0.5, 0), (520, 80), (0, 320)), "LEVEL 1 PASSED!", 46),
         badge,
         button("NextButton", (0.5, 0.74), (380, 130), "#2fd37a", "NEXT", 60),
+        ui_run.reward_coins(),
     ], shade="#1a0a3670")
 
 
@@ -133,7 +135,8 @@ def fps_counter():
 def ui_root():
     touch = obj("TouchArea", components=[stretch(), image([0, 0, 0, 0], raycast=True), {"type": "TouchManager"}])
     screens = obj("Screens", components=[stretch()],
-                  children=[start_screen(), play_screen(), lose_screen(), win_screen()])
+                  children=[start_screen(), play_screen(), lose_screen(), win_screen(),
+                            ui_settings.settings_panel()])
     hud = obj("Hud", components=[stretch(), {"type": "UISafeArea"}], children=[money_counter(), fps_counter()])
     return obj("UI", components=[{"type": "Canvas", "scaleMode": "Fit", "referenceResolution": [540, 960]},
                                  {"type": "UIManager", "MainCanvas": "/UI", "PanelStart": "/UI/Screens/ScreenStart",
@@ -141,3 +144,7 @@ def ui_root():
                                   "PanelWin": "/UI/Screens/ScreenWin"},
                                  {"type": "AudioSource", "clip": "@click", "playOnAwake": False}],
                children=[touch, screens, ui_pause.pause_root(), hud])
+
+
+import ui_run  # noqa: E402
+import ui_settings  # noqa: E402

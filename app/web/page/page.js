@@ -7,7 +7,7 @@
 
 (function() {
   const STATES = ['None', 'Start', 'Play', 'Lose', 'Win'];
-  const MAX_PIXEL_RATIO = 2;   // sharper than this costs phones more than it shows
+  let pixelRatio = 2;          // canvas pixels per CSS pixel, set by the game from its frame times
   const TURN_HINT_MS = 6000;   // how long the hint to turn a sideways phone stays
 
   const stage = document.getElementById('stage');
@@ -59,7 +59,7 @@
     const height = window.innerHeight;
     stage.style.width = width + 'px';
     stage.style.height = height + 'px';
-    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    const ratio = Math.min(window.devicePixelRatio || 1, pixelRatio);
     canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(height * ratio));
     passSafeArea();
@@ -214,6 +214,10 @@
       passSafeArea();
       registerWorker();
     },
+    setPixelRatio: (ratio) => {
+      pixelRatio = ratio;
+      layout();
+    },
     onFailure: (reason) => showFailure('Cannot start: ' + reason),
     onAbort: (reason) => showFailure('The game stopped: ' + reason),
   };
@@ -223,11 +227,11 @@
     const pointer = call(name);
     return pointer ? Module.UTF8ToString(pointer) : '';
   };
-  // The texts on screen with where they are, in page pixels: {text, x, y}.
-  function screenTexts() {
+  // The texts (or the buttons' names) on screen with where they are, in page pixels: {text, x, y}.
+  function screenTexts(exported = 'hs_texts') {
     const rect = canvas.getBoundingClientRect();
     const scale = rect.width / canvas.width;
-    return text('hs_texts').split('\n').filter((line) => line).map((line) => {
+    return text(exported).split('\n').filter((line) => line).map((line) => {
       const [x, y, ...words] = line.split(' ');
       return {text: words.join(' '), x: rect.left + Number(x) * scale, y: rect.top + Number(y) * scale};
     });
@@ -238,11 +242,18 @@
       readout('state', () => STATES[call('hs_state')] || 'None'),
       readout('levelText', () => text('hs_level_text')),
       readout('texts', () => screenTexts()),
+      readout('buttons', () => screenTexts('hs_buttons')),
       readout('money', () => call('hs_money') ?? 0),
       readout('playerX', () => call('hs_player_x') ?? 0),
+      readout('progress', () => call('hs_progress') ?? 0),
+      readout('hintShown', () => call('hs_hint_shown') === 1),
+      readout('musicVolume', () => call('hs_music_volume') ?? 0),
+      readout('effectsVolume', () => call('hs_effects_volume') ?? 0),
       readout('frames', () => call('hs_frames') ?? 0),
       readout('drawCalls', () => call('hs_draw_calls') ?? 0),
       readout('frameMs', () => call('hs_frame_ms') ?? 0),
+      readout('drawMs', () => call('hs_draw_ms') ?? 0),
+      readout('allocations', () => call('hs_allocations') ?? 0),
       readout('frameTime', () => call('hs_frame_time') ?? 0),
       readout('timeScale', () => call('hs_time_scale') ?? 1),
       readout('gameShown', () => call('hs_game_shown') === 1),
@@ -253,6 +264,7 @@
       readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),
       readout('autoplay', () => args.includes('--autoplay')),
       readout('updateReady', () => updateReady),
+      ['frameData', {value: () => JSON.parse(text('hs_frame_json') || 'null'), enumerable: false}],
     ]))),
   });
 

@@ -10,12 +10,15 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/services/Store.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Preferences.h"
+#include "game/core/Vibration.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/TouchManager.h"
 #include "game/ui/FPSCounter.h"
@@ -47,6 +50,7 @@ class RecordingPlatform final : public GamePlatform {
     return captureError.empty();
   }
   void FlushStorage(bool hiding) override { calls.push_back(hiding ? "flush hiding" : "flush"); }
+  void Vibrate(int milliseconds) override { calls.push_back("vibrate " + std::to_string(milliseconds)); }
 
   int Count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -292,6 +296,18 @@ TEST_F(GameHostTest, DeveloperModeStartsOnTheLevelWithTheFrameRate) {
   EXPECT_TRUE(counter->gameObject().ActiveInHierarchy());
 }
 
+// The game's vibrations reach the platform, with the player's switch on; none are left in the recording.
+TEST_F(GameHostTest, VibrationsGoToThePlatformWhileTheSwitchIsOn) {
+  Start();
+  Frames(2);
+  Vibration::Win();
+  Preferences::Set(Preferences::Switch::Vibration, false);
+  Vibration::Hit();
+  EXPECT_EQ(platform.Count("vibrate " + std::to_string(Vibration::kWinMilliseconds)), 1);
+  EXPECT_EQ(platform.Count("vibrate " + std::to_string(Vibration::kHitMilliseconds)), 0);
+  EXPECT_TRUE(host.App().GetScene().System<engine::Haptics>().Recorded().empty());
+}
+
 struct ScreenshotCase {
   const char* name;
   ScreenshotRequest request;
@@ -327,6 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"shot.png", 900, "start"},
                                      "",
                                      ScreenshotTimer::kSettledFrames,
+                                     true,
+                                     ""},
+                      ScreenshotCase{"WithTheSettingsPanelOpenedOverTheStartScreen",
+                                     {"shot.png", 900, "settings"},
+                                     "",
+                                     2 * ScreenshotTimer::kSettledFrames,
                                      true,
                                      ""},
                       ScreenshotCase{"GivingUpOnAScreenThatNeverShows",

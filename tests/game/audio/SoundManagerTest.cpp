@@ -9,6 +9,7 @@
 #include "engine/audio/RecordingBackend.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/MainData.h"
+#include "game/core/Preferences.h"
 #include "support/Fields.h"
 #include "support/TestApp.h"
 
@@ -128,6 +129,42 @@ TEST(SoundManagerTest, VolumesComeFromTheSettingsAtStartOnly) {
   s.manager->Win();
   s.app.scene().Frame(kFrame);
   EXPECT_FLOAT_EQ(s.Heard().Played().back().volume, 0.4f);
+}
+
+// The player's switches silence a source at once and give it back the settings' volume of the start.
+TEST(SoundManagerTest, TheSwitchesMuteAtOnceAndRestoreTheStartVolumes) {
+  SoundScene s("sound-switches", 40, 50);
+  EXPECT_TRUE(Preferences::IsOn(Preferences::Switch::Music));  // a fresh store: every switch on
+  EXPECT_FLOAT_EQ(s.music->Volume(), 0.5f);
+  Preferences::Set(Preferences::Switch::Music, false);
+  EXPECT_FLOAT_EQ(s.music->Volume(), 0);
+  EXPECT_FLOAT_EQ(s.vfx->Volume(), 0.4f);
+  SetFields(*MainData::Default(), {{"_vfxVolume", 100}, {"_musicVolume", 100}});
+  Preferences::Set(Preferences::Switch::Effects, false);
+  EXPECT_FLOAT_EQ(s.vfx->Volume(), 0);
+  s.manager->Win();
+  s.app.scene().Frame(kFrame);
+  EXPECT_FLOAT_EQ(s.Heard().Played().back().volume, 0);
+  Preferences::Set(Preferences::Switch::Music, true);
+  Preferences::Set(Preferences::Switch::Effects, true);
+  EXPECT_FLOAT_EQ(s.music->Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(s.vfx->Volume(), 0.4f);
+}
+
+TEST(SoundManagerTest, AStoredSwitchSilencesItsSourceFromTheStart) {
+  testing_support::TestApp app("sound-switch-start");
+  Preferences::Set(Preferences::Switch::Effects, false);
+  auto settings = std::make_unique<MainData>();
+  SetFields(*settings, {{"_vfxVolume", 40}, {"_musicVolume", 50}});
+  settings->SetName("MainData");
+  app.app.GetResources().Add(std::move(settings))->Init();
+  engine::GameObject* holder = app.scene().CreateObject("sound");
+  auto* vfx = holder->AddComponent<engine::AudioSource>();
+  holder->AddComponent<SoundManager>();
+  app.scene().Frame(kFrame);
+  EXPECT_FLOAT_EQ(vfx->Volume(), 0);
+  Preferences::Set(Preferences::Switch::Effects, true);
+  EXPECT_FLOAT_EQ(vfx->Volume(), 0.4f);
 }
 
 TEST(SoundManagerTest, FallScreamsAtOnceAndLandsAfterTheFallTime) {

@@ -24,6 +24,7 @@ constexpr float kSettleSeconds = 0.5f;  // a screen is looked at this long befor
 constexpr float kRetrySeconds = 2;      // a tap that changed nothing is tried again after this
 constexpr int kHoldFrames = 3;          // a tap's press lasts this many frames
 constexpr int kTries = 3;
+constexpr float kSideRoom = 0.2f;  // steering units a person keeps beside a hazard, more than the driver
 
 }  // namespace
 
@@ -59,6 +60,7 @@ void AutoPilot::BeforeFrame(float frameTime) {
 
 void AutoPilot::AfterFrame() {
   if (running_ && steer_) driver_.Observe();
+  if (running_ && watchHazards_) hazards_.AfterFrame(progress_);
 }
 
 void AutoPilot::ChangeState(UIManager::State state) {
@@ -74,14 +76,50 @@ void AutoPilot::ChangeState(UIManager::State state) {
   if (state != State::Play || running_) return;
   running_ = true;
   progress_ = 0;
+  BeginRun();
+  if (listener_) listener_->OnRunStarted();
+}
+
+void AutoPilot::SetPlayer(const PlayerProfile* profile, uint64_t seed) {
+  profile_.reset();
+  if (profile) profile_ = *profile;
+  seed_ = seed;
+  runs_ = 0;
+}
+
+void AutoPilot::BeginRun() {
   const engine::Scene* scene = UIManager::Default()->gameObject().GetScene();
   touch_ = scene ? scene->FindObjectOfType<TouchManager>() : nullptr;
   PlayerBase* player = PlayerBase::Default();
   const PlayerMovement* movement = player ? player->Movement() : nullptr;
   const engine::SplineFollower* follower = movement ? movement->SplineFollower() : nullptr;
   cursor_.Reset(follower ? follower->Path() : nullptr);
+  // Each attempt's own numbers: the seed and the attempt's count, mixed far apart.
+  const uint64_t attemptSeed = seed_ ^ (0x9e3779b97f4a7c15ull * static_cast<uint64_t>(++runs_));
+  if (profile_) model_.Begin(*profile_, attemptSeed, frameTime_);
+  FitDriver();
   if (player && steer_) driver_.Begin(*player, frameTime_);
-  if (listener_) listener_->OnRunStarted();
+  hazards_.Clear();
+  if (const LevelManager* levels = LevelManager::Default(); watchHazards_ && levels && player)
+    hazards_.Begin(levels->gameObject(), player->CollectionSystem());
+}
+
+// The driver plans as the person can play: as far ahead as they look, with their caution, timing and room,
+// no faster sideways than their finger drags. Without a person it plays as itself.
+void AutoPilot::FitDriver() {
+  driver_.SetLookAhead(profile_ ? profile_->lookAhead : AutoplayDriver::kLookAhead);
+  AutoplayDriver::Costs costs;
+  if (profile_) costs.risk = profile_->caution;
+  driver_.SetCosts(costs);
+  driver_.SetTimingSpread(profile_ ? profile_->timing : 0);
+  driver_.SetSideRoom(profile_ ? kSideRoom : 0);
+  // A drag of the whole width moves the steering by SlideRatio, and the steering spans the track's width.
+  const MainData* settings = MainData::Default();
+  const float fingerLine = profile_ && settings
+                               ? profile_->fingerSpeed * settings->SlideRatio() * settings->SplineWidth()
+                               : AutoplayDriver::kLateralSpeed;
+  driver_.SetLateralSpeed(std::min(AutoplayDriver::kLateralSpeed, fingerLine));
+  steering_.SetTopSpeed(profile_ ? profile_->fingerSpeed : TouchSteering::kQuickSwipe);
 }
 
 void AutoPilot::Run() {
@@ -93,7 +131,8 @@ void AutoPilot::Run() {
     progress_ = TrackProgress();
     return;
   }
-  const float wanted = driver_.Steer(touch->deltaX);
+  float wanted = driver_.Steer(touch->deltaX, profile_ ? model_.Reaction() : 0);
+  if (profile_) wanted = model_.Follow(wanted, touch->deltaX);
   progress_ = driver_.Progress();
   steering_.Steer(*touch, wanted, settings->SlideRatio(), frameTime_);
 }

@@ -1,17 +1,23 @@
 // Plays the game as a player would, through its UI only: it waits for each screen to open and settle, taps
 // the screen's biggest button (START, RESTART, NEXT), and while a level runs it steers with the autoplay
-// driver through a finger on the touch area (or lets the player run straight). The headless session counts
-// and reports what happens; the desktop and browser builds use it as their autoplay:
+// driver through a finger on the touch area (or lets the player run straight). With a player profile the
+// driver's steering goes through a model of a person first (PlayerModel), and the hazard log can tell what
+// cost the pieces and the run. The headless session counts and reports what happens; the desktop and
+// browser builds use it as their autoplay:
 //
 //   AutoPilot pilot(scene.System<engine::UISystem>());
 //   every frame: pilot.BeforeFrame(frameTime); engine::FrameLoop::Run(scene, frameTime); pilot.AfterFrame();
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "autoplay/AutoplayDriver.h"
 #include "autoplay/Finger.h"
+#include "autoplay/HazardLog.h"
 #include "autoplay/PathCursor.h"
+#include "autoplay/PlayerModel.h"
 #include "autoplay/TouchSteering.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UIManager.h"
@@ -42,6 +48,13 @@ class AutoPilot {
   explicit AutoPilot(engine::UISystem& ui, bool steer = true);
 
   void SetListener(Listener* listener) { listener_ = listener; }
+  // Plays as a person of that profile from the next attempt on, each attempt with its own seed drawn from
+  // `seed`; none plays as the driver itself.
+  void SetPlayer(const PlayerProfile* profile, uint64_t seed);
+  // Keeps the hazard log from the next attempt on.
+  void WatchHazards(bool watch) { watchHazards_ = watch; }
+  // The hazards met in the current or last attempt.
+  const HazardLog& Hazards() const { return hazards_; }
   // Input for the coming frame.
   void BeforeFrame(float frameTime);
   // Watches the frame that just ran.
@@ -66,6 +79,8 @@ class AutoPilot {
   int Frames(float seconds) const;
   void ChangeState(UIManager::State state);
   void Run();
+  void BeginRun();
+  void FitDriver();
   void TapButton(const Panel* panel, const char* screen);
   float TrackProgress();
 
@@ -74,6 +89,12 @@ class AutoPilot {
   Finger tapper_;
   TouchSteering steering_;
   AutoplayDriver driver_;
+  std::optional<PlayerProfile> profile_;
+  PlayerModel model_;
+  uint64_t seed_ = 0;
+  int runs_ = 0;  // attempts begun
+  bool watchHazards_ = false;
+  HazardLog hazards_;
   Listener* listener_ = nullptr;
   engine::Ref<TouchManager> touch_;
   PathCursor cursor_;

@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr float kLookAhead = 3.2f;            // seconds of track planned ahead
 constexpr float kPredictionWindow = 0.1f;     // seconds per time sample
 constexpr float kEnvelopeBucket = 1.0f;       // seconds per part of a barrier's envelope
-constexpr float kLateralSpeed = 15;           // units per second the line may move sideways
 constexpr float kSideReach = 12;              // how far from its centre an object may still reach the body
 constexpr float kBiasFollow = 0.1f;           // per frame, towards the measured steering offset
 constexpr engine::Vec2 kMargin{0.2f, 0.15f};  // room kept between the body and a hazard
@@ -38,6 +36,7 @@ void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
   path_ = follower ? follower->Path() : nullptr;
   const int window = std::max(1, static_cast<int>(std::lround(kPredictionWindow / frameTime)));
   sampleTime_ = static_cast<float>(window) * frameTime;
+  timingSpread_ = static_cast<int>(std::lround(timingSeconds_ / sampleTime_));
   window_ = window;
   planned_ = false;
   cursor_.Reset(path_.Get());
@@ -58,11 +57,11 @@ void AutoplayDriver::Begin(PlayerBase& player, float frameTime) {
 // Behind the player only what may still reach the body; ahead the planned stretch and enough more that the
 // survey has seen every entry move for a while (its rings and envelope full) before it is planned against.
 void AutoplayDriver::Observe() {
-  const float ahead = speed_ * (kLookAhead + kWarmUp) + 2 * kSideReach;
+  const float ahead = speed_ * (lookAhead_ + kWarmUp) + 2 * kSideReach;
   survey_.Observe(distance_ - 2 * kSideReach, distance_ + ahead);
 }
 
-float AutoplayDriver::Steer(float steering) {
+float AutoplayDriver::Steer(float steering, float ahead) {
   PlayerBase* player = player_.Get();
   const engine::SplinePath* path = path_.Get();
   PlayerMovement* movement = player ? player->Movement() : nullptr;
@@ -76,7 +75,8 @@ float AutoplayDriver::Steer(float steering) {
   const float offset = cursor_.Frame().Local(position).y;
   bias_ += kBiasFollow * ((offset - steering * halfWidth_) - bias_);
   if (Stale()) Replan(position);
-  const float wanted = PlannedOffset();
+  const float wanted =
+      PlannedOffset(static_cast<int>(std::lround(ahead / sampleTime_ * static_cast<float>(window_))));
   ++sincePlan_;
   return std::clamp((wanted - bias_) / halfWidth_, -1.0f, 1.0f);
 }
@@ -91,9 +91,10 @@ bool AutoplayDriver::Stale() const {
   return sincePlan_ % kBodyCheckFrames == 0 && body_.SeatedCount() != plannedPieces_;
 }
 
-// The plan's lane a tenth of a second or less from now: as the plan ages, its next sample comes nearer.
-float AutoplayDriver::PlannedOffset() const {
-  const int sample = std::min(1 + sincePlan_ / window_, planner_.Samples() - 1);
+// The plan's lane a tenth of a second or less from now (or from `framesAhead` on): as the plan ages, its
+// next sample comes nearer.
+float AutoplayDriver::PlannedOffset(int framesAhead) const {
+  const int sample = std::min(1 + (sincePlan_ + framesAhead) / window_, planner_.Samples() - 1);
   return planner_.LaneOffset(planner_.PathLane(sample));
 }
 
@@ -110,9 +111,9 @@ void AutoplayDriver::Replan(engine::Vec3 position) {
   const engine::Vec3 local = frame.Local(position);
   body_.Measure(frame, local);
   const int samples =
-      std::min(LanePlanner::kMaxSamples, static_cast<int>(std::ceil(kLookAhead / sampleTime_)) + 1);
+      std::min(LanePlanner::kMaxSamples, static_cast<int>(std::ceil(lookAhead_ / sampleTime_)) + 1);
   const float laneWidth = 2 * halfWidth_ / (LanePlanner::kLanes - 1);
-  planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(kLateralSpeed * sampleTime_ / laneWidth)));
+  planner_.Reset(samples, halfWidth_, static_cast<int>(std::ceil(lateralSpeed_ * sampleTime_ / laneWidth)));
   CostEdges();
   const bool airborne = Airborne();
   plannedAirborne_ = airborne;
@@ -151,7 +152,7 @@ TrackBox AutoplayDriver::SampleBox(const TrackBox& body, int sample) const {
   const float step = speed_ * sampleTime_;
   // Each sample stands for a window of time: the body sweeps half a step to either side of it.
   return body.Moved({distance_ + step * static_cast<float>(sample), 0})
-      .Grown({step * 0.5f + kMargin.x, kMargin.y});
+      .Grown({step * 0.5f + kMargin.x, kMargin.y + sideRoom_ * halfWidth_});
 }
 
 // How many samples, from now on, start before `distance` along the track: the body of a later one is past
@@ -241,8 +242,18 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
       const int lane = std::countr_zero(lanes);
       planner_.Add(sample, lane, hitLanes >> lane & 1 ? cost : costs_.risk);
     }
+    if (!still) SpreadHit(sample, hitLanes, cost);
   }
   return reached;
+}
+
+// Whoever cannot time a moving barrier to the frame keeps out of its lanes a little before and after it.
+void AutoplayDriver::SpreadHit(int sample, uint32_t lanes, float cost) {
+  const int first = std::max(1, sample - timingSpread_),
+            last = std::min(planner_.Samples() - 1, sample + timingSpread_);
+  for (int at = first; at <= last; ++at)
+    for (uint32_t left = at == sample ? 0 : lanes; left != 0; left &= left - 1)
+      planner_.Add(at, std::countr_zero(left), cost);
 }
 
 // Across the track the overlap test agrees with the bounds; a lane to spare on either side keeps rounding

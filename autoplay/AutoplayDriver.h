@@ -35,10 +35,24 @@ class AutoplayDriver {
     float edge = 0.3f;    // per sample at the track's edge, less towards the middle
   };
 
+  static constexpr float kLookAhead = 3.2f;   // seconds
+  static constexpr float kLateralSpeed = 15;  // units per second the line may move sideways
+
+  // How many seconds of track a plan reaches; a person looks less far ahead than the driver does.
+  void SetLookAhead(float seconds) { lookAhead_ = seconds; }
+  void SetCosts(const Costs& costs) { costs_ = costs; }
+  // How fast a planned line may move sideways: no faster than the finger can steer.
+  void SetLateralSpeed(float unitsPerSecond) { lateralSpeed_ = unitsPerSecond; }
+  // More room kept beside every hazard, in steering units, by whoever cannot aim to the pixel.
+  void SetSideRoom(float steering) { sideRoom_ = steering; }
+  // Seconds by which the timing of a move past a moving barrier may be off; the driver's own is exact.
+  void SetTimingSpread(float seconds) { timingSeconds_ = seconds; }
   // Takes the survey of the level that was just built; once per attempt.
   void Begin(PlayerBase& player, float frameTime);
   // The steering value to reach now; `steering` is where it stands. Returns `steering` while not running.
-  float Steer(float steering);
+  // `ahead` seconds from now on asks for the value the plan wants then: a person acts late on what they saw,
+  // and what they saw was where to be a reaction time later.
+  float Steer(float steering, float ahead = 0);
   // How far along the track the player is, in percent.
   float Progress() const { return cursor_.Percent(); }
   const TrackSurvey& Survey() const { return survey_; }
@@ -53,7 +67,7 @@ class AutoplayDriver {
   };
 
   bool Stale() const;
-  float PlannedOffset() const;
+  float PlannedOffset(int framesAhead) const;
   bool Airborne() const;
   // How far ahead of the player a plan reaches.
   float Reach() const;
@@ -64,6 +78,7 @@ class AutoplayDriver {
   bool CostItem(const TrackSurvey::Entry& entry, const TrackBox& body, const TrackBox* parts, int count,
                 float reward);
   bool CostHazard(const TrackSurvey::Entry& entry, const TrackBox& body, float cost);
+  void SpreadHit(int sample, uint32_t lanes, float cost);
   void CostEdges();
   // The lanes in which `box` may reach `target`; the body is surely clear of it in every other lane.
   Lanes LanesReaching(const TrackBox& target, const TrackBox& box) const;
@@ -78,6 +93,11 @@ class AutoplayDriver {
   LanePlanner planner_;
   Costs costs_;
   std::array<engine::Mat4, LanePlanner::kMaxSamples> poses_{};
+  float lookAhead_ = kLookAhead;
+  float timingSeconds_ = 0;
+  float sideRoom_ = 0;
+  float lateralSpeed_ = kLateralSpeed;
+  int timingSpread_ = 0;  // samples
   float sampleTime_ = 0.1f;
   float halfWidth_ = 2.5f;
   float distance_ = 0;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFingerSpeed = 6;      // screen widths per second, a quick swipe
 constexpr float kEdge = 0.03f;         // share of the width a finger keeps from the screen's edges
 constexpr float kRegripShare = 0.3f;   // how far from the middle a new press starts, against the drag
 constexpr float kPressHeight = 0.72f;  // share of the height where the thumb rests
@@ -37,7 +36,7 @@ std::optional<engine::Vec2> TouchSteering::PressPoint(float x) const {
 
 void TouchSteering::Steer(const TouchManager& touch, float wanted, float slideRatio, float frameTime) {
   const float width = static_cast<float>(ui_.ScreenWidth());
-  const float most = width * kFingerSpeed * frameTime;
+  const float most = width * topSpeed_ * frameTime;
   const float pixels = std::clamp((wanted - touch.deltaX) * width / slideRatio, -most, most);
   if (std::abs(pixels) < kSmallest) return;
   if (!finger_.Down()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/services/Application.h"
+#include "engine/services/Store.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UISystem.h"
 #include "game/body/PlayerCollectionSystem.h"
@@ -18,7 +19,10 @@ using State = UIManager::State;
 }  // namespace
 
 PlaySession::PlaySession(engine::Application& app, PlayOptions options)
-    : app_(app), options_(options), pilot_(app.GetScene().System<engine::UISystem>(), options.autoplay) {}
+    : app_(app), options_(options), pilot_(app.GetScene().System<engine::UISystem>(), options.autoplay) {
+  pilot_.SetPlayer(options.profile, options.playerSeed);
+  pilot_.WatchHazards(true);
+}
 
 void PlaySession::Run(RunReport& report) {
   report_ = &report;
@@ -58,13 +62,7 @@ bool PlaySession::Stuck() {
 }
 
 bool PlaySession::BeforeTap(State state) {
-  if (state == State::Start) {
-    if (won_ >= options_.levels) {
-      done_ = true;
-      return false;
-    }
-    if (const LevelManager* levels = LevelManager::Default()) level_ = levels->CurrentLevelCount();
-  }
+  if (state == State::Start && !BeforeStart()) return false;
   if (state == State::Win && winPending_) {
     winPending_ = false;
     Record(WinRecord());
@@ -72,6 +70,31 @@ bool PlaySession::BeforeTap(State state) {
     attemptsOnLevel_ = 0;
   }
   return true;
+}
+
+// Picks the level the next attempt plays, or ends the run.
+bool PlaySession::BeforeStart() {
+  const bool repeating = options_.repeat > 0;
+  if (repeating ? attempts_ >= options_.levels * options_.repeat : won_ >= options_.levels) {
+    done_ = true;
+    return false;
+  }
+  const LevelManager* levels = LevelManager::Default();
+  if (!levels) return true;
+  if (firstLevel_ == 0)
+    firstLevel_ = options_.startLevel > 0 ? options_.startLevel : levels->CurrentLevelCount();
+  const int wanted = repeating ? firstLevel_ + attempts_ / options_.repeat : levels->CurrentLevelCount();
+  if (attempts_ == 0 || repeating) Select(attempts_ == 0 ? firstLevel_ : wanted);
+  level_ = levels->CurrentLevelCount();
+  return true;
+}
+
+// The level built on the start screen, as RESTART builds it, with the progress set to it first.
+void PlaySession::Select(int level) {
+  LevelManager* levels = LevelManager::Default();
+  if (levels->CurrentLevelCount() == level) return;
+  app_.GetStore().Set(LevelManager::PREFS_KEY_LEVEL_ID, level - 1);
+  levels->SelectLevel(level - 1, true);
 }
 
 void PlaySession::OnRunEnded(bool won) {
@@ -82,12 +105,17 @@ void PlaySession::OnRunEnded(bool won) {
   AttemptRecord record;
   record.level = level_;
   record.progress = static_cast<int>(pilot_.Progress());
+  if (const std::optional<HazardLog::Hit> fatal = pilot_.Hazards().Fatal())
+    record.lostTo = HazardName(fatal->hazard);
   Record(record);
-  if (++attemptsOnLevel_ >= options_.maxAttempts)
+  if (options_.repeat == 0 && ++attemptsOnLevel_ >= options_.maxAttempts)
     Stop("level " + std::to_string(level_) + " lost " + std::to_string(attemptsOnLevel_) + " times");
 }
 
-void PlaySession::Record(const AttemptRecord& record) {
+void PlaySession::Record(AttemptRecord record) {
+  for (const HazardLog::Hit& hit : pilot_.Hazards().Hits())
+    record.hits.push_back({HazardName(hit.hazard), hit.pieces, static_cast<int>(hit.progress)});
+  ++attempts_;
   if (report_) report_->Add(record);
   if (onAttempt_) onAttempt_(record);
 }

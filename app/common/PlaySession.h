@@ -1,7 +1,9 @@
 // A headless run of the game: the autopilot plays it frame by frame at a fixed frame time, and the session
 // counts what happens. It goes on until the wanted number of levels is won (the last win's NEXT is tapped
 // too, so that the progress is stored), restarting lost levels up to a number of attempts, and reports every
-// attempt the moment it ends. A screen or a level that gets stuck stops the run with the reason.
+// attempt the moment it ends. With repeats it plays each level that many times, won or lost, before the
+// next; it may start at a given level, and it may play as a simulated person rather than as the driver. A
+// screen or a level that gets stuck stops the run with the reason.
 #pragma once
 
 #include <functional>
@@ -16,8 +18,12 @@ class Application;
 
 struct PlayOptions {
   int levels = 1;
-  bool autoplay = false;  // steer with the driver; otherwise the player runs straight
-  int maxAttempts = 5;    // lost attempts at one level before the run gives up
+  bool autoplay = false;                   // steer with the driver; otherwise the player runs straight
+  int maxAttempts = 5;                     // lost attempts at one level before the run gives up
+  int repeat = 0;                          // attempts at each level, won or lost; 0: until it is won
+  int startLevel = 0;                      // the level to begin with, as the screens number it; 0: the save's
+  const PlayerProfile* profile = nullptr;  // the simulated person who steers; none: the driver
+  uint64_t playerSeed = 1;                 // the person's own random numbers
   float frameTime = 1.0f / 60;
   float attemptSeconds = 240;  // of play before an attempt counts as stuck
   float screenSeconds = 30;    // on one screen before the run counts as stuck
@@ -38,11 +44,13 @@ class PlaySession final : private AutoPilot::Listener {
 
  private:
   bool BeforeTap(UIManager::State state) override;
+  bool BeforeStart();
+  void Select(int level);
   void OnRunEnded(bool won) override;
 
   int Frames(float seconds) const;
   bool Stuck();
-  void Record(const AttemptRecord& record);
+  void Record(AttemptRecord record);
   AttemptRecord WinRecord() const;
   void Stop(std::string reason);
 
@@ -57,4 +65,6 @@ class PlaySession final : private AutoPilot::Listener {
   int level_ = 0;
   int attemptsOnLevel_ = 0;
   int won_ = 0;
+  int attempts_ = 0;
+  int firstLevel_ = 0;
 };

@@ -1,12 +1,22 @@
-// What a headless run reports: one line per attempt at a level, then a summary line, and the same as JSON.
+// What a headless run reports: one line per attempt at a level, then a summary line, and the same as JSON
+// (which also says what cost pieces and which hazard ended a lost attempt).
 //   level 3: won, 14 pieces, board x2, reward 28, money 151
 //   level 4: lost at 61%
 //   summary: 8 of 8 levels won in 10 attempts, money 1234
+// A run that repeats each level a number of times counts attempts instead:
+//   summary: 8 levels, 100 attempts each: 731 of 800 won, money 61234
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// Pieces a hazard knocked off the body at once.
+struct HitRecord {
+  std::string hazard;  // its kind, as HazardName gives it
+  int pieces = 0;
+  int progress = 0;  // percent of the track
+};
 
 struct AttemptRecord {
   int level = 0;  // the level's number as the screens show it
@@ -15,8 +25,10 @@ struct AttemptRecord {
   bool board = false;  // whether a multiplier board was reached
   float factor = 0;    // that board's factor
   int reward = 0;
-  int money = 0;     // after the reward was credited
-  int progress = 0;  // percent of the track covered when lost
+  int money = 0;       // after the reward was credited
+  int progress = 0;    // percent of the track covered when lost
+  std::string lostTo;  // the kind of hazard that ended a lost attempt; empty when none is known
+  std::vector<HitRecord> hits;
 };
 
 struct RunSettings {
@@ -25,6 +37,9 @@ struct RunSettings {
   bool autoplay = false;
   float frameTime = 1.0f / 60;
   int maxAttempts = 5;
+  int repeat = 0;       // attempts at each level, won or lost; 0: play each until it is won
+  int startLevel = 0;   // the first level played; 0: the save's
+  std::string profile;  // the simulated player; empty: the autoplay driver itself
 };
 
 class RunReport {
@@ -38,7 +53,9 @@ class RunReport {
 
   const std::vector<AttemptRecord>& Attempts() const { return attempts_; }
   int Won() const;
-  bool Complete() const { return stopped_.empty() && Won() >= settings_.levels; }
+  // Every level won, or with repeats every attempt played.
+  bool Complete() const;
+  const RunSettings& Settings() const { return settings_; }
   const std::string& Stopped() const { return stopped_; }
 
   static std::string Line(const AttemptRecord& attempt);

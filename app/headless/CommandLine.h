@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/common/RunReport.h"
 
@@ -13,6 +14,11 @@ struct CommandLine {
   std::string save;  // empty: a fresh folder, removed afterwards
   std::string json;
   bool verbose = false;
+  bool allLevels = false;             // --levels all: from the first level played to the list's end
+  std::vector<std::string> profiles;  // one run each; empty: one run of the driver
+  bool report = false;                // print the difficulty report rather than the attempts
+  std::string reportJson;
+  std::string targets;  // hold the report to the targets in this file
   RunSettings run;
   std::string error;  // why the arguments were refused
 };

@@ -17,11 +17,11 @@ class BarrierActivator;
 class BarrierTransition : public engine::Component {
  public:
   void OnDestroy() override;
+  // Waiting needs both the wish and an activator to wait for.
+  bool WaitsForActivator() const;
 
  protected:
   engine::Transform& Target() const;
-  // Waiting needs both the wish and an activator to wait for.
-  bool WaitsForActivator() const;
   void Subscribe();
 
   void VisitTarget(engine::FieldVisitor& v);

@@ -4,6 +4,7 @@
 
 #include "GameRun.h"
 #include "app/common/AssetCheck.h"
+#include "autoplay/PlayerProfile.h"
 #include "engine/services/Store.h"
 #include "engine/ui/UIText.h"
 #include "game/core/MoneyManager.h"
@@ -59,6 +60,23 @@ TEST(ShippedGame, TheSameSeedPlaysTheSameRunByteForByte) {
   EXPECT_TRUE(first.complete) << first.text;
   EXPECT_EQ(first.text, second.text);
   EXPECT_EQ(first.json, second.json);
+}
+
+// Repeats play each level that many times from the start level on, won or lost, whoever steers.
+TEST(ShippedGame, RepeatsEachLevelFromTheStartLevelWonOrLost) {
+  for (const PlayerProfile* profile :
+       {static_cast<const PlayerProfile*>(nullptr), FindPlayerProfile("casual")}) {
+    const SaveFolder folder("repeat");
+    PlayOptions options = Autoplay(2);
+    options.repeat = 3;
+    options.startLevel = 3;
+    options.profile = profile;
+    const auto result = PlayGame(folder.path, options);
+    EXPECT_TRUE(result.complete) << result.text;
+    ASSERT_EQ(result.attempts.size(), 6u) << result.text;
+    for (size_t i = 0; i < result.attempts.size(); ++i)
+      EXPECT_EQ(result.attempts[i].level, i < 3 ? 3 : 4) << result.text;
+  }
 }
 
 TEST(ShippedGame, ProgressAndMoneySurviveARestartOfTheRunner) {

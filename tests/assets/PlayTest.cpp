@@ -30,7 +30,8 @@ TEST(ShippedPlay, OpensOnTheStartScreenWithTheFirstLevelNumberOnTop) {
   ASSERT_TRUE(game.LoadMainScene());
   game.Seconds(1);
   EXPECT_EQ(UIManager::Default()->CurState(), State::Start);
-  engine::Transform* text = FindPath(UIManager::Default()->PanelStart->transform(), "Content/LevelPill/LevelText");
+  engine::Transform* text =
+      FindPath(UIManager::Default()->PanelStart->transform(), "Content/LevelPill/LevelText");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->gameObject().GetComponent<engine::UIText>()->Text(), "LEVEL 1");
   EXPECT_FALSE(LevelManager::Default()->Playing());
@@ -59,6 +60,6 @@ TEST_P(EveryLevel, StartsFromItsButtonAndRunsWithoutAnError) {
   for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 20));
 
 }  // namespace

@@ -242,7 +242,7 @@ bool AutoplayDriver::CostHazard(const TrackSurvey::Entry& entry, const TrackBox&
       const int lane = std::countr_zero(lanes);
       planner_.Add(sample, lane, hitLanes >> lane & 1 ? cost : costs_.risk);
     }
-    if (!still) SpreadHit(sample, hitLanes, cost);
+    if (!still && timingSpread_ > 0) SpreadHit(sample, hitLanes, cost);
   }
   return reached;
 }

@@ -23,9 +23,29 @@ endfunction()
 add_library(headstart_options INTERFACE)
 # Every file sees the same glm: vectors with x/y/z/w only.
 target_compile_definitions(headstart_options INTERFACE GLM_FORCE_XYZW_ONLY HEADSTART_SIMD=$<BOOL:${HEADSTART_SIMD}>)
-target_compile_options(headstart_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# The warnings the whole tree is clean of. Not yet: -Wshadow (the name generators' `info` hides the one of
+# INSTANTIATE_TEST_SUITE_P in some twenty tests), -Wold-style-cast, -Wdouble-promotion, -Wuseless-cast; and
+# not -Wnull-dereference, which GCC at -O3 raises on paths the code never takes.
+target_compile_options(headstart_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers
+  -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wextra-semi -Wcast-qual -Wformat=2
+  -Wimplicit-fallthrough -Wmismatched-tags)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(headstart_options INTERFACE -Wduplicated-cond -Wduplicated-branches -Wlogical-op)
+else()
+  # Clang counts the semicolon after EM_JS(...) as one C++98 would refuse.
+  target_compile_options(headstart_options INTERFACE -Wno-c++98-compat-extra-semi)
+endif()
+# No fused multiply-adds: a contracted a * b + c rounds once instead of twice, so a build for a target with
+# them (ARM, x86 with -march) and an unoptimised one would play different games. The golden traces
+# (tests/trace) hold every build to the same bits.
+target_compile_options(headstart_options INTERFACE -ffp-contract=off)
 if(HEADSTART_WERROR)
   target_compile_options(headstart_options INTERFACE -Werror)
+endif()
+# GCC 12 from -O2 on takes a literal joined to a string ("+" + text) for an overlapping copy inside libstdc++
+# (GCC bug 105329): a false alarm in every optimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(headstart_options INTERFACE -Wno-restrict)
 endif()
 if(HEADSTART_SANITIZE)
   target_compile_options(headstart_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -42,7 +62,8 @@ if(EMSCRIPTEN)
   target_compile_options(headstart_options INTERFACE -fwasm-exceptions -mtail-call -msimd128
     -Wno-deprecated-experimental-coroutine -Wno-deprecated)
   target_link_options(headstart_options INTERFACE -fwasm-exceptions -mtail-call -msimd128)
-  target_include_directories(headstart_options INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web-include)
+  # The libraries' headers are system headers here as on the desktop: their warnings are not ours.
+  target_include_directories(headstart_options SYSTEM INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web-include)
 else()
   find_package(nlohmann_json REQUIRED)
   find_package(glm REQUIRED)

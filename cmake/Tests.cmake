@@ -12,7 +12,7 @@ foreach(module ${modules})
       add_executable(${name} ${sources})
       target_link_libraries(${name} PRIVATE ${module} GTest::gtest GTest::gtest_main GTest::gmock)
       target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "HEADSTART_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     endif()
   endforeach()

@@ -1,7 +1,7 @@
 # The browser build (preset web): build/web/site/ is the whole site to serve, the game (headstart.js, .wasm,
 # .data with the assets and the font) and the page around it (app/web/page/), with a service worker whose
 # cache version is a hash of the build's files.
-if(NOT EMSCRIPTEN OR NOT TARGET gfx OR NOT EXISTS ${PROJECT_SOURCE_DIR}/app/web/main.cpp)
+if(NOT EMSCRIPTEN)
   return()
 endif()
 

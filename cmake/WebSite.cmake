@@ -2,7 +2,8 @@
 # Copies the page's files into the site and writes sw.js with the build's version (a hash of every file the
 # site serves) and the list of files to keep for offline play.
 file(GLOB_RECURSE page_files RELATIVE ${PAGE} ${PAGE}/*)
-list(FILTER page_files EXCLUDE REGEX "\\.in$")
+# The worker is made from its template below; the folder's README is not served.
+list(FILTER page_files EXCLUDE REGEX "(\\.in|README\\.md)$")
 foreach(file ${page_files})
   configure_file(${PAGE}/${file} ${SITE}/${file} COPYONLY)
 endforeach()

@@ -75,6 +75,7 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
           {"x5Share", figures.X5Share()},
           {"pieces", SpreadJson(figures.pieces)},
           {"reward", SpreadJson(figures.reward)},
+          {"seconds", SpreadJson(figures.seconds)},
           {"boards", figures.boards},
           {"lostTo", figures.lostTo},
           {"lostAt", lostAt},
@@ -116,17 +117,23 @@ LevelFigures& DifficultyReport::At(int level, const std::string& profile) {
 }
 
 void DifficultyReport::Add(const std::string& profile, const std::vector<AttemptRecord>& attempts) {
-  std::map<int, std::pair<std::vector<int>, std::vector<int>>> finishes;  // pieces and rewards by level
+  struct Finishes {
+    std::vector<int> pieces, rewards, seconds;
+  };
+  std::map<int, Finishes> finishes;  // of the won attempts, by level
   for (const AttemptRecord& attempt : attempts) {
     Count(At(attempt.level, profile), attempt);
     if (!attempt.won) continue;
-    finishes[attempt.level].first.push_back(attempt.pieces);
-    finishes[attempt.level].second.push_back(attempt.reward);
+    Finishes& finish = finishes[attempt.level];
+    finish.pieces.push_back(attempt.pieces);
+    finish.rewards.push_back(attempt.reward);
+    finish.seconds.push_back(static_cast<int>(std::lround(attempt.seconds)));
   }
-  for (const auto& [level, values] : finishes) {
+  for (const auto& [level, finish] : finishes) {
     LevelFigures& figures = At(level, profile);
-    figures.pieces = Spread::Of(values.first);
-    figures.reward = Spread::Of(values.second);
+    figures.pieces = Spread::Of(finish.pieces);
+    figures.reward = Spread::Of(finish.rewards);
+    figures.seconds = Spread::Of(finish.seconds);
   }
   for (LevelFigures& figures : figures_)
     std::stable_sort(
@@ -149,17 +156,20 @@ std::string DifficultyReport::Table() const {
     if (figures.level != level) {
       level = figures.level;
       text += "level " + std::to_string(level) + "\n  " + Pad("profile", 9) + Pad("won", 10) +
-              Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("pieces lost", 13) + "lost to\n";
+              Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("seconds", 10) +
+              Pad("pieces lost", 14) + "lost to\n";
     }
-    int lost = 0;
-    for (const auto& [hazard, cost] : figures.piecesLost) lost += cost.pieces;
+    int lost = 0, largest = 0;
+    for (const auto& [hazard, cost] : figures.piecesLost)
+      lost += cost.pieces, largest = std::max(largest, cost.largest);
     const std::string won = std::to_string(figures.won) + "/" + std::to_string(figures.attempts);
-    char perAttempt[32];
-    std::snprintf(perAttempt, sizeof perAttempt, "%.1f",
-                  figures.attempts ? double(lost) / figures.attempts : 0.0);
+    // Per attempt, and the most one hit took.
+    char perAttempt[48];
+    std::snprintf(perAttempt, sizeof perAttempt, "%.1f (%d)",
+                  figures.attempts ? double(lost) / figures.attempts : 0.0, largest);
     text += "  " + Pad(figures.profile, 9) + Pad(won, 10) + Pad(Spreads(figures.pieces), 10) +
-            Pad(Percent(figures.X5Share()), 6) + Pad(Spreads(figures.reward), 12) + Pad(perAttempt, 13) +
-            Losses(figures) + "\n";
+            Pad(Percent(figures.X5Share()), 6) + Pad(Spreads(figures.reward), 12) +
+            Pad(Spreads(figures.seconds), 10) + Pad(perAttempt, 14) + Losses(figures) + "\n";
   }
   return text;
 }

@@ -7,12 +7,12 @@
 //   {"format": 1, "seed": 1, "repeat": 100, "frameTime": 0.0166667, "profiles": ["quick", ...],
 //    "levels": [{"level": 1, "profiles": {"quick": {"attempts": 100, "won": 100, "winRate": 1,
 //      "x5Share": 0.97, "pieces": {"min": .., "p25": .., "median": .., "p75": .., "max": ..},
-//      "reward": {...}, "boards": {"x5": 97, "x3": 3}, "lostTo": {"gap": 2},
+//      "reward": {...}, "seconds": {...}, "boards": {"x5": 97, "x3": 3}, "lostTo": {"gap": 2},
 //      "lostAt": [{"progress": 20, "hazard": "gap", "runs": 2}],
 //      "piecesLost": {"obstacle": {"hits": 9, "pieces": 14, "largest": 3}}}}}]}
 //
-// Pieces, rewards and boards are those of the won attempts; the x5 share and the win rate are shares of
-// all attempts. A spread's quarters are the values at or below which a quarter, a half and three quarters
+// Pieces, rewards, seconds and boards are those of the won attempts; the x5 share and the win rate are shares
+// of all attempts. A spread's quarters are the values at or below which a quarter, a half and three quarters
 // of the attempts lie. `lostAt` groups the lost runs by hazard and by the five percent of the track where
 // they ended, most runs first.
 #pragma once
@@ -48,6 +48,7 @@ struct LevelFigures {
   int x5 = 0;  // attempts that reached a board of x5 or more
   Spread pieces;
   Spread reward;
+  Spread seconds;                     // how long the won runs took, from the start button to the win
   std::map<std::string, int> boards;  // "x5", "x1.5", "none": won attempts by the board reached
   std::map<std::string, int> lostTo;  // runs lost by hazard kind
   std::vector<Spot> lostAt;

@@ -31,6 +31,7 @@ void PlaySession::Run(RunReport& report) {
   while (!done_) {
     pilot_.BeforeFrame(options_.frameTime);
     if (done_ || Stuck()) break;
+    playFrames_ += pilot_.CurrentState() == State::Play;
     engine::FrameLoop::Run(scene, options_.frameTime);
     // A won level changes the store without saving it, and a run can be killed at any moment after.
     if (engine::Store& store = app_.GetStore(); store.Dirty()) store.Save();
@@ -113,6 +114,7 @@ void PlaySession::OnRunEnded(bool won) {
 }
 
 void PlaySession::Record(AttemptRecord record) {
+  record.seconds = static_cast<float>(playFrames_) * options_.frameTime;
   for (const HazardLog::Hit& hit : pilot_.Hazards().Hits())
     record.hits.push_back({HazardName(hit.hazard), hit.pieces, static_cast<int>(hit.progress)});
   ++attempts_;

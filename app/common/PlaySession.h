@@ -44,6 +44,7 @@ class PlaySession final : private AutoPilot::Listener {
 
  private:
   bool BeforeTap(UIManager::State state) override;
+  void OnRunStarted() override { playFrames_ = 0; }
   bool BeforeStart();
   void Select(int level);
   void OnRunEnded(bool won) override;
@@ -66,5 +67,6 @@ class PlaySession final : private AutoPilot::Listener {
   int attemptsOnLevel_ = 0;
   int won_ = 0;
   int attempts_ = 0;
+  int playFrames_ = 0;  // of the attempt under way
   int firstLevel_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/common/RunReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@ nlohmann::ordered_json AttemptJson(const AttemptRecord& attempt) {
     entry["progress"] = attempt.progress;
     if (!attempt.lostTo.empty()) entry["lostTo"] = attempt.lostTo;
   }
+  entry["seconds"] = std::round(static_cast<double>(attempt.seconds) * 100) / 100;
   if (!attempt.hits.empty()) {
     nlohmann::ordered_json hits = nlohmann::ordered_json::array();
     for (const HitRecord& hit : attempt.hits)

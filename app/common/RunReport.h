@@ -27,6 +27,7 @@ struct AttemptRecord {
   int reward = 0;
   int money = 0;       // after the reward was credited
   int progress = 0;    // percent of the track covered when lost
+  float seconds = 0;   // from the start button to the end of the run
   std::string lostTo;  // the kind of hazard that ended a lost attempt; empty when none is known
   std::vector<HitRecord> hits;
 };

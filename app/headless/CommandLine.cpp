@@ -47,7 +47,7 @@ bool Value(int argc, const char* const* argv, int& i, T& value, T least, T most,
   }
 }
 
-// "quick,casual" or "all"; every name must be a profile's.
+// "quick,casual" or "all"; every name must be a profile's, or the driver's own.
 bool Profiles(int argc, const char* const* argv, int& i, CommandLine& line) {
   std::string names;
   if (!Value(argc, argv, i, names, names, names, line)) return false;
@@ -57,8 +57,8 @@ bool Profiles(int argc, const char* const* argv, int& i, CommandLine& line) {
     if (end == std::string::npos) end = names.size();
     std::string name = names.substr(at, end - at);
     name.erase(0, name.find_first_not_of(' '));
-    if (!FindPlayerProfile(name)) {
-      line.error = "--profile: no profile " + name + " (" + PlayerProfileNames() + ", all)";
+    if (name != kDriver && !FindPlayerProfile(name)) {
+      line.error = "--profile: no profile " + name + " (" + PlayerProfileNames() + ", driver, all)";
       return false;
     }
     line.profiles.push_back(name);
@@ -142,9 +142,10 @@ const char* Usage() {
          "  --verbose          pass every log line on to standard error, not only warnings and errors\n"
          "  --start-level N    begin with level N (the save's progress is set to it)\n"
          "  --repeat K         play each level K times, won or lost, before the next (no giving up)\n"
-         "  --profile NAMES    steer as a simulated person: quick, steady or casual (comma-separated, or\n"
-         "                     all); each profile plays the same levels in a run of its own (implies\n"
-         "                     --autoplay; without it the autoplay driver steers perfectly)\n"
+         "  --profile NAMES    steer as a simulated person: quick, steady or casual, or as the driver "
+         "itself\n"
+         "                     (driver), comma-separated, or all three people; each plays the same levels\n"
+         "                     in a run of its own (implies --autoplay)\n"
          "  --report           print the difficulty report (a table per level and the overview) in place of\n"
          "                     the attempts' lines\n"
          "  --report-json FILE write the difficulty report as JSON\n"

@@ -6,6 +6,9 @@
 
 #include "app/common/RunReport.h"
 
+// The profile name of the autoplay driver playing as itself.
+inline constexpr const char* kDriver = "driver";
+
 struct CommandLine {
   enum class Mode { Demo, Play, Check, Help };
 

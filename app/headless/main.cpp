@@ -108,7 +108,7 @@ std::optional<RunReport> PlayOnce(const CommandLine& line, RunSettings run, LogR
   options.frameTime = run.frameTime;
   options.repeat = run.repeat;
   options.startLevel = run.startLevel;
-  options.profile = run.profile.empty() ? nullptr : FindPlayerProfile(run.profile);
+  options.profile = FindPlayerProfile(run.profile);  // none for the driver
   options.playerSeed = run.seed;
   PlaySession session(app, options);
   RunReport report(run);
@@ -147,7 +147,7 @@ int Play(const CommandLine& line) {
     Print((profiles.size() > 1 ? profile + " " : "") + report->SummaryLine());
     complete = complete && report->Complete();
     json += (json.empty() ? "" : ",\n") + report->Json();
-    difficulty.Add(profile.empty() ? "driver" : profile, report->Attempts());
+    difficulty.Add(profile.empty() ? kDriver : profile, report->Attempts());
     // The later profiles play the levels the first one played, whatever its save went on to.
     if (run.startLevel == 0 && !report->Attempts().empty()) run.startLevel = report->Attempts().front().level;
   }

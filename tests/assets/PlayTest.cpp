@@ -9,6 +9,7 @@
 #include "game/core/MoneyManager.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_P(EveryLevel, StartsFromItsButtonAndRunsWithoutAnError) {
   for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 20));
+INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 20),
+                         [](const auto& c) { return testing_support::Name("Level", c.param + 1); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 namespace {
 
 DesktopOptions Parse(std::vector<const char*> args) {
@@ -56,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DesktopOptionsRefused,
                                            Refused{{"--width", "10"}, "bad value for --width: 10"},
                                            Refused{{"--when", "later"}, "bad value for --when: later"},
                                            Refused{{"--screenshot"}, "--screenshot needs a value"},
-                                           Refused{{"--fullscreen", "1"}, "unknown option --fullscreen"}));
+                                           Refused{{"--fullscreen", "1"}, "unknown option --fullscreen"}),
+                         [](const auto& c) {
+                           std::string args;
+                           for (const char* arg : c.param.args) args += std::string(arg) + " ";
+                           return testing_support::Identifier(args);
+                         });
 
 }  // namespace

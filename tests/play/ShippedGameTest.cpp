@@ -10,6 +10,7 @@
 #include "game/core/MoneyManager.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -28,16 +29,12 @@ TEST(ShippedGame, EveryAssetAndLevelPassesTheCheck) {
   for (const std::string& problem : CheckGameAssets(play_fixture::ShippedAssets())) ADD_FAILURE() << problem;
 }
 
-// One test per level, so that the levels are played side by side: each starts from a save that has won the
-// levels before it. Numbers past the end of the level list are skipped.
-constexpr int kMostLevels = 12;
-
+// One test per level of the main scene's list, so that the levels are played side by side: each starts from
+// a save that has won the levels before it.
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
   const int level = GetParam();
-  if (level > play_fixture::ListedLevels())
-    GTEST_SKIP() << "the game has " << play_fixture::ListedLevels() << " levels";
   const SaveFolder folder("level-" + std::to_string(level));
   const std::filesystem::path& save = folder.path;
   engine::Store progress(save);
@@ -51,7 +48,8 @@ TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
   for (const AttemptRecord& attempt : result.attempts) EXPECT_EQ(attempt.level, level) << result.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedGame, EveryLevel, ::testing::Range(1, kMostLevels + 1));
+INSTANTIATE_TEST_SUITE_P(ShippedGame, EveryLevel, ::testing::Range(1, play_fixture::ListedLevels() + 1),
+                         [](const auto& c) { return testing_support::Name("Level", c.param); });
 
 TEST(ShippedGame, TheSameSeedPlaysTheSameRunByteForByte) {
   const SaveFolder a("same-seed-a"), b("same-seed-b");

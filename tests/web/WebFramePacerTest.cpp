@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 namespace {
 
 struct Ticks {
@@ -44,7 +46,8 @@ TEST_P(WebFramePacerRates, RunsAtMostSixtyFramesASecond) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WebFramePacerRates,
                          ::testing::Values(RateCase{30, 30}, RateCase{60, 60}, RateCase{90, 60},
-                                           RateCase{120, 60}, RateCase{144, 60}, RateCase{240, 60}));
+                                           RateCase{120, 60}, RateCase{144, 60}, RateCase{240, 60}),
+                         [](const auto& c) { return testing_support::Name(c.param.hertz, "Hz"); });
 
 TEST(WebFramePacer, AStallIsOnePlainFrameAndNoCatchUp) {
   WebFramePacer pacer;

@@ -22,6 +22,7 @@ AttemptRecord Won(int level, int pieces, float board, int reward) {
   attempt.board = board > 0;
   attempt.factor = board;
   attempt.reward = reward;
+  attempt.seconds = 30.4f + static_cast<float>(pieces);
   return attempt;
 }
 
@@ -62,6 +63,8 @@ TEST(DifficultyReportTest, CountsWinsBoardsSpreadsAndLosses) {
   EXPECT_EQ(figures->pieces.max, 19);
   EXPECT_EQ(figures->reward.p25, 4);
   EXPECT_EQ(figures->reward.p75, 24);
+  EXPECT_EQ(figures->seconds.min, 34);
+  EXPECT_EQ(figures->seconds.max, 49);
   EXPECT_EQ(figures->boards, (std::map<std::string, int>{{"none", 1}, {"x2", 1}, {"x5", 1}}));
   EXPECT_EQ(figures->lostTo, (std::map<std::string, int>{{"gap", 1}, {"triggered sliding", 1}}));
   ASSERT_EQ(figures->lostAt.size(), 2u);
@@ -80,7 +83,7 @@ TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
   report.Add("quick", {Won(1, 19, 5, 95), Won(2, 19, 5, 95)});
   report.Add("steady", LevelTwo());
   EXPECT_NE(report.Table().find("level 2\n"), std::string::npos);
-  EXPECT_NE(report.Table().find("gap 1, triggered sliding 1"), std::string::npos);
+  EXPECT_NE(report.Table().find("3.0 (10)      gap 1, triggered sliding 1"), std::string::npos);
   const std::string overview = report.Overview();
   EXPECT_NE(overview.find("| profile | L1 | L2 |"), std::string::npos);
   EXPECT_NE(overview.find("| steady | - | 60% |"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -90,7 +91,11 @@ const Reparenting kReparentings[] = {
     {false, true, 0}, {true, true, 0},   {true, true, 3},   {true, true, 40},
     {true, false, 0}, {false, false, 3}, {true, false, 40},
 };
-INSTANTIATE_TEST_SUITE_P(Moves, ReparentedCollider, testing::ValuesIn(kReparentings));
+INSTANTIATE_TEST_SUITE_P(Moves, ReparentedCollider, testing::ValuesIn(kReparentings), [](const auto& c) {
+  const Reparenting& r = c.param;
+  return std::string(r.moveArm ? "ArmMoved" : "ArmStill") + (r.flickerThen ? "_Flickered" : "") +
+         "_OtherMoves" + std::to_string(r.otherMoves);
+});
 
 }  // namespace
 }  // namespace engine

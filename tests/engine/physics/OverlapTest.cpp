@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Poses.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -105,7 +106,7 @@ TEST_P(OverlapCases, AgreeBothWays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShapePairs, OverlapCases, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(ShapePairs, OverlapCases, testing::ValuesIn(kCases), testing_support::ByName());
 
 }  // namespace
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -225,7 +226,8 @@ TEST_P(AttachedRigidbody, IsTheNearestOnOrAboveTheCollider) {
   EXPECT_EQ(PhysicsSystem::For(*collider)->World().AttachedBody(collider->Handle()), handle) << a.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Hierarchies, AttachedRigidbody, testing::ValuesIn(kAttachments));
+INSTANTIATE_TEST_SUITE_P(Hierarchies, AttachedRigidbody, testing::ValuesIn(kAttachments),
+                         testing_support::ByName());
 
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "Poses.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -120,7 +121,7 @@ TEST_P(DebrisThrows, ComeToRestOnTheTrack) {
   EXPECT_TRUE(world.IsAsleep(body)) << t.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, DebrisThrows, testing::ValuesIn(kThrows));
+INSTANTIATE_TEST_SUITE_P(Pieces, DebrisThrows, testing::ValuesIn(kThrows), testing_support::ByName());
 
 TEST_F(BodyWorld, DebrisSlidesOffTheEdgeAndFalls) {
   world.CreateCollider(Shape::Box(Vec3(0), Vec3(4, 1, 4)), Pose({0, -0.5f, 0}));
@@ -177,7 +178,7 @@ TEST_P(DebrisFallsOn, OnlyStaticSolidsHoldIt) {
   EXPECT_EQ(world.BodyPosition(piece).y > 0, p.holds) << p.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, DebrisFallsOn, testing::ValuesIn(kPassables));
+INSTANTIATE_TEST_SUITE_P(Surfaces, DebrisFallsOn, testing::ValuesIn(kPassables), testing_support::ByName());
 
 TEST_F(BodyWorld, DebrisAsleepOnTheTrackFallsWhenTheTrackGoes) {
   const ColliderId floor = world.CreateCollider(Shape::Box(Vec3(0), Vec3(10, 1, 10)), Pose({0, -0.5f, 0}));

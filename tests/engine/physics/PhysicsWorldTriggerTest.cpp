@@ -4,6 +4,7 @@
 
 #include "Poses.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -125,7 +126,7 @@ TEST_P(TriggerPairings, ReportOnlyWithATriggerAndABody) {
   EXPECT_EQ(events, p.reports ? 1 : 0) << p.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TriggerPairings, testing::ValuesIn(kPairings));
+INSTANTIATE_TEST_SUITE_P(Kinds, TriggerPairings, testing::ValuesIn(kPairings), testing_support::ByName());
 
 TEST_F(TriggerWorld, CollidersOfOneBodyNeverReportEachOther) {
   const ColliderId ball = MovingBall({0, 0, 0});

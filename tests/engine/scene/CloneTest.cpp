@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/Recorder.h"
 #include "support/TestApp.h"
 
@@ -161,7 +162,11 @@ TEST_P(EulerTest, RoundTripsInZeroTo360) {
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
                          testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{10, 20, 30}},
                                          EulerCase{{-45, 270, 15}}, EulerCase{{89, 0, 0}},
-                                         EulerCase{{0, 359, 180}}));
+                                         EulerCase{{0, 359, 180}}),
+                         [](const auto& c) {
+                           const engine::Vec3 d = c.param.degrees;
+                           return testing_support::Name("X", d.x, "Y", d.y, "Z", d.z);
+                         });
 
 TEST(EulerTest, AppliesZThenXThenY) {
   // Roll first: the right axis turns up; then a yaw of 90 leaves up as it is.

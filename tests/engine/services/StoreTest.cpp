@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -170,26 +171,41 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) {
 
 class UnreadableStoreTest : public testing::TestWithParam<UnreadableCase> {};
 
-TEST_P(UnreadableStoreTest, IsReportedAndLeftAlone) {
-  const UnreadableCase& c = GetParam();
-  fs::path folder = testing_support::FreshFolder(std::string("store-") + c.name);
+// What the store makes of the unreadable file in the folder.
+void ExpectReportedAndLeftAlone(const fs::path& folder, const char* reason) {
   const fs::path file = folder / "progress.json";
-  c.make(file);
-  if (std::string(c.name) == "noPermission" && std::ifstream(file).is_open())
-    GTEST_SKIP() << "this user reads files without read permission";
   const fs::file_type before = fs::symlink_status(file).type();
   engine::LogCapture log;
   engine::Store store(folder);
   EXPECT_EQ(store.Get("CurrentMoney", -1), -1);
   ASSERT_EQ(log.Lines().size(), 1u) << Joined(log);
   const std::string& warning = log.Lines()[0].text;
-  EXPECT_NE(warning.find(std::string("cannot be read (") + c.reason + ")"), std::string::npos) << warning;
+  EXPECT_NE(warning.find(std::string("cannot be read (") + reason + ")"), std::string::npos) << warning;
   EXPECT_EQ(warning.find("damaged"), std::string::npos) << warning;
   store.Set("CurrentMoney", 5);
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(log.Lines().size(), 1u) << Joined(log);
   EXPECT_FALSE(fs::exists(folder / "progress.json.damaged"));
   EXPECT_EQ(fs::symlink_status(file).type(), before);
+}
+
+TEST_P(UnreadableStoreTest, IsReportedAndLeftAlone) {
+  const UnreadableCase& c = GetParam();
+  fs::path folder = testing_support::FreshFolder(std::string("store-") + c.name);
+  const fs::path file = folder / "progress.json";
+  c.make(file);
+  if (fs::is_regular_file(file) && ::geteuid() == 0 && std::ifstream(file).is_open()) {
+    // Root reads files without read permission: the store is tried as an ordinary user, in a child.
+    EXPECT_EXIT(
+        {
+          if (::setuid(65534) != 0) std::_Exit(2);
+          ExpectReportedAndLeftAlone(folder, c.reason);
+          std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+  } else {
+    ExpectReportedAndLeftAlone(folder, c.reason);
+  }
   fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
   fs::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseNames.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -45,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(UnevenFrames, FrameLoopTest,
                          testing::Values(AccumulatorCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 1, 2}, 4},
                                          AccumulatorCase{{0.05f, 0.005f, 0.005f, 0.03f}, {2, 2, 3, 4}, 7},
                                          AccumulatorCase{{1.0f / 60, 1.0f / 60, 1.0f / 60}, {0, 1, 2}, 3},
-                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}, 2}));
+                                         AccumulatorCase{{0.0f, 0.02f}, {0, 1}, 2}),
+                         [](const auto& c) {
+                           std::string name = "Frames";
+                           for (float frame : c.param.frames)
+                             name += "_" + std::to_string(std::lround(frame * 1000));
+                           return name + "_ms";
+                         });
 
 struct HostFrameCase {
   float hostFrame;
@@ -81,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HostFrameCase{0.2f, 1, 10, 0.02f}, HostFrameCase{0.34f, 1, 17, 0.02f},
                     // Longer than 0.34 s of game time: cut there.
                     HostFrameCase{0.5f, 1, 17, 0.02f}, HostFrameCase{0.1f, 0.5f, 3, 0.05f / 3},
-                    HostFrameCase{0.2f, 0, 1, 0}));
+                    HostFrameCase{0.2f, 0, 1, 0}),
+    [](const auto& c) {
+      return "Host_" + std::to_string(std::lround(c.param.hostFrame * 1000)) + "_ms_Scale_" +
+             std::to_string(std::lround(c.param.timeScale * 100)) + "_percent";
+    });
 
 TEST(FrameLoopTest, TimeScaleAndClocks) {
   testing_support::TestApp app("clocks");

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "TweenFixture.h"
+#include "support/CaseNames.h"
 
 namespace tween_test {
 namespace {
@@ -56,11 +57,14 @@ TEST_P(PhysicsClock, UpdatesOncePerStepOfItsDuration) {
   Time::SetFixedDeltaTime(0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, PhysicsClock,
-                         testing::Values(StepCase{1.0f, 0.02f, 1.0f / 60, 50},
-                                         StepCase{0.5f, 0.01f, 1.0f / 60, 50},
-                                         StepCase{0.3f, 0.02f, 0.05f, 15},
-                                         StepCase{2.0f, 0.02f, 1.0f / 30, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PhysicsClock,
+    testing::Values(StepCase{1.0f, 0.02f, 1.0f / 60, 50}, StepCase{0.5f, 0.01f, 1.0f / 60, 50},
+                    StepCase{0.3f, 0.02f, 0.05f, 15}, StepCase{2.0f, 0.02f, 1.0f / 30, 100}),
+    [](const auto& c) {
+      return testing_support::Name("Tween", c.param.duration, "s_Step", c.param.fixedStep, "s_Frames",
+                                   std::lround(1 / c.param.frameTime));
+    });
 
 TEST_F(TweenTest, LongTweenEndsOnItsLastFrame) {
   bool done = false;
@@ -95,7 +99,8 @@ TEST_P(FrameClock, FollowsScaledFrameTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FrameClock,
                          testing::Values(ScaleCase{1.0f, 3, 0.5f}, ScaleCase{0.5f, 6, 0.5f},
-                                         ScaleCase{2.0f, 3, 1.0f}, ScaleCase{0.0f, 30, 0.0f}));
+                                         ScaleCase{2.0f, 3, 1.0f}, ScaleCase{0.0f, 30, 0.0f}),
+                         [](const auto& c) { return testing_support::Name("Scale", c.param.timeScale); });
 
 // A tween started during a frame counts its time from the end of that frame, like a routine's wait.
 TEST_F(TweenTest, TweenStartedInAFrameBeginsWithTheNextFrame) {

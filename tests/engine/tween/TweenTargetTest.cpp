@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TweenFixture.h"
+#include "support/CaseNames.h"
 
 namespace tween_test {
 namespace {
@@ -224,7 +225,8 @@ TEST_P(Eased, ValueFollowsTheEase) {
 
 INSTANTIATE_TEST_SUITE_P(Eases, Eased,
                          testing::Values(EaseCase{engine::kDefaultEase, 0.75f}, EaseCase{Ease::Linear, 0.5f},
-                                         EaseCase{Ease::OutBack, 1.0877f}, EaseCase{Ease::InQuad, 0.25f}));
+                                         EaseCase{Ease::OutBack, 1.0877f}, EaseCase{Ease::InQuad, 0.25f}),
+                         [](const auto& c) { return std::string(engine::EaseName(c.param.ease)); });
 
 }  // namespace
 }  // namespace tween_test

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KnockProbe.h"
+#include "support/CaseNames.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -96,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                               0.4f},
                     ShapeCase{15, {{BodyPart::LeftLeg, 1}}, BodyState::OneLeg, kRight, "rightLeg", 0.3f},
                     ShapeCase{15, {{BodyPart::RightLeg, 0}}, BodyState::OneLeg, kLeft, "leftLeg", 0.3f},
-                    ShapeCase{13, {{BodyPart::LeftHand, 2}}, BodyState::OneLeg, kRight, "rightLeg", 0.3f}));
+                    ShapeCase{13, {{BodyPart::LeftHand, 2}}, BodyState::OneLeg, kRight, "rightLeg", 0.3f}),
+    [](const auto& c) {
+      return testing_support::Name("Pieces", c.param.pieces, "Knocked", c.param.knocked.size(), c.param.clip);
+    });
 
 TEST(BodyModelTest, AHeadlessBodyWithAWholeLegGrowsFromTheLeftLegUp) {
   PlayerFixture f("reversed-order", {.startParts = 13});

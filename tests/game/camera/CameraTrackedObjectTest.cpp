@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -70,7 +71,10 @@ TEST_P(TrackedAfterTheRun, FollowsByState) {
 
 INSTANTIATE_TEST_SUITE_P(States, TrackedAfterTheRun,
                          testing::Values(EndCase{UIManager::State::Lose, false, false},
-                                         EndCase{UIManager::State::Win, true, false}));
+                                         EndCase{UIManager::State::Win, true, false}),
+                         [](const auto& c) {
+                           return std::string(c.param.state == UIManager::State::Win ? "Win" : "Lose");
+                         });
 
 TEST(CameraTrackedObjectTest, SwaysBothWaysWithARestBeforeEachReturn) {
   PlayerFixture f("tracked-sway");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CaseNames.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ClipTable,
                                          ClipCase{BodyState::OneLeg, kNone, "", "finishDance"},
                                          ClipCase{BodyState::TwoLegs, kRight, "twoLegs", "finishDance"},
                                          ClipCase{BodyState::TwoLegs, kNone, "twoLegs", "finishDance"},
-                                         ClipCase{static_cast<BodyState>(7), kRight, "", ""}));
+                                         ClipCase{static_cast<BodyState>(7), kRight, "", ""}),
+                         [](const auto& c) {
+                           const engine::Vec3 side = c.param.side;
+                           const char* towards = side.x > 0 ? "Right" : side.x < 0 ? "Left" : "Middle";
+                           return testing_support::EnumName(c.param.state) + "_" + towards;
+                         });
 
 TEST(PlayerAnimationTest, ActionClipsPlayAtTheGivenSpeedWithAFixedSpeedFade) {
   PlayerFixture f("action-clips");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CentreTable,
                                          CentreCase{BodyState::OneHand, 0.1f},
                                          CentreCase{BodyState::TwoHands, 0.2f},
                                          CentreCase{BodyState::OneLeg, 0.3f},
-                                         CentreCase{BodyState::TwoLegs, 0.4f}));
+                                         CentreCase{BodyState::TwoLegs, 0.4f}),
+                         [](const auto& c) { return testing_support::EnumName(c.param.state); });
 
 TEST(PlayerCollisionsTest, AShapeOutsideTheFiveLeavesTheCentre) {
   PlayerFixture f("collider-bad-state");

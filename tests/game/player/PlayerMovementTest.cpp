@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/CaseNames.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -66,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragTable,
                          testing::Values(DragCase{2, 3, {270}, 1, 3},       // half the screen: the edge
                                          DragCase{2, 3, {270, 100}, 1, 3},  // further right stays at 1
                                          DragCase{1, 2.5f, {-135}, -0.25f, -0.625f},
-                                         DragCase{1.5f, 2, {108, -54}, 0.15f, 0.3f}));
+                                         DragCase{1.5f, 2, {108, -54}, 0.15f, 0.3f}),
+                         [](const auto& c) {
+                           std::string name = testing_support::Name("Slide", c.param.slideRatio);
+                           for (float step : c.param.steps) name += "_" + testing_support::Name("By", step);
+                           return name;
+                         });
 
 TEST(PlayerMovementTest, TheSpeedComesFromTheSettingsUnlessACustomValueIsGiven) {
   PlayerFixture f("move-speed", {.moveSpeed = 7});

@@ -37,7 +37,8 @@ TEST_P(Swings, NinetyDegreesInOneSecondThenBack) {
   EXPECT_NEAR(angle(), 90, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, Swings, testing::Values("Linear", "InOutQuad"));
+INSTANTIATE_TEST_SUITE_P(Eases, Swings, testing::Values("Linear", "InOutQuad"),
+                         [](const auto& c) { return std::string(c.param); });
 
 TEST(BarrierSwingTransitionTest, RecordsItsStartAndWaitsForItsActivator) {
   BarrierScene s("swing-wait");

@@ -4,6 +4,7 @@
 
 #include "TrackObjects.h"
 #include "game/track/Breakage.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST_P(BreakageFalls, FromTheHeightOfEntryToTheFloorInTheFallTime) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, BreakageFalls,
                          testing::Values(FallCase{0, 11, 5.073f}, FallCase{1, 12, 5.464f},
-                                         FallCase{5, 16, 7.006f}));
+                                         FallCase{5, 16, 7.006f}),
+                         [](const auto& c) { return testing_support::Name("Height", c.param.height); });
 
 TEST(BreakageTest, RunningIntoAGapLosesAtOnceAndStopsTheRun) {
   PlayerFixture f("breakage-run", {.startParts = 2});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FinishLine.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST_P(Layouts, NPiecesMakeNLayersAndOneWin) {
   EXPECT_EQ(ActivePieceCount(f), n);  // laid out, still counted for the reward
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, Layouts, testing::Values(1, 3, 8));
+INSTANTIATE_TEST_SUITE_P(Pieces, Layouts, testing::Values(1, 3, 8),
+                         [](const auto& c) { return testing_support::Name("Pieces", c.param); });
 
 TEST(FinishTest, WithoutAPieceTheWinComesAtOnceWithNoReward) {
   PlayerFixture f("finish-empty", {.startParts = 0});
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RewardCase{7, {1.2f, 1.5f, 3}, 1.5f, 10},  // 10.5
                                                    // The fifth and last layer is the first in the x2 board.
-        RewardCase{5, {1.2f, 2, 3}, 2, 10}));
+        RewardCase{5, {1.2f, 2, 3}, 2, 10}),
+    [](const auto& c) { return testing_support::Name("Pieces", c.param.pieces); });
 
 TEST(FinishTest, AtTheWinTheFinishCameraTurnsToTheBoardWhichPulsesWithoutEnd) {
   PlayerFixture f("finish-pulse", {.startParts = 5});

@@ -2,6 +2,7 @@
 
 #include "UiScene.h"
 #include "game/ui/FPSCounter.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ TEST_P(FPSCounterTest, ShowsTheTruncatedRateOfTheLastRealFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, FPSCounterTest,
                          testing::Values(RateCase{0.25f, "4"}, RateCase{0.03f, "33"}, RateCase{0.5f, "2"},
-                                         RateCase{2.0f, "0"}, RateCase{0.0f, "2"}));
+                                         RateCase{2.0f, "0"}, RateCase{0.0f, "2"}),
+                         [](const auto& c) {
+                           return testing_support::Name("Frame", c.param.frameTime, "s");
+                         });
 
 }  // namespace

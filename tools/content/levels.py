@@ -453,7 +453,7 @@ LEVELS = [
          items(155, 0, [1, 1]),
          jump(168),
          items(195, 2.1, [1]),
-         items(236, -1.9, [1]),
+         items(236, -2.1, [1]),
          barrier("BarrierSlide", 250, "right", 24),
          items(270, -2.1, [1]),
          obstacle("ObstacleWall", 284, 1.9),

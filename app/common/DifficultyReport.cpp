@@ -29,6 +29,18 @@ std::string Pad(std::string text, size_t width) {
   return text;
 }
 
+// The entry of `spots` for that hazard and five percent of the track, added when there is none.
+template <class Spot>
+Spot& SpotOf(std::vector<Spot>& spots, int progress, const std::string& hazard) {
+  const int spot = progress / kSpotWidth * kSpotWidth;
+  auto same = [&](const Spot& s) { return s.progress == spot && s.hazard == hazard; };
+  if (auto found = std::find_if(spots.begin(), spots.end(), same); found != spots.end()) return *found;
+  Spot& added = spots.emplace_back();
+  added.progress = spot;
+  added.hazard = hazard;
+  return added;
+}
+
 void Count(LevelFigures& figures, const AttemptRecord& attempt) {
   ++figures.attempts;
   for (const HitRecord& hit : attempt.hits) {
@@ -36,6 +48,9 @@ void Count(LevelFigures& figures, const AttemptRecord& attempt) {
     ++cost.hits;
     cost.pieces += hit.pieces;
     cost.largest = std::max(cost.largest, hit.pieces);
+    LevelFigures::HitSpot& spot = SpotOf(figures.piecesLostAt, hit.progress, hit.hazard);
+    ++spot.hits;
+    spot.pieces += hit.pieces;
   }
   if (attempt.won) {
     ++figures.won;
@@ -45,13 +60,7 @@ void Count(LevelFigures& figures, const AttemptRecord& attempt) {
   }
   const std::string hazard = attempt.lostTo.empty() ? "unknown" : attempt.lostTo;
   ++figures.lostTo[hazard];
-  const int spot = attempt.progress / kSpotWidth * kSpotWidth;
-  auto same = [&](const LevelFigures::Spot& s) { return s.progress == spot && s.hazard == hazard; };
-  if (auto found = std::find_if(figures.lostAt.begin(), figures.lostAt.end(), same);
-      found != figures.lostAt.end())
-    ++found->runs;
-  else
-    figures.lostAt.push_back({spot, hazard, 1});
+  ++SpotOf(figures.lostAt, attempt.progress, hazard).runs;
 }
 
 nlohmann::ordered_json SpreadJson(const Spread& spread) {
@@ -66,6 +75,10 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
   nlohmann::ordered_json lostAt = nlohmann::ordered_json::array();
   for (const LevelFigures::Spot& spot : figures.lostAt)
     lostAt.push_back({{"progress", spot.progress}, {"hazard", spot.hazard}, {"runs", spot.runs}});
+  nlohmann::ordered_json piecesLostAt = nlohmann::ordered_json::array();
+  for (const LevelFigures::HitSpot& spot : figures.piecesLostAt)
+    piecesLostAt.push_back(
+        {{"progress", spot.progress}, {"hazard", spot.hazard}, {"hits", spot.hits}, {"pieces", spot.pieces}});
   nlohmann::ordered_json piecesLost = nlohmann::ordered_json::object();
   for (const auto& [hazard, cost] : figures.piecesLost)
     piecesLost[hazard] = {{"hits", cost.hits}, {"pieces", cost.pieces}, {"largest", cost.largest}};
@@ -76,10 +89,13 @@ nlohmann::ordered_json FiguresJson(const LevelFigures& figures) {
           {"pieces", SpreadJson(figures.pieces)},
           {"reward", SpreadJson(figures.reward)},
           {"seconds", SpreadJson(figures.seconds)},
+          {"fullAt", SpreadJson(figures.fullAt)},
+          {"fullRuns", figures.fullRuns},
           {"boards", figures.boards},
           {"lostTo", figures.lostTo},
           {"lostAt", lostAt},
-          {"piecesLost", piecesLost}};
+          {"piecesLost", piecesLost},
+          {"piecesLostAt", piecesLostAt}};
 }
 
 // "gap 12 (at 20%: 9), triggered sliding 3"
@@ -118,13 +134,14 @@ LevelFigures& DifficultyReport::At(int level, const std::string& profile) {
 
 void DifficultyReport::Add(const std::string& profile, const std::vector<AttemptRecord>& attempts) {
   struct Finishes {
-    std::vector<int> pieces, rewards, seconds;
+    std::vector<int> pieces, rewards, seconds, fullAt;
   };
   std::map<int, Finishes> finishes;  // of the won attempts, by level
   for (const AttemptRecord& attempt : attempts) {
     Count(At(attempt.level, profile), attempt);
-    if (!attempt.won) continue;
     Finishes& finish = finishes[attempt.level];
+    if (attempt.fullAt >= 0) finish.fullAt.push_back(attempt.fullAt);
+    if (!attempt.won) continue;
     finish.pieces.push_back(attempt.pieces);
     finish.rewards.push_back(attempt.reward);
     finish.seconds.push_back(static_cast<int>(std::lround(attempt.seconds)));
@@ -134,11 +151,18 @@ void DifficultyReport::Add(const std::string& profile, const std::vector<Attempt
     figures.pieces = Spread::Of(finish.pieces);
     figures.reward = Spread::Of(finish.rewards);
     figures.seconds = Spread::Of(finish.seconds);
+    figures.fullAt = Spread::Of(finish.fullAt);
+    figures.fullRuns = static_cast<int>(finish.fullAt.size());
   }
-  for (LevelFigures& figures : figures_)
+  for (LevelFigures& figures : figures_) {
     std::stable_sort(
         figures.lostAt.begin(), figures.lostAt.end(),
         [](const LevelFigures::Spot& a, const LevelFigures::Spot& b) { return a.runs > b.runs; });
+    std::stable_sort(figures.piecesLostAt.begin(), figures.piecesLostAt.end(),
+                     [](const LevelFigures::HitSpot& a, const LevelFigures::HitSpot& b) {
+                       return a.progress < b.progress;
+                     });
+  }
   std::stable_sort(figures_.begin(), figures_.end(),
                    [](const LevelFigures& a, const LevelFigures& b) { return a.level < b.level; });
 }
@@ -156,7 +180,7 @@ std::string DifficultyReport::Table() const {
     if (figures.level != level) {
       level = figures.level;
       text += "level " + std::to_string(level) + "\n  " + Pad("profile", 9) + Pad("won", 10) +
-              Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("seconds", 10) +
+              Pad("pieces", 10) + Pad("x5", 6) + Pad("reward", 12) + Pad("seconds", 10) + Pad("full at", 10) +
               Pad("pieces lost", 14) + "lost to\n";
     }
     int lost = 0, largest = 0;
@@ -169,7 +193,8 @@ std::string DifficultyReport::Table() const {
                   figures.attempts ? double(lost) / figures.attempts : 0.0, largest);
     text += "  " + Pad(figures.profile, 9) + Pad(won, 10) + Pad(Spreads(figures.pieces), 10) +
             Pad(Percent(figures.X5Share()), 6) + Pad(Spreads(figures.reward), 12) +
-            Pad(Spreads(figures.seconds), 10) + Pad(perAttempt, 14) + Losses(figures) + "\n";
+            Pad(Spreads(figures.seconds), 10) + Pad(figures.fullRuns ? Spreads(figures.fullAt) : "-", 10) +
+            Pad(perAttempt, 14) + Losses(figures) + "\n";
   }
   return text;
 }

@@ -36,6 +36,7 @@ void PlaySession::Run(RunReport& report) {
     // A won level changes the store without saving it, and a run can be killed at any moment after.
     if (engine::Store& store = app_.GetStore(); store.Dirty()) store.Save();
     pilot_.AfterFrame();
+    NoteFullBody();
     if (afterFrame_) afterFrame_();
   }
   pilot_.SetListener(nullptr);
@@ -71,6 +72,13 @@ bool PlaySession::BeforeTap(State state) {
     attemptsOnLevel_ = 0;
   }
   return true;
+}
+
+void PlaySession::NoteFullBody() {
+  if (fullAt_ >= 0 || pilot_.CurrentState() != State::Play) return;
+  const PlayerBase* player = PlayerBase::Default();
+  const PlayerCollectionSystem* body = player ? player->CollectionSystem() : nullptr;
+  if (body && body->PlayerReady()) fullAt_ = static_cast<int>(pilot_.Progress());
 }
 
 // Picks the level the next attempt plays, or ends the run.
@@ -115,6 +123,7 @@ void PlaySession::OnRunEnded(bool won) {
 
 void PlaySession::Record(AttemptRecord record) {
   record.seconds = static_cast<float>(playFrames_) * options_.frameTime;
+  record.fullAt = fullAt_;
   for (const HazardLog::Hit& hit : pilot_.Hazards().Hits())
     record.hits.push_back({HazardName(hit.hazard), hit.pieces, static_cast<int>(hit.progress)});
   ++attempts_;

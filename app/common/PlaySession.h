@@ -44,7 +44,8 @@ class PlaySession final : private AutoPilot::Listener {
 
  private:
   bool BeforeTap(UIManager::State state) override;
-  void OnRunStarted() override { playFrames_ = 0; }
+  void OnRunStarted() override { playFrames_ = 0, fullAt_ = -1; }
+  void NoteFullBody();
   bool BeforeStart();
   void Select(int level);
   void OnRunEnded(bool won) override;
@@ -68,5 +69,6 @@ class PlaySession final : private AutoPilot::Listener {
   int won_ = 0;
   int attempts_ = 0;
   int playFrames_ = 0;  // of the attempt under way
+  int fullAt_ = -1;     // percent of the track where its body first had every piece
   int firstLevel_ = 0;
 };

@@ -24,6 +24,7 @@ nlohmann::ordered_json AttemptJson(const AttemptRecord& attempt) {
     if (!attempt.lostTo.empty()) entry["lostTo"] = attempt.lostTo;
   }
   entry["seconds"] = std::round(static_cast<double>(attempt.seconds) * 100) / 100;
+  if (attempt.fullAt >= 0) entry["fullAt"] = attempt.fullAt;
   if (!attempt.hits.empty()) {
     nlohmann::ordered_json hits = nlohmann::ordered_json::array();
     for (const HitRecord& hit : attempt.hits)

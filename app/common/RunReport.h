@@ -28,6 +28,7 @@ struct AttemptRecord {
   int money = 0;       // after the reward was credited
   int progress = 0;    // percent of the track covered when lost
   float seconds = 0;   // from the start button to the end of the run
+  int fullAt = -1;     // percent of the track where the body first had every piece; -1: never
   std::string lostTo;  // the kind of hazard that ended a lost attempt; empty when none is known
   std::vector<HitRecord> hits;
 };

@@ -43,9 +43,12 @@ RunSettings Repeats(int repeat) {
 
 // Five attempts at level 2: three wins (x5, x2, no board), a fall and a run ended by a barrier.
 std::vector<AttemptRecord> LevelTwo() {
+  AttemptRecord fullThenWon = Won(2, 19, 5, 95);
+  fullThenWon.fullAt = 48;
   AttemptRecord hitThenWon = Won(2, 12, 2, 24);
   hitThenWon.hits = {{"obstacle", 3, 20}};
-  return {Won(2, 19, 5, 95), hitThenWon, Won(2, 4, 0, 4), Lost(2, 37, "gap"),
+  hitThenWon.fullAt = 30;
+  return {fullThenWon, hitThenWon, Won(2, 4, 0, 4), Lost(2, 37, "gap"),
           Lost(2, 31, "triggered sliding", {{"obstacle", 2, 20}, {"triggered sliding", 10, 31}})};
 }
 
@@ -65,6 +68,9 @@ TEST(DifficultyReportTest, CountsWinsBoardsSpreadsAndLosses) {
   EXPECT_EQ(figures->reward.p75, 24);
   EXPECT_EQ(figures->seconds.min, 34);
   EXPECT_EQ(figures->seconds.max, 49);
+  EXPECT_EQ(figures->fullRuns, 2);
+  EXPECT_EQ(figures->fullAt.min, 30);
+  EXPECT_EQ(figures->fullAt.max, 48);
   EXPECT_EQ(figures->boards, (std::map<std::string, int>{{"none", 1}, {"x2", 1}, {"x5", 1}}));
   EXPECT_EQ(figures->lostTo, (std::map<std::string, int>{{"gap", 1}, {"triggered sliding", 1}}));
   ASSERT_EQ(figures->lostAt.size(), 2u);
@@ -76,6 +82,12 @@ TEST(DifficultyReportTest, CountsWinsBoardsSpreadsAndLosses) {
   EXPECT_EQ(walls.pieces, 5);
   EXPECT_EQ(walls.largest, 3);
   EXPECT_EQ(figures->piecesLost.at("triggered sliding").largest, 10);
+  ASSERT_EQ(figures->piecesLostAt.size(), 2u);  // two walls at 20%, one barrier at 31%
+  EXPECT_EQ(figures->piecesLostAt[0].progress, 20);
+  EXPECT_EQ(figures->piecesLostAt[0].hits, 2);
+  EXPECT_EQ(figures->piecesLostAt[0].pieces, 5);
+  EXPECT_EQ(figures->piecesLostAt[1].progress, 30);
+  EXPECT_EQ(figures->piecesLostAt[1].hazard, "triggered sliding");
 }
 
 TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
@@ -83,7 +95,7 @@ TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
   report.Add("quick", {Won(1, 19, 5, 95), Won(2, 19, 5, 95)});
   report.Add("steady", LevelTwo());
   EXPECT_NE(report.Table().find("level 2\n"), std::string::npos);
-  EXPECT_NE(report.Table().find("3.0 (10)      gap 1, triggered sliding 1"), std::string::npos);
+  EXPECT_NE(report.Table().find("30/30/48  3.0 (10)      gap 1, triggered sliding 1"), std::string::npos);
   const std::string overview = report.Overview();
   EXPECT_NE(overview.find("| profile | L1 | L2 |"), std::string::npos);
   EXPECT_NE(overview.find("| steady | - | 60% |"), std::string::npos);
@@ -103,6 +115,8 @@ TEST(DifficultyReportTest, PrintsATablePerLevelAnOverviewAndJsonInItsLayout) {
   EXPECT_EQ(steady["lostTo"]["gap"], 1);
   EXPECT_EQ(steady["lostAt"][0], nlohmann::json({{"progress", 35}, {"hazard", "gap"}, {"runs", 1}}));
   EXPECT_EQ(steady["piecesLost"]["obstacle"]["pieces"], 5);
+  EXPECT_EQ(steady["piecesLostAt"][1],
+            nlohmann::json({{"progress", 30}, {"hazard", "triggered sliding"}, {"hits", 1}, {"pieces", 10}}));
 }
 
 struct TargetCase {

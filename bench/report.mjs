@@ -193,13 +193,43 @@ function browserRows(text) {
     }
   }
   if (first !== null) row('browser start: navigation to first drawn frame', `${first} ms`, null, '≤ 1.0 s', first <= 1000);
-  if (mb !== null) row('browser download: wasm, JS and data, gzipped', `${mb} MB`, null, '≤ 1.5 MB', mb <= 1.5);
+  if (mb !== null) row('browser download: wasm, JS and data, gzipped', `${mb} MB`, null, '≤ 0.5 MB', mb <= 0.5);
+  deliveryRows(text);
+}
+
+// The start as a player meets it: from our server and the static folder, first and repeat visits.
+function deliveryRows(text) {
+  const number = (re) => {
+    const m = text.match(re);
+    return m ? Number(m[1]) : null;
+  };
+  const brotli = number(/download, brotli: together ([\d.]+) MB/);
+  const first = number(/first visit from our server, compressed: .*\(median (\d+) ms\)/);
+  const repeat = number(/repeat visit, .*\(median (\d+) ms\)/);
+  if (brotli !== null) row('browser download: the same with brotli (what our server sends)', `${brotli} MB`, null, '—', null);
+  if (first !== null) row('browser start: first visit, our server, to first frame', `${first} ms`, null, '≤ 600 ms', first <= 600);
+  if (repeat !== null) {
+    row('browser start: repeat visit, server slowed to 3 s a request, to first frame', `${repeat} ms`, null, '≤ 300 ms',
+        repeat <= 300);
+  }
 }
 if (browser && /together/.test(browser)) {
   browserRows(browser);
 } else {
   missing('browser frame, start and download (tests/web/bench.mjs)', 'see docs/PERFORMANCE.md',
           browser ? browser.trim().split('\n').pop() : 'no browser build');
+}
+
+// Lighthouse's mobile report (bench/lighthouse/run.mjs): one JSON line of scores.
+const scores = lines('lighthouse.json', 'performance', true);
+if (scores) {
+  const extra = `largest paint ${scores.lcpMs} ms, blocking ${scores.tbtMs} ms`;
+  row(`Lighthouse mobile: performance (${extra})`, `${scores.performance}`, null, '≥ 90', scores.performance >= 90);
+  row('Lighthouse mobile: accessibility', `${scores.accessibility}`, null, '≥ 95', scores.accessibility >= 95);
+  row('Lighthouse mobile: best practices', `${scores['best-practices']}`, null, '100', scores['best-practices'] === 100);
+  row('Lighthouse mobile: SEO', `${scores.seo}`, null, '100', scores.seo === 100);
+} else {
+  missing('Lighthouse mobile scores (bench/lighthouse/run.mjs)', 'see docs/PERFORMANCE.md', 'lighthouse');
 }
 
 const head = ['what', 'ours', 'peer', 'ratio', 'budget', 'met'];

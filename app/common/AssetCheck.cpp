@@ -84,7 +84,8 @@ void CheckSounds(const fs::path& assets, std::vector<std::string>& problems) {
   if (!fs::is_directory(assets / "sounds", error)) return;
   std::vector<fs::path> files;
   for (const auto& item : fs::recursive_directory_iterator(assets / "sounds", error))
-    if (item.is_regular_file() && item.path().extension() == ".wav") files.push_back(item.path());
+    if (item.is_regular_file() && (item.path().extension() == ".ogg" || item.path().extension() == ".wav"))
+      files.push_back(item.path());
   std::sort(files.begin(), files.end());
   engine::Resources resources;
   for (const fs::path& file : files) {

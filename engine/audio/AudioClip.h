@@ -10,7 +10,7 @@ namespace engine {
 
 // A decoded sound: interleaved signed 16-bit samples. 8-bit files are widened when read, so every backend
 // sees one sample format. A clip never changes after it is made, which lets backends cache their upload of it
-// by its id. Clips are assets, loaded by name from assets/sounds/<name>.wav.
+// by its id. Clips are assets, loaded by name from assets/sounds/<name>.ogg.
 class AudioClip final : public Asset {
   ENGINE_ASSET(AudioClip)
 

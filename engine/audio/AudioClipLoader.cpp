@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/AssetName.h"
@@ -16,11 +17,19 @@ namespace engine {
 bool AudioClipLoader::Load(Resources& resources, const std::filesystem::path& assetsFolder,
                            std::string_view name) {
   if (!StaysInFolder(name)) return false;
-  const std::filesystem::path file = assetsFolder / "sounds" / (std::string(name) + ".wav");
+  const std::filesystem::path base = assetsFolder / "sounds" / std::string(name);
   std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) return false;
+  std::filesystem::path file = base;
+  file += ".ogg";
+  const bool ogg = std::filesystem::is_regular_file(file, ignored);
+  if (!ogg) {
+    file = base;
+    file += ".wav";
+    if (!std::filesystem::is_regular_file(file, ignored)) return false;
+  }
   std::string error;
-  std::unique_ptr<AudioClip> clip = WavReader::ReadFile(file.string(), error);
+  std::unique_ptr<AudioClip> clip =
+      ogg ? OggReader::ReadFile(file.string(), error) : WavReader::ReadFile(file.string(), error);
   if (!clip) {
     Log::Error("audio: " + error);
     return false;
@@ -30,6 +39,10 @@ bool AudioClipLoader::Load(Resources& resources, const std::filesystem::path& as
 }
 
 namespace {
+
+bool IsClipFile(const std::filesystem::path& path) {
+  return path.extension() == ".ogg" || path.extension() == ".wav";
+}
 
 // The clip names of a sounds folder, listed once on first use instead of asking the file system for every
 // name the resources look up. A name that reaches into a subfolder is left to the file system.
@@ -49,8 +62,7 @@ class ClipNames {
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(sounds_, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-      if (it->path().extension() == ".wav" && it->is_regular_file(ec))
-        names_.insert(it->path().stem().string());
+      if (IsClipFile(it->path()) && it->is_regular_file(ec)) names_.insert(it->path().stem().string());
   }
 
   std::filesystem::path sounds_;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Brings sound clips into the resources by name: the clip "collect" is <assets>/sounds/collect.wav.
+// Brings sound clips into the resources by name: the clip "collect" is <assets>/sounds/collect.ogg (Ogg
+// Vorbis, what the game ships), or collect.wav (plain PCM, for tests and tools) when there is no .ogg.
 class AudioClipLoader {
  public:
   // Reads the clip and adds it to the resources. False when there is no such file (the name may be another

@@ -1,11 +1,10 @@
 #include "engine/audio/WavReader.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
-#include "engine/audio/DeltaPcm.h"
+#include "engine/audio/ClipFile.h"
 
 namespace engine {
 
@@ -31,7 +30,6 @@ struct Format {
   int channels = 0;
   int sampleRate = 0;
   int bits = 0;
-  bool deltas = false;  // DeltaPcm's samples
 };
 
 // Checks the "fmt " chunk; an empty string means it describes something we can play.
@@ -42,8 +40,7 @@ std::string ReadFormat(std::span<const uint8_t> chunk, Format& format) {
     if (chunk.size() < 40) return "the extensible 'fmt ' chunk is too short";
     tag = ReadU16(chunk, 24);  // the first two bytes of the sub-format id carry the plain format tag
   }
-  format.deltas = tag == DeltaPcm::kFormatTag;
-  if (tag != kFormatPcm && !format.deltas)
+  if (tag != kFormatPcm)
     return "compressed or float data (format " + std::to_string(tag) + "); only PCM is read";
   format.channels = ReadU16(chunk, 2);
   uint32_t rate = ReadU32(chunk, 4);
@@ -51,7 +48,7 @@ std::string ReadFormat(std::span<const uint8_t> chunk, Format& format) {
   format.bits = ReadU16(chunk, 14);
   if (format.channels != 1 && format.channels != 2)
     return std::to_string(format.channels) + " channels; only mono or stereo is read";
-  if ((format.bits != 8 && format.bits != 16) || (format.deltas && format.bits != 16))
+  if (format.bits != 8 && format.bits != 16)
     return std::to_string(format.bits) + "-bit samples; only 8- or 16-bit is read";
   if (rate == 0 || rate > kMaxSampleRate) return "a sample rate of " + std::to_string(rate) + " Hz";
   if (blockAlign != format.channels * format.bits / 8)
@@ -106,9 +103,8 @@ std::unique_ptr<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, cons
         return fail("the 'data' chunk holds " + std::to_string(size) +
                     " bytes, not a whole number of frames");
       error.clear();
-      std::vector<int16_t> samples =
-          format->deltas ? DeltaPcm::Decode(chunk, format->channels) : DecodeSamples(chunk, format->bits);
-      return std::make_unique<AudioClip>(name, std::move(samples), format->sampleRate, format->channels);
+      return std::make_unique<AudioClip>(name, DecodeSamples(chunk, format->bits), format->sampleRate,
+                                         format->channels);
     }
     at = start + size + (size & 1);
   }
@@ -116,25 +112,8 @@ std::unique_ptr<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, cons
 }
 
 std::unique_ptr<AudioClip> WavReader::ReadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open the file";
-    return nullptr;
-  }
-  // One read of the whole file: byte by byte through stream iterators costs more than decoding it.
   std::vector<uint8_t> bytes;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-  }
-  if (in.bad()) {
-    error = path + ": cannot read the file";
-    return nullptr;
-  }
+  if (!ReadClipFile(path, bytes, error)) return nullptr;
   return Parse(bytes, std::filesystem::path(path).stem().string(), path, error);
 }
 

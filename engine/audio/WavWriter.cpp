@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "engine/audio/DeltaPcm.h"
-
 namespace engine {
 
 namespace {
@@ -24,16 +22,12 @@ void PutId(std::vector<uint8_t>& out, const char* id) {
 
 }  // namespace
 
-std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip, bool deltas) {
+std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
   const uint32_t channels = static_cast<uint32_t>(clip.Channels());
   const uint32_t rate = static_cast<uint32_t>(clip.SampleRate());
   std::vector<uint8_t> data;
-  if (deltas) {
-    data = DeltaPcm::Encode(clip.Samples(), clip.Channels());
-  } else {
-    data.reserve(clip.Samples().size() * 2);
-    for (int16_t sample : clip.Samples()) PutU16(data, static_cast<uint16_t>(sample));
-  }
+  data.reserve(clip.Samples().size() * 2);
+  for (int16_t sample : clip.Samples()) PutU16(data, static_cast<uint16_t>(sample));
   const uint32_t dataBytes = static_cast<uint32_t>(data.size());
   std::vector<uint8_t> out;
   out.reserve(44 + dataBytes);
@@ -42,7 +36,7 @@ std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip, bool deltas) {
   PutId(out, "WAVE");
   PutId(out, "fmt ");
   PutU32(out, 16);
-  PutU16(out, deltas ? DeltaPcm::kFormatTag : 1);
+  PutU16(out, 1);
   PutU16(out, channels);
   PutU32(out, rate);
   PutU32(out, rate * channels * 2);
@@ -54,8 +48,8 @@ std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip, bool deltas) {
   return out;
 }
 
-bool WavWriter::WriteFile(const std::string& path, const AudioClip& clip, std::string& error, bool deltas) {
-  std::vector<uint8_t> bytes = Encode(clip, deltas);
+bool WavWriter::WriteFile(const std::string& path, const AudioClip& clip, std::string& error) {
+  std::vector<uint8_t> bytes = Encode(clip);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();

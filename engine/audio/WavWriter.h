@@ -8,15 +8,13 @@
 
 namespace engine {
 
-// Writes a clip as a 16-bit PCM RIFF/WAVE file, or with its samples as predicted differences (DeltaPcm: a
-// file that downloads smaller and that only WavReader plays), the forms WavReader reads back sample for
-// sample.
+// Writes a clip as a 16-bit PCM RIFF/WAVE file, which WavReader reads back sample for sample (tools/soundgen
+// writes the game's sounds so before they are encoded as Ogg Vorbis).
 class WavWriter {
  public:
-  static std::vector<uint8_t> Encode(const AudioClip& clip, bool deltas = false);
+  static std::vector<uint8_t> Encode(const AudioClip& clip);
   // False, with the reason in error, when the file cannot be written.
-  static bool WriteFile(const std::string& path, const AudioClip& clip, std::string& error,
-                        bool deltas = false);
+  static bool WriteFile(const std::string& path, const AudioClip& clip, std::string& error);
 };
 
 }  // namespace engine

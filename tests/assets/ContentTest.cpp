@@ -77,7 +77,7 @@ TEST(ShippedContent, EveryLevelOfTheListHoldsWhatThePlayerNeeds) {
   ShippedGame game("content-levels");
   ASSERT_TRUE(game.LoadMainScene());
   const std::vector<Level>& levels = LevelManager::Default()->Levels;
-  ASSERT_GE(levels.size(), 8u);
+  ASSERT_GE(levels.size(), 20u);
   std::set<const engine::Material*> skies;
   float previousLength = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
@@ -90,14 +90,15 @@ TEST(ShippedContent, EveryLevelOfTheListHoldsWhatThePlayerNeeds) {
     EXPECT_EQ(facts.followers, 1);
     EXPECT_EQ(facts.players, 1);
     EXPECT_EQ(facts.finishes, 1);
-    // 25 to 45 seconds of running at 9 units a second, each level at least as long as the one before.
-    EXPECT_GE(facts.finishDistance, 250);
-    EXPECT_LE(facts.finishDistance, 450);
+    // 20 to 40 seconds of running at 9 units a second, each level at least as long as the one before.
+    EXPECT_GE(facts.finishDistance, 180);
+    EXPECT_LE(facts.finishDistance, 360);
     EXPECT_GE(facts.finishDistance, previousLength);
     previousLength = facts.finishDistance;
-    // Enough to fill the body about one and a half times, counting the two pieces it starts with.
-    EXPECT_GE(facts.itemPieces + 2, 1.2 * kBodyPieces);
-    EXPECT_LE(facts.itemPieces + 2, 1.9 * kBodyPieces);
+    // Enough to fill the body with a few to spare, counting the two pieces it starts with: a hit or a
+    // missed item shows at the boards.
+    EXPECT_GE(facts.itemPieces + 2, 1.05 * kBodyPieces);
+    EXPECT_LE(facts.itemPieces + 2, 1.4 * kBodyPieces);
     EXPECT_EQ(facts.boards, (std::vector<float>{1, 1.5f, 2, 3, 5}));
     EXPECT_TRUE(facts.openGaps.empty()) << facts.openGaps.front();
   }

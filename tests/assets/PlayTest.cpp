@@ -61,7 +61,7 @@ TEST_P(EveryLevel, StartsFromItsButtonAndRunsWithoutAnError) {
   for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 8),
+INSTANTIATE_TEST_SUITE_P(ShippedPlay, EveryLevel, testing::Range(0, 20),
                          [](const auto& c) { return testing_support::Name("Level", c.param + 1); });
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_P(EveryLevel, AutoplayWinsItWithinAFewAttempts) {
   progress.Set(LevelManager::PREFS_KEY_LEVEL_ID, level - 1);
   ASSERT_TRUE(progress.Save());
   const auto result = PlayGame(save, Autoplay(1));
-  ASSERT_GE(result.levelCount, 8);
+  ASSERT_GE(result.levelCount, 20);
   EXPECT_TRUE(result.complete) << result.text;
   ASSERT_FALSE(result.attempts.empty());
   EXPECT_TRUE(result.attempts.back().won) << result.text;

@@ -1,18 +1,20 @@
 // The browser build's budgets, measured (a benchmark, not a test): the download (wasm, data and JS, gzipped),
-// the time from navigation to the first drawn frame, and the whole frame as a player sees it: level 8 played
-// by the autoplay driver in the player's mode (a fresh save that starts there) in headless Chromium with
-// software WebGL, at three phone profiles. Each frame is timed from the start of its animation frame to the end
+// the time from navigation to the first drawn frame (and, through our own server, from the static folder: a
+// first visit, and a repeat visit with every file cached while the server takes 3 s a request), and the whole
+// frame as a player sees it: level 8 played by the autoplay driver in the player's mode (a fresh save that
+// starts there) in headless Chromium with software WebGL, at three phone profiles. Each frame is timed from the start of its animation frame to the end
 // of a one-pixel read-back (update, WebGL calls and the drawing itself), beside the game's own CPU time and the
 // time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it.
 //   node tests/web/bench.mjs [seconds of play per profile, default 12] [profiles whose name has this, e.g. x3]
-import {readFileSync} from 'node:fs';
+import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {brotliCompressSync, constants as zlib, gzipSync} from 'node:zlib';
 import {loadavg} from 'node:os';
 import {SITE, launchBrowser, openPage, serveSite, waitForGame, waitForState} from './support.mjs';
 import {frameClock, percentile, sampleFrames, summarise} from './frame-clock.mjs';
 import {presetSave} from './save-preset.mjs';
 import {drawPeerFrame} from './peer/three-run.mjs';
+import {serve} from '../../tools/web/serve.mjs';
 
 const LEVEL = 8;
 const seconds = Number(process.argv[2] || 12);
@@ -83,9 +85,58 @@ function printProfile(figures) {
 
 const sizes = Object.fromEntries(['headstart.wasm', 'headstart.data', 'headstart.js'].map((name) =>
   [name, gzipSync(readFileSync(join(SITE, name)), {level: 9}).length]));
+// The static folder (tools/web/publish.sh) as our own server sends it, compressed.
+const STATIC = process.env.HEADSTART_STATIC || join(SITE, '..', 'static');
+const SLOW_SERVER_MS = 3000;
+
+function brotliSize(name) {
+  return brotliCompressSync(readFileSync(join(SITE, name)), {params: {[zlib.BROTLI_PARAM_QUALITY]: 11}}).length;
+}
+
+// Navigation to the first drawn frame, in ms: three first visits (each a fresh browser profile), and three
+// repeat visits in one profile once the service worker keeps every file, with the server slowed down.
+async function startTimes(browser) {
+  let delay = 0;
+  const site = await serve(existsSync(join(STATIC, 'index.html')) ? STATIC : SITE, {delay: () => delay});
+  const firstFrame = (page) => waitForGame(page).then(() => page.evaluate(() => window.headstart.firstFrameMs));
+  try {
+    const first = [];
+    for (let i = 0; i < 3; ++i) {
+      const {context, page} = await openPage(browser);
+      await page.goto(site.url);
+      first.push(await firstFrame(page));
+      await context.close();
+    }
+    const {context, page} = await openPage(browser);
+    await page.goto(site.url);
+    await firstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    delay = SLOW_SERVER_MS;
+    const repeat = [];
+    for (let i = 0; i < 3; ++i) {
+      await page.reload({waitUntil: 'commit'});
+      repeat.push(await firstFrame(page));
+    }
+    await context.close();
+    return {first, repeat};
+  } finally {
+    delay = 0;
+    await site.close();
+  }
+}
+
+function printStarts({first, repeat}) {
+  const list = (values) => values.map((value) => value.toFixed(0) + ' ms').join(', ');
+  console.log(`first visit from our server, compressed: ${list(first)} (median ${percentile(first, 0.5).toFixed(0)} ms)`);
+  console.log(`repeat visit, every file cached, server slowed to ${SLOW_SERVER_MS / 1000} s a request: ` +
+    `${list(repeat)} (median ${percentile(repeat, 0.5).toFixed(0)} ms)`);
+}
+
 const site = await serveSite();
 const browser = await launchBrowser();
 try {
+  const visits = await startTimes(browser);
   const starts = [];
   for (let i = 0; i < 3; ++i) {
     const {context, page} = await openPage(browser);
@@ -98,6 +149,9 @@ try {
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
   console.log(`download, gzipped: wasm ${kb(sizes['headstart.wasm'])}, data ${kb(sizes['headstart.data'])}, ` +
     `js ${kb(sizes['headstart.js'])}, together ${(total / 1024 / 1024).toFixed(2)} MB`);
+  const brotli = ['headstart.wasm', 'headstart.data', 'headstart.js'].reduce((sum, name) => sum + brotliSize(name), 0);
+  console.log(`download, brotli: together ${(brotli / 1024 / 1024).toFixed(2)} MB`);
+  printStarts(visits);
   console.log(`navigation to first drawn frame: ${starts.map((value) => value.toFixed(0) + ' ms').join(', ')} ` +
     `(median ${percentile(starts, 0.5).toFixed(0)} ms)`);
   for (const profile of PROFILES.filter((each) => each.name.includes(only))) {

@@ -1,17 +1,18 @@
 // The browser build played as a phone's player would: the start screen, a tap on START, drags that move the
 // player, the lose screen and its RESTART, a bad ?level= refused, the win screen and its NEXT (with the
-// autoplay driver switched on through the address), progress kept across a reload, offline play from the
-// service worker's cache, and no error on the console; on a phone (390 x 844 at 3x, touch) the settings
-// switches that mute at once and stay so after a reload, the run's moving progress bar, the hand that goes
-// at the first drag, and the vibration at a loss. Each screen is photographed into build/web/screens/ and
-// checked not to be blank.
+// autoplay driver switched on through the address), progress kept across a reload, a start from the service
+// worker's cache while the server does not answer, a new build announced and taken at the next start,
+// offline play, and no error on the console; on a phone (390 x 844 at 3x, touch) the settings switches that
+// mute at once and stay so after a reload, the run's moving progress bar, the hand that goes at the first
+// drag, and the vibration at a loss. Each screen is photographed into build/web/screens/ and checked not to
+// be blank.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {
   PHONE, SITE, findText, launchBrowser, openPage, readout, screenshot, serveSite, tapButton, tapText, waitForGame,
-  waitForState,
+  waitForState, watchErrors,
 } from './support.mjs';
 
 const SCREENS = join(SITE, '..', 'screens');
@@ -232,24 +233,43 @@ describe('the win screen and the progress kept', () => {
     assert.equal(now.money, before.money);
   });
 
-  test('a new build takes over: its cache replaces the old one', async () => {
-    site.build('next-build');
+  test('a server that does not answer: a repeat visit starts from the cache at once', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    site.hold(true);
     try {
-      const names = await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
-        await registration.update();
-        const deadline = performance.now() + 20000;
-        for (;;) {
-          const keys = await caches.keys();
-          if ((keys.includes('headstart-next-build') && keys.length === 1) || performance.now() > deadline) break;
-          await new Promise((done) => setTimeout(done, 100));
-        }
-        return caches.keys();
-      });
-      assert.deepEqual(names, ['headstart-next-build']);
       await page.reload();
       await waitForGame(page);
+      await waitForState(page, 'Start');
       assert.equal((await readout(page)).levelText, 'LEVEL 2');
+    } finally {
+      site.hold(false);
+    }
+  });
+
+  test('a new build loads in the background, is announced, and takes over at the next start', async () => {
+    site.build('next-build');
+    try {
+      const version = (await (await fetch(site.url + 'version.txt')).text()).trim();
+      await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      await page.waitForFunction(() => window.headstart.updateReady, null, {timeout: 20000});
+      assert.equal(await page.isVisible('#update'), true);
+      // The running game keeps its own build's files until it is closed.
+      const open = await page.evaluate(() => caches.keys());
+      assert.deepEqual(open.sort(), ['headstart-' + version, 'headstart-next-build'].sort());
+      assert.equal((await readout(page)).state, 'Start');
+
+      await page.close();
+      page = await context.newPage();
+      watchErrors(page, errors);
+      await page.goto(site.url);
+      await waitForGame(page);
+      await page.waitForFunction(async () => {
+        const keys = await caches.keys();
+        return keys.length === 1 && keys[0] === 'headstart-next-build';
+      }, null, {timeout: 20000});
+      const now = await readout(page);
+      assert.equal(now.levelText, 'LEVEL 2');
+      assert.equal(now.updateReady, false);
     } finally {
       site.build(null);
     }

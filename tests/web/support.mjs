@@ -18,10 +18,13 @@ const TYPES = {
 };
 
 // Serves the site as a plain web server would; the address ends with a slash. `build(version)` makes the
-// service worker read as that of another build, as after a new deployment.
+// service worker read as that of another build, as after a new deployment; `hold(true)` keeps every answer
+// back, as a server that does not answer, until `hold(false)`.
 export async function serveSite(root = SITE) {
   let deployed = null;
+  let held = null;
   const server = createServer(async (request, response) => {
+    await held?.promise;
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(root)) {
@@ -44,7 +47,21 @@ export async function serveSite(root = SITE) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     build: (version) => { deployed = version; },
-    close: () => new Promise((done) => server.close(done)),
+    hold: (on) => {
+      if (on && !held) {
+        let release;
+        held = {promise: new Promise((done) => { release = done; })};
+        held.release = release;
+      } else if (!on && held) {
+        held.release();
+        held = null;
+      }
+    },
+    close: () => new Promise((done) => {
+      held?.release();
+      server.closeAllConnections();
+      server.close(done);
+    }),
   };
 }
 
@@ -98,11 +115,16 @@ export async function openPage(browser, profile = {}) {
   await context.addInitScript(holdSoundUntilTapped);
   const page = await context.newPage();
   const errors = [];
+  watchErrors(page, errors);
+  return {context, page, errors};
+}
+
+// Keeps the page's console errors and page errors in `errors`.
+export function watchErrors(page, errors) {
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(String(error)));
-  return {context, page, errors};
 }
 
 export function waitForGame(page, timeout = 60000) {

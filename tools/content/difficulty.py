@@ -6,7 +6,8 @@
 
 It runs the headless runner (build/play/headstart, built by `cmake --preset play && cmake --build
 --preset play` unless --headstart names another) on the assets folder; report() gives the same report as
-a dict for generate.py or any other script.
+a dict for generate.py or any other script. It also warns where a level is easier for the steady player
+than the one two before it (curve_warnings).
 """
 
 import argparse
@@ -54,6 +55,22 @@ def report(repeat=None, start_level=None, levels="all", profiles="all", headstar
             return json.load(f), run.stdout
 
 
+def curve_warnings(data, profile="steady", slack=0.1):
+    """Where a level is easier for the profile than the one two before it: a higher win rate or x5 share by
+    more than `slack` (a hundred attempts measure a share to about 0.05)."""
+    by_number = {level["level"]: level["profiles"].get(profile) for level in data["levels"]}
+    out = []
+    for number, now in sorted(by_number.items()):
+        before = by_number.get(number - 2)
+        if not now or not before:
+            continue
+        for figure in ("winRate", "x5Share"):
+            if now[figure] > before[figure] + slack:
+                out.append("curve: level %d is easier for %s than level %d (%s %.2f, was %.2f)" %
+                           (number, profile, number - 2, figure, now[figure], before[figure]))
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--repeat", type=int, help="attempts per level and profile (default: targets.json's)")
@@ -66,6 +83,8 @@ def main():
     args = parser.parse_args()
     data, text = report(args.repeat, args.start_level, args.levels, args.profile, args.headstart, args.assets)
     print(text, end="")
+    for line in curve_warnings(data):
+        print(line)
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump(data, f, indent=2)

@@ -22,7 +22,7 @@ import palette  # noqa: E402
 import pickups  # noqa: E402
 import player  # noqa: E402
 import scene  # noqa: E402
-from level_builder import Level  # noqa: E402
+from level_builder import Level, check_order  # noqa: E402
 
 # The folders this generator owns; their .json files are replaced on every run.
 OWNED = ["settings", "materials", "clips", "templates", "levels", "scenes"]
@@ -47,12 +47,16 @@ def files():
         for name, template in templates.items():
             out["templates/%s/%s.json" % (folder, name)] = template
     summary = []
+    built = []
     for design in levels.LEVELS:
         level = Level(design)
         template = level.template()
         level.check()
+        built.append(level)
         out["levels/%s.json" % level.name] = template
-        summary.append("%s: %.0f units, %d pieces in items" % (level.name, level.run_length, level.pieces))
+        summary.append("%s: %.0f units, %d pieces in items; %s" % (level.name, level.run_length, level.pieces,
+                                                                 design["brings"]))
+    check_order(built)
     out["scenes/main.json"] = scene.main_scene(len(levels.LEVELS))
     return out, summary
 

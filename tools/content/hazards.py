@@ -2,9 +2,9 @@
 activator, and the jump plate.
 
 Every barrier covers the left part of the track when placed on the centre line and leaves a lane on the
-right; a level turns a barrier round (yaw 180) to guard the right side instead. LANES says, per template,
-which stretch across the track (metres from the centre, right positive) it can reach at any moment, so that
-the level layouts can check that a safe lane stays open."""
+right; a level turns a barrier round (yaw 180) to guard the right side instead. LANES says, per obstacle,
+which stretch across the track (metres from the centre, right positive) it covers, so that the level layouts
+can check that a safe lane stays open; barrier_motion works out what the moving barriers reach."""
 
 from parts import box, hazard, kinematic, mesh, obj, visual
 
@@ -17,7 +17,7 @@ SPIN_HUB = -1.5
 SPIN_ARM = 4.0
 SLIDE_LEFT = -2.7
 SLIDE_RIGHT = 0.0
-SLIDE_BLOCK = (1.6, 1.6, 1.0)
+SLIDE_BLOCK = (1.6, 1.1, 1.0)  # hip high: a hit takes one side of the body, not all of it
 SWING_PIVOT = (-1.75, 4.8, 0)
 SWING_LENGTH = 3.9
 SWING_ANGLE = 35
@@ -26,15 +26,12 @@ HAMMER = (1.2, 1.0, 1.0)
 JUMP_LENGTH = 16
 LANDING_PAD = 12.5
 
-# The stretch across the track each template can reach, as (from, to) lateral offsets.
+# The stretch across the track each obstacle covers, as (from, to) lateral offsets.
 LANES = {
     "ObstacleWall": (-WALL[0] / 2, WALL[0] / 2),
     "ObstacleWideWall": (-WIDE_WALL[0] / 2, WIDE_WALL[0] / 2),
     "ObstacleBlock": (-BLOCK[0] / 2, BLOCK[0] / 2),
     "ObstacleLowBar": (-LOW_BAR[0] / 2, LOW_BAR[0] / 2),
-    "BarrierSpin": (SPIN_HUB - SPIN_ARM / 2, SPIN_HUB + SPIN_ARM / 2),
-    "BarrierSlide": (SLIDE_LEFT - SLIDE_BLOCK[0] / 2, SLIDE_RIGHT + SLIDE_BLOCK[0] / 2),
-    "BarrierSwing": (SWING_PIVOT[0] - 2.85, SWING_PIVOT[0] + 2.85),
 }
 
 
@@ -88,7 +85,7 @@ def spinner():
 def slider():
     block_part = hazard("Block", SLIDE_BLOCK, (0, SLIDE_BLOCK[1] / 2, 0), position=(SLIDE_RIGHT, 0, 0),
                         children=[visual("Stripe", "Box", "ObstacleDark", (SLIDE_BLOCK[0] + 0.04, 0.3, 1.04),
-                                         (0, 1.0, 0))])
+                                         (0, SLIDE_BLOCK[1] * 0.6, 0))])
     rail = visual("Rail", "Box", "BarrierMetal", (SLIDE_RIGHT - SLIDE_LEFT + SLIDE_BLOCK[0], 0.08, 0.3),
                   ((SLIDE_LEFT + SLIDE_RIGHT) / 2, 0.04, 0))
     return obj(components=[dict({"type": "BarrierMoveTransition"},

@@ -2,11 +2,14 @@
 left open, solid floor pieces for loose pieces to land on, the follower and the player, the items and
 hazards at their distances along the track, camera zones at the climbs and the finish at the end.
 
-It also checks what a player needs to win: every hazard leaves a lane the body fits through, hazards stand
-far enough apart to be seen coming, and the items fill the body about one and a half times."""
+It also checks what a person needs to win: every hazard leaves a lane the body fits through however the
+barrier moves (its ease overshoots), hazards stand far enough apart to be seen coming and not behind a bend
+or a crest, a barrier that waits is started early enough to be seen sweeping, a bridge leaves room for an
+aim that is a little off, and the items fill the body late in the run with a hazard still to come."""
 
 import math
 
+import barrier_motion
 import hazards
 import rig
 from parts import obj
@@ -16,8 +19,14 @@ from spline import Frame, Spline
 HALF_WIDTH = 3.5
 SPLINE_WIDTH = 2.5  # the largest sideways offset of the player's centre (MainData._splineWidth)
 BODY_HALF_WIDTH = 0.55  # from the player's centre to its outermost piece
-MIN_LANE = 0.6  # the narrowest stretch of centre positions a safe lane may leave
-SEE_AHEAD = 13.5  # 1.5 s at MoveSpeed 9
+MIN_LANE = 0.8  # the narrowest stretch of centre positions a safe lane may leave
+MOVE_SPEED = 9.0
+SEE_AHEAD = 1.5 * MOVE_SPEED
+MAX_TURN_IN_VIEW = 10.0  # degrees the track may bend or crest over the 1.5 s before a hazard
+REACTION = 0.4  # the slowest player's reaction, seconds
+MIN_BRIDGE = 2.8  # falls grow fast below this width
+PIECES = (1.05, 1.4)  # the items and the two starting pieces, in bodies
+RUN_SECONDS = (20, 40)
 FLOOR_STEP = 4.0
 ITEM_SPACING = 3.0
 RUN_IN = 14.0  # track behind the start, so that the camera behind the player looks at track, not its end
@@ -28,6 +37,7 @@ JUMP_GAP = (2.5, 10.0)  # the hole after a jump plate, from the plate, clear of 
 class Level:
     def __init__(self, design):
         self.number = design["number"]
+        self.brings = design["brings"]
         self.name = "level%02d" % self.number
         self.route = Route([("straight", RUN_IN)] + design["route"])
         self.spline = Spline(self.route.points)
@@ -37,6 +47,8 @@ class Level:
         self.gaps = []  # (from, to, bridge side or None, bridge width)
         self.blocked = []  # (distance, lateral from, lateral to, name) for the lane checks
         self.pieces = 0
+        self.pieces_at = []  # (distance, count) of every item
+        self.barriers = []  # (template, distance, activator distance or None)
         self.counters = {}
         for entry in design["content"]:
             getattr(self, "_" + entry[0])(*entry[1:])
@@ -68,16 +80,19 @@ class Level:
 
     def _items(self, distance, side, counts, spacing=ITEM_SPACING):
         for i, count in enumerate(counts):
-            self._place("Item%d" % count, "Item", distance + i * spacing, side)
-            self.pieces += count
+            self._item(distance + i * spacing, side, count)
+
+    def _item(self, distance, side, count):
+        self._place("Item%d" % count, "Item", distance, side)
+        self.pieces += count
+        self.pieces_at.append((distance, count))
 
     def _arc(self, distance, side_from, side_to, counts, spacing=ITEM_SPACING):
         last = max(len(counts) - 1, 1)
         for i, count in enumerate(counts):
             t = i / last
             side = side_from + (side_to - side_from) * (0.5 - 0.5 * math.cos(math.pi * t))
-            self._place("Item%d" % count, "Item", distance + i * spacing, side)
-            self.pieces += count
+            self._item(distance + i * spacing, side, count)
 
     def _obstacle(self, template, distance, side):
         low, high = hazards.LANES[template]
@@ -87,11 +102,12 @@ class Level:
     def _barrier(self, template, distance, guard, activator=None):
         """A moving barrier on the left ("left") or turned round onto the right ("right"), started by an
         activator that many units before it when given."""
-        low, high = hazards.LANES[template]
+        low, high = barrier_motion.reach(template)
         mirrored = guard == "right"
         if mirrored:
             low, high = -high, -low
         self.blocked.append((distance, low, high, template))
+        self.barriers.append((template, distance, activator))
         overrides = None
         if activator is not None:
             name = self._place("Activator", "Activator", distance - activator)
@@ -102,6 +118,9 @@ class Level:
 
     def _gap(self, start, end, bridge, bridge_width):
         """A hole in the track; with a bridge on one side ("left" or "right") it has a way round."""
+        if bridge is not None and bridge_width < MIN_BRIDGE:
+            raise ValueError("%s: the bridge at %.0f is %.1f wide, under %.1f" % (self.name, start, bridge_width,
+                                                                                 MIN_BRIDGE))
         self.gaps.append((self.start + start, self.start + end, bridge, bridge_width))
         middle = (start + end) / 2
         length = end - start
@@ -133,26 +152,58 @@ class Level:
 
     def _check_straight(self, start, end, what):
         a, b = self.spline.tangent_at(self.start + start), self.spline.tangent_at(self.start + end)
-        turn = math.degrees(math.acos(max(-1.0, min(1.0, sum(x * y for x, y in zip(a, b))))))
+        turn = self._turn(start, end)
         if turn > 2 or abs(a[1]) > 0.02 or abs(b[1]) > 0.02:
             raise ValueError("%s: %s at %.0f needs a straight flat run (turns %.1f degrees)" %
                              (self.name, what, start, turn))
 
-    def check(self):
+    def _turn(self, start, end):
+        """Degrees between the track's directions at two design distances, bends and crests alike."""
+        a, b = self.spline.tangent_at(self.start + start), self.spline.tangent_at(self.start + end)
+        return math.degrees(math.acos(max(-1.0, min(1.0, sum(x * y for x, y in zip(a, b))))))
+
+    def _check_lanes(self):
         reach = SPLINE_WIDTH + BODY_HALF_WIDTH
         for distance, low, high, what in self.blocked:
             free = [(-reach, low), (high, reach)]
             widest = max(b - a - 2 * BODY_HALF_WIDTH for a, b in free)
             if widest < MIN_LANE:
                 raise ValueError("%s: %s at %.0f leaves no lane (widest %.2f)" % (self.name, what, distance, widest))
+            turn = self._turn(max(distance - SEE_AHEAD, 0), distance)
+            if turn > MAX_TURN_IN_VIEW:
+                raise ValueError("%s: %s at %.0f is hidden by a bend or crest (%.0f degrees in the last 1.5 s)" %
+                                 (self.name, what, distance, turn))
         ordered = sorted(self.blocked)
         for (d0, _, _, w0), (d1, _, _, w1) in zip(ordered, ordered[1:]):
             if d1 - d0 < SEE_AHEAD:
                 raise ValueError("%s: %s at %.0f follows %s at %.0f too closely" % (self.name, w1, d1, w0, d0))
+
+    def _check_activators(self):
+        for template, distance, activator in self.barriers:
+            if activator is None:
+                continue
+            least = MOVE_SPEED * (REACTION + barrier_motion.sweep_time(template))
+            if activator < least:
+                raise ValueError("%s: %s at %.0f starts %.0f units ahead, under the %.0f to show its sweep" %
+                                 (self.name, template, distance, activator, least))
+
+    def _check_pieces(self):
         body = rig.piece_count()
-        if not 1.2 * body <= self.pieces + 2 <= 1.9 * body:
+        low, high = PIECES
+        if not low * body <= self.pieces + 2 <= high * body:
             raise ValueError("%s: items give %d pieces for a body of %d" % (self.name, self.pieces, body))
-        if not 250 <= self.run_length <= 450:
+        first_half = sum(count for distance, count in self.pieces_at if distance < self.run_length / 2)
+        if first_half + 2 >= body:
+            raise ValueError("%s: the body can be whole by half the run (%d pieces)" % (self.name, first_half))
+        if not any(distance > 0.75 * self.run_length for distance, _, _, _ in self.blocked):
+            raise ValueError("%s: no hazard in the last quarter of the run" % self.name)
+
+    def check(self):
+        self._check_lanes()
+        self._check_activators()
+        self._check_pieces()
+        low, high = (MOVE_SPEED * seconds for seconds in RUN_SECONDS)
+        if not low <= self.run_length <= high:
             raise ValueError("%s: %.0f units to the finish" % (self.name, self.run_length))
 
     # The level's own objects.
@@ -217,8 +268,20 @@ class Level:
         finish = {"template": "@Finish", "name": "Finish", "position": list(finish_frame.position),
                   "rotation": finish_frame.yaw_only()}
         return {
-            "// about": "Level %d: %.0f units from the start to the finish, items worth %d pieces." %
-                        (self.number, self.run_length, self.pieces),
+            "// about": "Level %d: %.0f units from the start to the finish, items worth %d pieces. %s" %
+                        (self.number, self.run_length, self.pieces, self.brings),
             "components": [{"type": "LevelSettings"}],
             "children": [track, self._floor(), self._supports(), follower, player] + self.children + [finish],
         }
+
+
+def check_order(levels):
+    """A barrier kind that waits for its activator comes after the player has met one that always moves."""
+    seen = set()
+    for level in levels:
+        for template, distance, activator in sorted(level.barriers, key=lambda b: b[1]):
+            if activator is None:
+                seen.add(template)
+            elif template not in seen:
+                raise ValueError("%s: the %s at %.0f waits for its activator before one was seen moving" %
+                                 (level.name, template, distance))

@@ -41,7 +41,7 @@ BOARDS = [
     (5.0, 18, "#ff3d8a"),
 ]
 
-# One sky per level: top and bottom of the gradient.
+# One sky per level, top and bottom of the gradient: the hues go round the wheel over the twenty levels.
 SKIES = [
     ("#3fb8ff", "#c9f3ff"),
     ("#ff7ac8", "#ffe0b3"),
@@ -51,6 +51,18 @@ SKIES = [
     ("#2f6bff", "#7cf7ff"),
     ("#d13cff", "#ffc2a8"),
     ("#ff3c6f", "#ffd36b"),
+    ("#00b4d8", "#fff1a8"),
+    ("#8bd346", "#fdffc2"),
+    ("#ff9f1c", "#ffd6e8"),
+    ("#5e60ce", "#a8f0ff"),
+    ("#f72585", "#b8f2ff"),
+    ("#06d6a0", "#ffe5f1"),
+    ("#ffbe0b", "#ff8fab"),
+    ("#3a86ff", "#ffd1a8"),
+    ("#9b5de5", "#fee440"),
+    ("#ef476f", "#c7f9cc"),
+    ("#118ab2", "#ffafcc"),
+    ("#ff5400", "#9bf6ff"),
 ]
 
 

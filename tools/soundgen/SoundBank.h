@@ -8,7 +8,7 @@
 
 namespace soundgen {
 
-// Every sound of the game, named as its file (without ".wav"), made from one seed: the same seed gives the
+// Every sound of the game, named as its file (without extension), made from one seed: the same seed gives the
 // same samples.
 std::vector<std::unique_ptr<engine::AudioClip>> MakeSounds(uint64_t seed);
 

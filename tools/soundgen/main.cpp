@@ -7,8 +7,8 @@
 #include "engine/audio/WavWriter.h"
 #include "tools/soundgen/SoundBank.h"
 
-// soundgen --seed N --out DIR: writes every sound of the game into DIR as <name>.wav, its samples stored as
-// predicted differences (engine/audio/DeltaPcm.h) so that the browser build downloads less.
+// soundgen --seed N --out DIR: writes every sound of the game into DIR as <name>.wav, plain 16-bit PCM;
+// tools/soundgen/make_sounds.sh encodes them as the Ogg Vorbis files the game ships.
 int main(int argc, char** argv) {
   uint64_t seed = 1;
   std::string out = ".";
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   for (const auto& clip : soundgen::MakeSounds(seed)) {
     const std::string path = (std::filesystem::path(out) / (clip->Name() + ".wav")).string();
     std::string error;
-    if (!engine::WavWriter::WriteFile(path, *clip, error, /*deltas=*/true)) {
+    if (!engine::WavWriter::WriteFile(path, *clip, error)) {
       std::cerr << "soundgen: " << error << "\n";
       return 1;
     }

@@ -1,8 +1,8 @@
 // The page around the game: lays out the canvas over the whole window, passes pointers, the arrow keys, the
 // page's visibility and the safe area to the game, asks a phone held sideways to turn upright, unlocks sound
-// on the first tap, keeps the page from scrolling,
-// zooming or reloading under a drag, registers the service worker and exposes a small read-only
-// `window.headstart` for tests. Loaded before headstart.js, which reads the Module object made here.
+// on the first tap, keeps the stage from scrolling, zooming or reloading under a drag, registers the service
+// worker (and says when a new build is ready) and exposes a small read-only `window.headstart` for tests.
+// Loads headstart.js, which reads the Module object made here.
 'use strict';
 
 (function() {
@@ -152,13 +152,14 @@
   window.addEventListener('keyup', (event) => setArrow(event, false));
   window.addEventListener('blur', releaseArrows);
 
-  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger.
+  // No scrolling, zooming, text selection, context menu or pull-to-refresh under a finger on the stage (the
+  // viewport itself allows zooming, for those who need it outside the game).
   const stop = (event) => event.preventDefault();
   for (const name of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'gesturechange', 'dblclick',
     'contextmenu', 'selectstart']) {
-    document.addEventListener(name, stop, {passive: false});
+    stage.addEventListener(name, stop, {passive: false});
   }
-  document.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, {passive: false});
+  stage.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, {passive: false});
 
   // Hidden pages pause the game (and save); some phones skip visibilitychange, so pagehide counts too.
   let shown = true;
@@ -211,6 +212,7 @@
       firstFrameMs = performance.now();
       cover.classList.add('gone');
       passSafeArea();
+      registerWorker();
     },
     setPixelRatio: (ratio) => {
       pixelRatio = ratio;
@@ -261,17 +263,60 @@
       readout('sound', () => (audioContexts.length ? audioContexts[0].state : 'none')),
       readout('saving', () => Boolean(Module.hsFlush && (Module.hsFlush.running || Module.hsFlush.again))),
       readout('autoplay', () => args.includes('--autoplay')),
+      readout('updateReady', () => updateReady),
       ['frameData', {value: () => JSON.parse(text('hs_frame_json') || 'null'), enumerable: false}],
     ]))),
   });
 
   layout();
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch((error) => {
-        console.warn('headstart: no offline play: ' + error);
+  // The game (headstart.js, then its .wasm and .data) loads once the loading screen is painted: the player
+  // sees the title at once, and the downloads and the game's start never hold up that first paint. A browser
+  // that reports no paints, or paints late (a busy phone, a page opened hidden), loads it 300 ms after the
+  // page's start all the same.
+  let gameLoading = false;
+  function loadGame() {
+    if (gameLoading) return;
+    gameLoading = true;
+    const game = document.createElement('script');
+    game.src = 'headstart.js';
+    document.body.appendChild(game);
+  }
+  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntries().some((entry) => entry.name === 'first-contentful-paint')) return;
+      observer.disconnect();
+      setTimeout(loadGame);
+    }).observe({type: 'paint', buffered: true});
+    setTimeout(loadGame, 300);
+  } else {
+    requestAnimationFrame(() => setTimeout(loadGame));
+  }
+
+  // A new build found in the background is kept for the next start; a small line says so.
+  let updateReady = false;
+  function watchForUpdate(registration) {
+    const tell = () => {
+      updateReady = true;
+      document.getElementById('update').hidden = false;
+    };
+    if (registration.waiting && navigator.serviceWorker.controller) tell();
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker?.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) tell();
       });
+    });
+  }
+
+  // Registered once the game draws: on a first visit the worker's copy of every file then comes after the
+  // game's own download, not beside it.
+  let workerRegistered = false;
+  function registerWorker() {
+    if (workerRegistered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+    workerRegistered = true;
+    navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(watchForUpdate, (error) => {
+      console.warn('headstart: no offline play: ' + error);
     });
   }
 })();

@@ -83,8 +83,11 @@ TEST(AssetCheck, NamesWhatABrokenCopyLacks) {
        [](const fs::path& a) { EmptyLevelList(a / "scenes/main.json"); },
        {"the LevelManager lists no level"}},
       {"a damaged sound",
-       [](const fs::path& a) { std::ofstream(a / "sounds/jump.wav") << "RIFF0000WAVE"; },
-       {"jump.wav"}},
+       [](const fs::path& a) { std::ofstream(a / "sounds/jump.ogg") << "OggS0000"; },
+       {"jump.ogg: truncated"}},
+      {"a damaged WAV sound",
+       [](const fs::path& a) { std::ofstream(a / "sounds/extra.wav") << "RIFF0000WAVE"; },
+       {"extra.wav"}},
       {"a missing folder", [](const fs::path& a) { fs::remove_all(a); }, {"no such assets folder"}},
       {"start pieces past their limit",
        [](const fs::path& a) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,24 +153,50 @@ TEST_F(AudioClipLoaderTest, DamagedFileGivesNoClipAndOneErrorNamingIt) {
   EXPECT_NE(log.Lines()[0].text.find("broken.wav: truncated"), std::string::npos) << log.Lines()[0].text;
 }
 
-// The committed sounds: each one loads, is the game's format, and is short (the music loop excepted).
-TEST(GameSounds, AllLoadInTheGameFormat) {
+// The game ships Ogg Vorbis: where both are there, the .ogg is the clip; a damaged one is one error.
+TEST_F(AudioClipLoaderTest, AnOggFileComesBeforeAWavOfTheSameName) {
   const char* source = std::getenv("HEADSTART_SOURCE_DIR");
   if (!source) GTEST_SKIP() << "HEADSTART_SOURCE_DIR is not set";
+  const std::filesystem::path click = std::filesystem::path(source) / "assets" / "sounds" / "click.ogg";
+  std::filesystem::copy_file(click, sounds() / "hit.ogg");
+  std::filesystem::copy_file(sounds() / "broken.wav", sounds() / "cut.ogg");
+  LogCapture log;
+  AudioClip* hit = resources().Load<AudioClip>("hit");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->SampleRate(), 22050);
+  EXPECT_EQ(hit->FrameCount(), 1103);
+  EXPECT_EQ(resources().Load<AudioClip>("cut"), nullptr);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("cut.ogg: not an Ogg Vorbis file"), std::string::npos)
+      << log.Lines()[0].text;
+}
+
+// The committed sounds: each one is an Ogg Vorbis file (no WAV left beside it) that decodes to the length and
+// rate soundgen made it with, so a re-encode that cuts or pads a sound fails here.
+TEST(GameSounds, EachDecodesFromOggToItsLengthAndRate) {
+  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "HEADSTART_SOURCE_DIR is not set";
+  const std::filesystem::path assets = std::filesystem::path(source) / "assets";
+  struct Sound {
+    const char* name;
+    int frames;
+  };
+  const Sound sounds[] = {{"click", 1103},        {"collect", 5072}, {"damage1", 6174}, {"damage2", 6174},
+                          {"damage3", 6174},      {"fall", 11025},   {"scream", 24255}, {"jump", 8820},
+                          {"jump_scream", 13230}, {"win", 23815},    {"lose", 31532},   {"music", 282240}};
   testing_support::TestApp app("game-sounds");
-  app.app.GetResources().SetLoader(AudioClipLoader::Chain(std::filesystem::path(source) / "assets"));
-  for (const char* name : {"click", "collect", "damage1", "damage2", "damage3", "fall", "scream", "jump",
-                           "jump_scream", "win", "lose", "music"}) {
-    AudioClip* clip = app.app.GetResources().Load<AudioClip>(name);
-    ASSERT_NE(clip, nullptr) << name;
-    EXPECT_EQ(clip->SampleRate(), 22050) << name;
-    EXPECT_EQ(clip->Channels(), 1) << name;
-    if (std::string(name) == "music") {
-      EXPECT_GE(clip->Length(), 8.0);
-      EXPECT_LE(clip->Length(), 16.0);
-    } else {
-      EXPECT_LE(clip->Length(), 2.0) << name;
-    }
+  app.app.GetResources().SetLoader(AudioClipLoader::Chain(assets));
+  for (const Sound& sound : sounds) {
+    SCOPED_TRACE(sound.name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(assets / "sounds" / (std::string(sound.name) + ".ogg")));
+    EXPECT_FALSE(std::filesystem::exists(assets / "sounds" / (std::string(sound.name) + ".wav")));
+    AudioClip* clip = app.app.GetResources().Load<AudioClip>(sound.name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->FrameCount(), sound.frames);
+    const auto [low, high] = std::minmax_element(clip->Samples().begin(), clip->Samples().end());
+    EXPECT_GT(*high - *low, 8000) << "nearly silent";
   }
 }
 

@@ -44,14 +44,14 @@ Counts PlayAndCount(bench::LevelRun& run, DesktopWindow& window, gfx::SceneRende
     const long drawing = bench::Mallocs(), drawingNews = bench::News();
     renderer.Render(run.GetScene(), window.FramebufferWidth(), window.FramebufferHeight());
     window.Present();
-    const long renderer = bench::News() - drawingNews;
-    const long driver = bench::Mallocs() - drawing - renderer;
+    const long rendererNews = bench::News() - drawingNews;
+    const long driver = bench::Mallocs() - drawing - rendererNews;
     const long polling = bench::Mallocs();
     glfwPollEvents();
     if (window.Hidden()) std::fprintf(stderr, "window_frame_bench: the window was minimised\n");
-    const long ours = game + renderer + bench::Mallocs() - polling;
+    const long ours = game + rendererNews + bench::Mallocs() - polling;
     if (run.Signature() == signature && !first) {
-      ++counts.steadyFrames, counts.steadyOurs += ours, counts.steadyRenderer += renderer;
+      ++counts.steadyFrames, counts.steadyOurs += ours, counts.steadyRenderer += rendererNews;
       counts.steadyDriver += driver;
     } else {
       ++counts.otherFrames, counts.otherOurs += ours;

@@ -74,6 +74,9 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
   return operator new(size);
 }
+// GCC takes freeing what the replaced operator new returned for a mismatch, but that memory is malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   free(p);
 }
@@ -86,3 +89,4 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
   free(p);
 }
+#pragma GCC diagnostic pop

@@ -49,6 +49,10 @@ async function playProfile(browser, site, profile) {
   await page.waitForTimeout(1000);
   const frame = await page.evaluate(() => window.headstart.frameData());
   const player = await sampleFrames(page, seconds, inPlay);
+  const [ratio, device] = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    return [canvas.width / canvas.clientWidth, window.devicePixelRatio];
+  });
   await context.close();
   // three.js draws the frame at the canvas size our game drew most of its frames at.
   [frame.width, frame.height] = summarise(player).size;
@@ -58,11 +62,13 @@ async function playProfile(browser, site, profile) {
   const developer = await sampleFrames(developerPage.page, seconds / 2, inPlay);
   await developerPage.context.close();
   peer.push(...(await drawPeerFrame(browser, profile, frame, seconds / 4)));
-  return {profile: profile.name, level, load: loadavg()[0], player: summarise(player),
+  return {profile: profile.name, level, load: loadavg()[0], ratio, device, player: summarise(player),
     developer: summarise(developer), peer: summarise(peer), canvas: [frame.width, frame.height]};
 }
 
 const ms = (value) => value.toFixed(2) + ' ms';
+const attributes = (figures) => ['alpha', 'depth', 'stencil', 'antialias', 'premultipliedAlpha',
+  'preserveDrawingBuffer', 'powerPreference'].map((key) => `${key} ${figures.attributes[key]}`).join(', ');
 function printProfile(figures) {
   const {player, developer, peer} = figures;
   console.log(`${figures.profile} (${figures.level}, commonest canvas ${figures.canvas.join('x')}, load ${figures.load.toFixed(1)}), ${player.frames} frames in Play:`);
@@ -74,7 +80,10 @@ function printProfile(figures) {
   console.log(`  canvas pixels: median ${player.pixels.median}, least ${player.pixels.least}, most ` +
     `${player.pixels.most} (three.js: ${peer.pixels.median}); draw calls: median ${player.calls.median}`);
   console.log(`  heap allocations: ${player.allocations.total} in ${player.allocations.frames} of ` +
-    `${player.frames} frames`);
+    `${player.frames} frames; in steady frames (no object made, destroyed, activated or deactivated): ` +
+    `${player.steady.allocations} in ${player.steady.allocating} of ${player.steady.frames}`);
+  console.log(`  render scale: canvas pixels per CSS pixel at the end ${figures.ratio.toFixed(2)} (device ` +
+    `${figures.device}); context ${attributes(player)} (three.js: ${attributes(peer)})`);
   console.log(`  developer mode: CPU only median ${ms(developer.cpu.median)}, whole frame median ` +
     `${ms(developer.work.median)}`);
   console.log(`  three.js, same frame: whole frame median ${ms(peer.work.median)}, p95 ${ms(peer.work.p95)}; ` +

@@ -73,7 +73,12 @@ function camera(frame) {
 window.drawFrame = (frame) => {
   THREE.ColorManagement.enabled = false;
   const canvas = document.getElementById('canvas');
-  const renderer = new THREE.WebGLRenderer({canvas, antialias: false, alpha: false, powerPreference: 'low-power'});
+  // The game's context attributes: three.js asks for an alpha channel whatever its `alpha` option says, which
+  // the page then composites with blending; given its context, it draws into an opaque one as the game does.
+  const attributes = {alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: true,
+    preserveDrawingBuffer: false, powerPreference: 'low-power'};
+  const context = canvas.getContext('webgl2', attributes);
+  const renderer = new THREE.WebGLRenderer({canvas, context, ...attributes});
   renderer.outputColorSpace = THREE.LinearSRGBColorSpace;
   renderer.setPixelRatio(1);
   renderer.setSize(frame.width, frame.height, false);

@@ -176,8 +176,9 @@ function browserRows(text) {
         `${p.ratio ? `, ${p.ratio.toFixed(2)} per CSS pixel at the end` : ''}; load ${p.load.toFixed(1)})`,
         ms(player.interval.p95), null, '≤ 17.5 ms', player.interval.p95 <= 17.5);
     const ratio = player.work.median / peer.work.median;
+    const floor = p.empty ? `; a frame drawing nothing ${ms(p.empty.work.median)}` : '';
     row(`browser frame, ${p.profile}: whole frame (update, WebGL calls, drawing), median (CPU only ` +
-        `${ms(player.cpu.median)})`, ms(player.work.median), `three.js ${ms(peer.work.median)}`,
+        `${ms(player.cpu.median)}${floor})`, ms(player.work.median), `three.js ${ms(peer.work.median)}`,
         p.profile.includes('x3') ? '≤ 0.6 × three.js' : '—', p.profile.includes('x3') ? ratio <= 0.6 : null,
         `${ratio.toFixed(2)}×`);
     if (p.profile.startsWith('540x960')) {

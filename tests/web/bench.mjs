@@ -3,7 +3,8 @@
 // by the autoplay driver in the player's mode (a fresh save that starts there) in headless Chromium with
 // software WebGL, at three phone profiles. Each frame is timed from the start of its animation frame to the end
 // of a one-pixel read-back (update, WebGL calls and the drawing itself), beside the game's own CPU time and the
-// time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it.
+// time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it, and a
+// frame that draws nothing, the floor under both.
 //   node tests/web/bench.mjs [seconds of play per profile, default 12] [profiles whose name has this, e.g. x3]
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -62,7 +63,8 @@ async function playProfile(browser, site, profile) {
   const developer = await sampleFrames(developerPage.page, seconds / 2, inPlay);
   await developerPage.context.close();
   peer.push(...(await drawPeerFrame(browser, profile, frame, seconds / 4)));
-  return {profile: profile.name, level, load: loadavg()[0], ratio, device, player: summarise(player),
+  const empty = await drawPeerFrame(browser, profile, {...frame, empty: true}, seconds / 4);
+  return {empty: summarise(empty), profile: profile.name, level, load: loadavg()[0], ratio, device, player: summarise(player),
     developer: summarise(developer), peer: summarise(peer), canvas: [frame.width, frame.height]};
 }
 
@@ -88,6 +90,8 @@ function printProfile(figures) {
     `${ms(developer.work.median)}`);
   console.log(`  three.js, same frame: whole frame median ${ms(peer.work.median)}, p95 ${ms(peer.work.p95)}; ` +
     `between frames p95 ${ms(peer.interval.p95)}; ours / three.js ${(player.work.median / peer.work.median).toFixed(2)}`);
+  console.log(`  a frame that draws nothing (cleared and read back) at the same canvas size: median ` +
+    `${ms(figures.empty.work.median)}, p95 ${ms(figures.empty.work.p95)}`);
 }
 
 const sizes = Object.fromEntries(['headstart.wasm', 'headstart.data', 'headstart.js'].map((name) =>

@@ -1,7 +1,8 @@
 // The game's frame (window.headstart.frameData() on the game's page) drawn by three.js as a plain three.js
 // game would draw it: WebGLRenderer, one InstancedMesh per mesh and material, MeshLambertMaterial lit by a
 // directional light and a hemisphere light taken from the sky's colours, linear fog, the sky's bottom colour
-// as the background. window.drawFrame(frame) starts drawing it on every animation frame.
+// as the background. window.drawFrame(frame) starts drawing it on every animation frame (nothing but the clear
+// when frame.empty is set).
 import * as THREE from '../node_modules/three/build/three.module.js';
 
 // Our meshes wind clockwise to the front; three.js culls clockwise faces.
@@ -82,7 +83,8 @@ window.drawFrame = (frame) => {
   renderer.outputColorSpace = THREE.LinearSRGBColorSpace;
   renderer.setPixelRatio(1);
   renderer.setSize(frame.width, frame.height, false);
-  const drawn = scene(frame);
+  // An empty scene is the floor under both renderers: a frame that clears, draws nothing and is read back.
+  const drawn = frame.empty ? new THREE.Scene() : scene(frame);
   const view = camera(frame);
   let frames = 0;
   window.__peerFrames = () => frames;

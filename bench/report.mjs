@@ -172,11 +172,13 @@ function browserRows(text) {
     const {player, developer, peer} = p;
     const [width, height] = p.canvas;
     row(`browser frame, ${p.profile}, level 8 in the player's mode: time between frames, p95 (median ` +
-        `${ms(player.interval.median)}; canvas mostly ${width}x${height}; load ${p.load.toFixed(1)})`,
+        `${ms(player.interval.median)}; canvas mostly ${width}x${height}` +
+        `${p.ratio ? `, ${p.ratio.toFixed(2)} per CSS pixel at the end` : ''}; load ${p.load.toFixed(1)})`,
         ms(player.interval.p95), null, '≤ 17.5 ms', player.interval.p95 <= 17.5);
     const ratio = player.work.median / peer.work.median;
+    const floor = p.empty ? `; a frame drawing nothing ${ms(p.empty.work.median)}` : '';
     row(`browser frame, ${p.profile}: whole frame (update, WebGL calls, drawing), median (CPU only ` +
-        `${ms(player.cpu.median)})`, ms(player.work.median), `three.js ${ms(peer.work.median)}`,
+        `${ms(player.cpu.median)}${floor})`, ms(player.work.median), `three.js ${ms(peer.work.median)}`,
         p.profile.includes('x3') ? '≤ 0.6 × three.js' : '—', p.profile.includes('x3') ? ratio <= 0.6 : null,
         `${ratio.toFixed(2)}×`);
     if (p.profile.startsWith('540x960')) {
@@ -189,6 +191,13 @@ function browserRows(text) {
           `${share >= 0 ? '+' : ''}${(share * 100).toFixed(0)}%`, null, '≤ +5%', share <= 0.05);
       row(`browser frame, ${p.profile}: heap allocations in frames of play`,
           `${player.allocations.total} in ${player.allocations.frames} of ${player.frames} frames`, null, '—', null);
+      const steady = player.steady;
+      if (steady) {
+        row(`browser frame, ${p.profile}: heap allocations in a steady frame of play (${steady.allocations} in ` +
+            `${steady.allocating} of ${steady.frames} frames without spawns; the level is played once)`,
+            `${(steady.allocations / Math.max(1, steady.frames)).toFixed(2)} per frame`, null, '0',
+            steady.allocations === 0);
+      }
       row(`browser frame, ${p.profile}: draw calls`, `${player.calls.median}`, null, '≤ 40', player.calls.median <= 40);
     }
   }

@@ -1,6 +1,7 @@
 #include "gfx/DiscPass.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
@@ -8,57 +9,75 @@
 namespace gfx {
 namespace {
 
-const void* At(std::size_t offset) {
-  return reinterpret_cast<const void*>(offset);
+constexpr float kSoftness[DiscPass::kKinds] = {0.6f, 0.5f};  // the share of the radius the edge fades over
+constexpr std::size_t kCornerBytes = 6 * 3 * sizeof(float);  // one kind's two triangles
+
+const void* At(GLintptr base, std::size_t offset) {
+  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base) + offset);
 }
 
 }  // namespace
 
 DiscPass::~DiscPass() {
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  for (const KindArray& array : arrays_) {
+    if (array.vao) glDeleteVertexArrays(1, &array.vao);
+  }
   if (cornerBuffer_) glDeleteBuffers(1, &cornerBuffer_);
 }
 
 bool DiscPass::Init(std::string* error) {
   if (!program_.Build("disc", shaders::kDiscVertex, shaders::kDiscFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);
-  softness_ = program_.Uniform("u_softness");
-  const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-  glGenVertexArrays(1, &vao_);
+  float corners[kKinds][6][3];
+  const float square[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    for (int i = 0; i < 6; ++i) {
+      corners[kind][i][0] = square[i][0];
+      corners[kind][i][1] = square[i][1];
+      corners[kind][i][2] = kSoftness[kind];
+    }
+  }
   glGenBuffers(1, &cornerBuffer_);
-  glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  // The discs' buffer keeps its name as it grows, so the attributes point at it once.
-  instanceBuffer_.Upload(nullptr, 0);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, centre)));
-  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, axisU)));
-  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, axisV)));
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Disc), At(offsetof(Disc, color)));
-  for (GLuint i = 1; i <= 4; ++i) {
-    glEnableVertexAttribArray(i);
-    glVertexAttribDivisor(i, 1);
+  for (int kind = 0; kind < kKinds; ++kind) {
+    glGenVertexArrays(1, &arrays_[kind].vao);
+    glBindVertexArray(arrays_[kind].vao);
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, At(0, static_cast<std::size_t>(kind) * kCornerBytes));
+    for (GLuint i = 1; i <= 4; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
   }
   glBindVertexArray(0);
   return true;
 }
 
-void DiscPass::Draw(GlState& state, const std::vector<Disc>& discs, float softness) {
-  if (discs.empty()) return;
-  state.BindVertexArray(vao_);
-  instanceBuffer_.Upload(discs.data(), discs.size() * sizeof(Disc));
+void DiscPass::Prepare(const std::vector<Disc>& discs, FrameStream& stream, Kind kind) {
+  arrays_[kind].count = static_cast<GLsizei>(discs.size());
+  arrays_[kind].offset = stream.Add(discs.data(), discs.size() * sizeof(Disc));
+}
+
+void DiscPass::Draw(GlState& state, const FrameStream& stream, Kind kind) {
+  KindArray& array = arrays_[kind];
+  if (array.count == 0) return;
+  state.BindVertexArray(array.vao);
+  if (array.pointedAt != array.offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, stream.Id());
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, centre)));
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, axisU)));
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, axisV)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, color)));
+    array.pointedAt = array.offset;
+  }
   state.Set(GlState::DepthTest, true);
   state.DepthMask(false);
   state.Set(GlState::CullFace, false);
   state.Set(GlState::Blend, true);
   state.UseProgram(program_.Id());
-  if (softness != softnessValue_) {
-    glUniform1f(softness_, softness);
-    softnessValue_ = softness;
-  }
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(discs.size()));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, array.count);
 }
 
 }  // namespace gfx

@@ -4,27 +4,35 @@
 #include <vector>
 
 #include "gfx/FrameData.h"
+#include "gfx/FrameStream.h"
 #include "gfx/GlProgram.h"
 #include "gfx/GlState.h"
-#include "gfx/StreamBuffer.h"
 
 namespace gfx {
 
-// Soft round discs in one instanced draw: blob shadows and particles. Blended, depth-tested, no depth
-// writes.
+// Soft round discs, one instanced draw per kind: blob shadows and particles. Blended, depth-tested, no depth
+// writes. Each kind has its vertex array, pointed at its discs in the frame's stream when their place moves,
+// and its own corners, which carry how soft its edge is.
 class DiscPass {
  public:
+  enum Kind { Shadows, Particles, kKinds };
+
   ~DiscPass();
   bool Init(std::string* error);
-  // softness: the fraction of the radius over which the disc fades out.
-  void Draw(GlState& state, const std::vector<Disc>& discs, float softness);
+  void Prepare(const std::vector<Disc>& discs, FrameStream& stream, Kind kind);
+  void Draw(GlState& state, const FrameStream& stream, Kind kind);
 
  private:
+  struct KindArray {
+    GLuint vao = 0;
+    GLintptr pointedAt = -1;  // the stream offset its attributes point at
+    GLintptr offset = 0;      // where this frame's discs start
+    GLsizei count = 0;
+  };
+
   GlProgram program_;
-  GLint softness_ = -1;
-  float softnessValue_ = -1;  // the uniform's value now
-  GLuint vao_ = 0, cornerBuffer_ = 0;
-  StreamBuffer instanceBuffer_;
+  GLuint cornerBuffer_ = 0;
+  KindArray arrays_[kKinds];
 };
 
 }  // namespace gfx

@@ -4,23 +4,27 @@
 #include <glm/vec4.hpp>
 
 #include "gfx/FrameData.h"
-#include "gfx/StreamBuffer.h"
+#include "gfx/FrameStream.h"
 
 namespace gfx {
 
-// What every world shader reads of the frame (camera, light, sky, fog), in one uniform block uploaded once a
-// frame: the shaders' `Frame` block (shaders::kFrameBlock), at binding kBinding.
+// What every shader reads of the frame (camera, light, sky, fog, the screen's pixels), in one uniform block
+// at the start of the frame's stream: the shaders' `Frame` block, at binding kBinding.
 class FrameBlock {
  public:
   static constexpr GLuint kBinding = 0;
 
-  // Fills the block from the frame and uploads it.
-  void Upload(const FrameData& frame);
+  // Fills the block from the frame into the stream, which must have nothing in it yet (a uniform block's
+  // offset must be a multiple of the driver's alignment: 0 is).
+  void Write(const FrameData& frame, FrameStream& stream);
+  // Points the block's binding at the stream, once it has its buffer.
+  void Bind(const FrameStream& stream);
 
  private:
   // std140: each vec4 on its own 16 bytes, as declared in the shaders.
   struct Values {
     glm::mat4 viewProjection;
+    glm::mat4 screen;          // the screen's pixels from the top-left corner
     glm::vec4 lightDirection;  // w: ambient share
     glm::vec4 lightColor;
     glm::vec4 skyTop;
@@ -29,8 +33,6 @@ class FrameBlock {
     glm::vec4 fogRange;  // x: start, y: 1 / (end - start)
   };
 
-  Values values_{};
-  StreamBuffer buffer_{GL_UNIFORM_BUFFER};
   bool bound_ = false;
 };
 

@@ -1,14 +1,6 @@
 #include "gfx/FrameDrawer.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace gfx {
-namespace {
-
-constexpr float kShadowSoftness = 0.6f;
-constexpr float kParticleSoftness = 0.5f;
-
-}  // namespace
 
 bool FrameDrawer::Init(const FontAtlas& atlas, std::string* error) {
   if (!sky_.Init(error) || !meshPass_.Init(error) || !discs_.Init(error) || !ui_.Init(atlas, error))
@@ -28,16 +20,23 @@ void FrameDrawer::Draw(const FrameData& frame, int width, int height) {
   state_.ClearColor(frame.skyBottom);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  block_.Upload(frame);
-  meshPass_.Prepare(frame);
-  meshPass_.Draw(state_, meshes_, false);
+  stream_.Begin();
+  block_.Write(frame, stream_);
+  // The parts whose sizes change least go first: the parts after a part that changed size move.
+  meshPass_.Prepare(frame, stream_);
+  discs_.Prepare(frame.shadows, stream_, DiscPass::Shadows);
+  ui_.Prepare(state_, frame, stream_);
+  discs_.Prepare(frame.particles, stream_, DiscPass::Particles);
+  stream_.Upload();
+  block_.Bind(stream_);
+
+  meshPass_.Draw(state_, meshes_, stream_, false);
   sky_.Draw(state_);
-  discs_.Draw(state_, frame.shadows, kShadowSoftness);
-  meshPass_.Draw(state_, meshes_, true);
-  discs_.Draw(state_, frame.particles, kParticleSoftness);
-  ui_.Draw(state_, frame.worldText, frame.projection * frame.view, true);
-  const glm::mat4 screen = glm::ortho(0.0f, frame.screenSize.x, frame.screenSize.y, 0.0f, -1.0f, 1.0f);
-  ui_.Draw(state_, frame.ui, screen, false);
+  discs_.Draw(state_, stream_, DiscPass::Shadows);
+  meshPass_.Draw(state_, meshes_, stream_, true);
+  discs_.Draw(state_, stream_, DiscPass::Particles);
+  ui_.Draw(state_, stream_, UiPass::World);
+  ui_.Draw(state_, stream_, UiPass::Screen);
 
   drawCalls_ = 1 + meshPass_.DrawCalls() + (frame.shadows.empty() ? 0 : 1) +
                (frame.particles.empty() ? 0 : 1) + (frame.worldText.empty() ? 0 : 1) +

@@ -6,6 +6,7 @@
 #include "gfx/FontAtlas.h"
 #include "gfx/FrameBlock.h"
 #include "gfx/FrameData.h"
+#include "gfx/FrameStream.h"
 #include "gfx/GlState.h"
 #include "gfx/MeshLibrary.h"
 #include "gfx/MeshPass.h"
@@ -15,7 +16,8 @@
 namespace gfx {
 
 // Draws a gathered frame with GL, in this order: opaque meshes, sky (behind them, on the pixels they left),
-// blob shadows, blended meshes, particles, world texts, screen UI. Needs a current GLES3/WebGL2 context from
+// blob shadows, blended meshes, particles, world texts, screen UI. What the frame streams goes up first, in
+// one upload. Needs a current GLES3/WebGL2 context from
 // Init on.
 class FrameDrawer {
  public:
@@ -29,6 +31,7 @@ class FrameDrawer {
 
  private:
   GlState state_;
+  FrameStream stream_;
   FrameBlock block_;
   MeshLibrary meshes_;
   SkyPass sky_;

@@ -1,6 +1,7 @@
 #include "gfx/MeshPass.h"
 
 #include <algorithm>
+#include <new>
 
 #include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
@@ -23,10 +24,12 @@ MeshPass::~MeshPass() {
 bool MeshPass::Init(std::string* error) {
   if (!program_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);
+  order_.reserve(2048);
+  batches_.reserve(256);
   return true;
 }
 
-void MeshPass::Prepare(const FrameData& frame) {
+void MeshPass::Prepare(const FrameData& frame, FrameStream& stream) {
   const auto& draws = frame.meshes;
   order_.resize(draws.size());
   for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -36,18 +39,21 @@ void MeshPass::Prepare(const FrameData& frame) {
     if (draws[a].mesh != draws[b].mesh) return draws[a].mesh < draws[b].mesh;
     return a < b;
   });
-  instances_.clear();
   batches_.clear();
+  hasHalf_[0] = hasHalf_[1] = false;
+  auto* instances =
+      static_cast<MeshInstance*>(stream.Claim(draws.size() * sizeof(MeshInstance), &instancesAt_));
+  std::uint32_t count = 0;
   for (std::uint32_t index : order_) {
     const MeshDraw& draw = draws[index];
     const bool blended = Blended(draw);
     if (batches_.empty() || batches_.back().mesh != draw.mesh || batches_.back().blended != blended) {
-      batches_.push_back({draw.mesh, blended, static_cast<std::uint32_t>(instances_.size()), 0});
+      batches_.push_back({draw.mesh, blended, count, 0});
+      hasHalf_[blended ? 1 : 0] = true;
     }
     ++batches_.back().count;
-    instances_.push_back({draw.model, draw.color, glm::vec4(draw.emission, 0, 0, 0)});
+    new (instances + count++) MeshInstance{draw.model, draw.color, glm::vec4(draw.emission, 0, 0, 0)};
   }
-  instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(MeshInstance));
 }
 
 MeshPass::BatchArray& MeshPass::ArrayFor(GlState& state, const Batch& batch, const GpuMesh& mesh) {
@@ -70,7 +76,8 @@ MeshPass::BatchArray& MeshPass::ArrayFor(GlState& state, const Batch& batch, con
   return array;
 }
 
-void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, bool blended) {
+void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, const FrameStream& stream, bool blended) {
+  if (!hasHalf_[blended ? 1 : 0]) return;
   state.Set(GlState::DepthTest, true);
   state.DepthMask(!blended);
   state.Set(GlState::Blend, blended);
@@ -81,9 +88,9 @@ void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, bool blended) {
     const GpuMesh& mesh = meshes.Get(batch.mesh);
     if (mesh.Empty()) continue;
     BatchArray& array = ArrayFor(state, batch, mesh);
-    const auto offset = static_cast<GLintptr>(batch.first * sizeof(MeshInstance));
+    const auto offset = instancesAt_ + static_cast<GLintptr>(batch.first * sizeof(MeshInstance));
     if (array.offset != offset) {
-      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+      glBindBuffer(GL_ARRAY_BUFFER, stream.Id());
       PointInstanceAttributes(2, offset);
       array.offset = offset;
     }

@@ -2,16 +2,17 @@
 
 namespace gfx::shaders {
 
-// The frame's uniform block (gfx/FrameBlock.h), shared by the world shaders.
-#define HEADSTART_FRAME_BLOCK                                 \
-  "layout(std140) uniform Frame {\n"                          \
-  "  mat4 u_viewProjection;\n"                                \
-  "  vec4 u_lightDirection;\n" /* w: ambient share */         \
-  "  vec4 u_lightColor;\n"                                    \
-  "  vec4 u_skyTop;\n"                                        \
-  "  vec4 u_skyBottom;\n" /* also the fog's colour */         \
-  "  vec4 u_cameraPosition;\n"                                \
-  "  vec4 u_fogRange;\n" /* x: start, y: 1 / (end - start) */ \
+// The frame's uniform block (gfx/FrameBlock.h), shared by the shaders.
+#define HEADSTART_FRAME_BLOCK                                        \
+  "layout(std140) uniform Frame {\n"                                 \
+  "  mat4 u_viewProjection;\n"                                       \
+  "  mat4 u_screen;\n"         /* pixels from the top-left corner */ \
+  "  vec4 u_lightDirection;\n" /* w: ambient share */                \
+  "  vec4 u_lightColor;\n"                                           \
+  "  vec4 u_skyTop;\n"                                               \
+  "  vec4 u_skyBottom;\n" /* also the fog's colour */                \
+  "  vec4 u_cameraPosition;\n"                                       \
+  "  vec4 u_fogRange;\n" /* x: start, y: 1 / (end - start) */        \
   "};\n"
 
 // Instanced lit meshes: a directional light plus an ambient term taken from the sky's two colours, so
@@ -79,15 +80,17 @@ void main() {
 
 // Soft round discs spanned by two axes: blob shadows lying on the ground, particles facing the camera.
 const char* const kDiscVertex = "#version 300 es\n" HEADSTART_FRAME_BLOCK R"(
-layout(location = 0) in vec2 a_corner;
+layout(location = 0) in vec3 a_corner;  // z: the share of the radius the edge fades over
 layout(location = 1) in vec3 a_centre;
 layout(location = 2) in vec3 a_axisU;
 layout(location = 3) in vec3 a_axisV;
 layout(location = 4) in vec4 a_color;
 out vec2 v_corner;
 out vec4 v_color;
+out float v_softness;
 void main() {
-  v_corner = a_corner;
+  v_corner = a_corner.xy;
+  v_softness = a_corner.z;
   v_color = a_color;
   gl_Position = u_viewProjection * vec4(a_centre + a_axisU * a_corner.x + a_axisV * a_corner.y, 1.0);
 }
@@ -97,24 +100,24 @@ const char* const kDiscFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_corner;
 in vec4 v_color;
-uniform float u_softness;
+in float v_softness;
 out vec4 o_color;
 void main() {
   float d = length(v_corner);
-  float alpha = v_color.a * (1.0 - smoothstep(1.0 - u_softness, 1.0, d));
+  float alpha = v_color.a * (1.0 - smoothstep(1.0 - v_softness, 1.0, d));
   if (alpha <= 0.0) discard;
   o_color = vec4(v_color.rgb, alpha);
 }
 )";
 
 // Screen and world text and rounded rectangles in one vertex stream. Shape w = 1 marks a rectangle:
-// uv is then the offset from its centre, shape xy its half size and shape z its corner radius.
-const char* const kUiVertex = R"(#version 300 es
+// uv is then the offset from its centre, shape xy its half size and shape z its corner radius. The world's
+// texts go through the camera, the screen's quads through the screen's pixels.
+const char* const kUiVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_shape;
-uniform mat4 u_matrix;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shape;
@@ -122,9 +125,12 @@ void main() {
   v_uv = a_uv;
   v_color = a_color;
   v_shape = a_shape;
-  gl_Position = u_matrix * vec4(a_position, 1.0);
+  gl_Position = UI_MATRIX * vec4(a_position, 1.0);
 }
 )";
+const char* const kUiWorldHead =
+    "#version 300 es\n" HEADSTART_FRAME_BLOCK "#define UI_MATRIX u_viewProjection\n";
+const char* const kUiScreenHead = "#version 300 es\n" HEADSTART_FRAME_BLOCK "#define UI_MATRIX u_screen\n";
 
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;

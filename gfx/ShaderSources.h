@@ -9,6 +9,9 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kDiscVertex;
 extern const char* const kDiscFragment;
+// The UI's vertex shader goes after one of the two heads: world texts or the screen's pixels.
+extern const char* const kUiWorldHead;
+extern const char* const kUiScreenHead;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -2,16 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-#include <glm/gtc/type_ptr.hpp>
-
+#include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
 
 namespace gfx {
 namespace {
 
-const void* At(std::size_t offset) {
-  return reinterpret_cast<const void*>(offset);
+const void* At(GLintptr base, std::size_t offset) {
+  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base) + offset);
 }
 
 }  // namespace
@@ -22,24 +22,20 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init(const FontAtlas& atlas, std::string* error) {
-  if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-  matrix_ = program_.Uniform("u_matrix");
-  atlasSampler_ = program_.Uniform("u_atlas");
+  const std::string world = std::string(shaders::kUiWorldHead) + shaders::kUiVertex;
+  const std::string screen = std::string(shaders::kUiScreenHead) + shaders::kUiVertex;
+  if (!programs_[World].Build("ui world", world.c_str(), shaders::kUiFragment, error) ||
+      !programs_[Screen].Build("ui screen", screen.c_str(), shaders::kUiFragment, error))
+    return false;
+  for (const GlProgram& program : programs_) {
+    program.BindBlock("Frame", FrameBlock::kBinding);
+    program.Use();
+    glUniform1i(program.Uniform("u_atlas"), 0);
+  }
   glGenVertexArrays(1, &vao_);
-  // The vertex buffer keeps its name as it grows, so the attributes point at it once.
   glBindVertexArray(vao_);
-  vertexBuffer_.Upload(nullptr, 0);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offsetof(UiVertex, shape)));
+  for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
   glBindVertexArray(0);
-  program_.Use();
-  glUniform1i(atlasSampler_, 0);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -68,21 +64,37 @@ void UiPass::EnsureIndices(GlState& state, std::size_t quads) {
   indexBuffer_.Upload(indices_.data(), indices_.size() * sizeof(std::uint32_t));
 }
 
-void UiPass::Draw(GlState& state, const std::vector<UiVertex>& vertices, const glm::mat4& matrix,
-                  bool depthTest) {
-  const std::size_t quads = vertices.size() / 4;
-  if (quads == 0) return;
-  EnsureIndices(state, quads);
+void UiPass::Prepare(GlState& state, const FrameData& frame, FrameStream& stream) {
+  quads_[World] = frame.worldText.size() / 4;
+  quads_[Screen] = frame.ui.size() / 4;
+  firstQuad_[World] = 0;
+  firstQuad_[Screen] = quads_[World];
+  EnsureIndices(state, quads_[World] + quads_[Screen]);
+  // UiVertex is a whole number of floats, so the screen's quads follow the world's without a gap.
+  offset_ = stream.Add(frame.worldText.data(), quads_[World] * 4 * sizeof(UiVertex));
+  stream.Add(frame.ui.data(), quads_[Screen] * 4 * sizeof(UiVertex));
+}
+
+void UiPass::Draw(GlState& state, const FrameStream& stream, Layer layer) {
+  if (quads_[layer] == 0) return;
   state.BindVertexArray(vao_);
-  vertexBuffer_.Upload(vertices.data(), quads * 4 * sizeof(UiVertex));
-  state.Set(GlState::DepthTest, depthTest);
+  if (pointedAt_ != offset_) {
+    glBindBuffer(GL_ARRAY_BUFFER, stream.Id());
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          At(offset_, offsetof(UiVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offset_, offsetof(UiVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offset_, offsetof(UiVertex, color)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(offset_, offsetof(UiVertex, shape)));
+    pointedAt_ = offset_;
+  }
+  state.Set(GlState::DepthTest, layer == World);
   state.DepthMask(false);
   state.Set(GlState::CullFace, false);
   state.Set(GlState::Blend, true);
-  state.UseProgram(program_.Id());
-  glUniformMatrix4fv(matrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+  state.UseProgram(programs_[layer].Id());
   state.BindTexture(texture_);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_[layer] * 6), GL_UNSIGNED_INT,
+                 At(0, firstQuad_[layer] * 6 * sizeof(std::uint32_t)));
 }
 
 }  // namespace gfx

@@ -1,34 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
-
 #include "gfx/FontAtlas.h"
 #include "gfx/FrameData.h"
+#include "gfx/FrameStream.h"
 #include "gfx/GlProgram.h"
 #include "gfx/GlState.h"
 #include "gfx/StreamBuffer.h"
 
 namespace gfx {
 
-// Text and rounded rectangles: a stream of quads (four vertices each) in one draw, in the order given,
-// over the font atlas texture.
+// Text and rounded rectangles: quads (four vertices each) over the font atlas texture, in the order given,
+// one draw for the texts placed in the world (depth-tested) and one for the screen overlay. Both lie one
+// after the other in the frame's stream behind one vertex array; each has its program, which reads its
+// matrix from the frame's block.
 class UiPass {
  public:
+  enum Layer { World, Screen, kLayers };
+
   ~UiPass();
   bool Init(const FontAtlas& atlas, std::string* error);
-  // depthTest: on for texts placed in the world, off for the screen overlay.
-  void Draw(GlState& state, const std::vector<UiVertex>& vertices, const glm::mat4& matrix, bool depthTest);
+  void Prepare(GlState& state, const FrameData& frame, FrameStream& stream);
+  void Draw(GlState& state, const FrameStream& stream, Layer layer);
 
  private:
   void EnsureIndices(GlState& state, std::size_t quads);
 
-  GlProgram program_;
-  GLint matrix_ = -1, atlasSampler_ = -1;
+  GlProgram programs_[kLayers];
   GLuint vao_ = 0, texture_ = 0;
-  StreamBuffer vertexBuffer_{GL_ARRAY_BUFFER};
+  GLintptr offset_ = 0,
+           pointedAt_ = -1;  // where the world's quads start in the stream; where the array points
+  std::size_t firstQuad_[kLayers] = {0, 0}, quads_[kLayers] = {0, 0};
   StreamBuffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
   std::vector<std::uint32_t> indices_;
 };

@@ -11,6 +11,7 @@
 
 #include "app/web/AllocationCount.h"
 #include "app/web/FrameExport.h"
+#include "app/web/SceneSignature.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
 #include "app/web/WebStorage.h"
@@ -23,6 +24,7 @@ namespace {
 std::unique_ptr<WebGame> g_game;
 WebOptions g_options;
 WebReadout g_readout;
+SceneSignature g_signature;
 std::string g_frameJson;
 
 EM_JS(void, hs_report_failure, (const char* reason), {
@@ -162,6 +164,11 @@ EMSCRIPTEN_KEEPALIVE double hs_draw_ms() {
 
 EMSCRIPTEN_KEEPALIVE double hs_allocations() {
   return static_cast<double>(AllocationCount::Total());
+}
+
+// The same before and after a frame in which no object was made, destroyed, activated or deactivated.
+EMSCRIPTEN_KEEPALIVE double hs_scene_signature() {
+  return g_game ? g_signature.Of(g_game->App().GetScene()) : 0;
 }
 
 // The frame last drawn, as JSON (see FrameExport): for the benchmark's side-by-side renderer.

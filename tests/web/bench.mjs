@@ -4,7 +4,8 @@
 // frame as a player sees it: level 8 played by the autoplay driver in the player's mode (a fresh save that
 // starts there) in headless Chromium with software WebGL, at three phone profiles. Each frame is timed from the start of its animation frame to the end
 // of a one-pixel read-back (update, WebGL calls and the drawing itself), beside the game's own CPU time and the
-// time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it.
+// time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it, and a
+// frame that draws nothing, the floor under both.
 //   node tests/web/bench.mjs [seconds of play per profile, default 12] [profiles whose name has this, e.g. x3]
 import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -51,6 +52,10 @@ async function playProfile(browser, site, profile) {
   await page.waitForTimeout(1000);
   const frame = await page.evaluate(() => window.headstart.frameData());
   const player = await sampleFrames(page, seconds, inPlay);
+  const [ratio, device] = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    return [canvas.width / canvas.clientWidth, window.devicePixelRatio];
+  });
   await context.close();
   // three.js draws the frame at the canvas size our game drew most of its frames at.
   [frame.width, frame.height] = summarise(player).size;
@@ -60,11 +65,14 @@ async function playProfile(browser, site, profile) {
   const developer = await sampleFrames(developerPage.page, seconds / 2, inPlay);
   await developerPage.context.close();
   peer.push(...(await drawPeerFrame(browser, profile, frame, seconds / 4)));
-  return {profile: profile.name, level, load: loadavg()[0], player: summarise(player),
+  const empty = await drawPeerFrame(browser, profile, {...frame, empty: true}, seconds / 4);
+  return {empty: summarise(empty), profile: profile.name, level, load: loadavg()[0], ratio, device, player: summarise(player),
     developer: summarise(developer), peer: summarise(peer), canvas: [frame.width, frame.height]};
 }
 
 const ms = (value) => value.toFixed(2) + ' ms';
+const attributes = (figures) => ['alpha', 'depth', 'stencil', 'antialias', 'premultipliedAlpha',
+  'preserveDrawingBuffer', 'powerPreference'].map((key) => `${key} ${figures.attributes[key]}`).join(', ');
 function printProfile(figures) {
   const {player, developer, peer} = figures;
   console.log(`${figures.profile} (${figures.level}, commonest canvas ${figures.canvas.join('x')}, load ${figures.load.toFixed(1)}), ${player.frames} frames in Play:`);
@@ -76,11 +84,16 @@ function printProfile(figures) {
   console.log(`  canvas pixels: median ${player.pixels.median}, least ${player.pixels.least}, most ` +
     `${player.pixels.most} (three.js: ${peer.pixels.median}); draw calls: median ${player.calls.median}`);
   console.log(`  heap allocations: ${player.allocations.total} in ${player.allocations.frames} of ` +
-    `${player.frames} frames`);
+    `${player.frames} frames; in steady frames (no object made, destroyed, activated or deactivated): ` +
+    `${player.steady.allocations} in ${player.steady.allocating} of ${player.steady.frames}`);
+  console.log(`  render scale: canvas pixels per CSS pixel at the end ${figures.ratio.toFixed(2)} (device ` +
+    `${figures.device}); context ${attributes(player)} (three.js: ${attributes(peer)})`);
   console.log(`  developer mode: CPU only median ${ms(developer.cpu.median)}, whole frame median ` +
     `${ms(developer.work.median)}`);
   console.log(`  three.js, same frame: whole frame median ${ms(peer.work.median)}, p95 ${ms(peer.work.p95)}; ` +
     `between frames p95 ${ms(peer.interval.p95)}; ours / three.js ${(player.work.median / peer.work.median).toFixed(2)}`);
+  console.log(`  a frame that draws nothing (cleared and read back) at the same canvas size: median ` +
+    `${ms(figures.empty.work.median)}, p95 ${ms(figures.empty.work.p95)}`);
 }
 
 const sizes = Object.fromEntries(['headstart.wasm', 'headstart.data', 'headstart.js'].map((name) =>

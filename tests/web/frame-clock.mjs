@@ -8,7 +8,10 @@ export function frameClock() {
   const pixel = new Uint8Array(4);
   let gl = null;
   const drawn = () => (window.__peerFrames ? window.__peerFrames() : window.headstart?.frames ?? 0);
+  // The scene's fingerprint is read outside the timed part: a frame is steady when it did not change.
+  const signature = () => (clock.on ? window.headstart?.sceneSignature ?? 0 : 0);
   window.requestAnimationFrame = (callback) => request((now) => {
+    const sceneBefore = signature();
     const began = performance.now();
     const before = clock.on ? drawn() : 0;
     const allocations = clock.on ? window.headstart?.allocations ?? 0 : 0;
@@ -18,7 +21,9 @@ export function frameClock() {
     gl ??= canvas.getContext('webgl2');
     gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     const end = performance.now();
+    clock.attributes ??= gl.getContextAttributes();
     clock.samples.push({
+      steady: signature() === sceneBefore,
       end, work: end - began, cpu: window.__peerCpuMs ?? window.headstart?.frameMs ?? 0,
       issue: window.headstart?.drawMs ?? window.__peerCpuMs ?? 0,
       pixels: canvas.width * canvas.height, size: [canvas.width, canvas.height],
@@ -43,7 +48,9 @@ export async function sampleFrames(page, seconds, keep = () => true) {
   return page.evaluate(() => {
     window.__frameClock.on = false;
     const samples = window.__frameClock.samples;
+    const attributes = window.__frameClock.attributes;
     samples.forEach((sample, i) => { sample.gap = i ? sample.end - samples[i - 1].end : null; });
+    if (samples.length) samples[0].attributes = attributes;
     return samples;
   });
 }
@@ -58,6 +65,8 @@ function commonest(sizes) {
 // Median and 95th percentile of the time between frames, the whole frame, the CPU part, the canvas pixels and
 // draw calls of sampled frames (of one or more runs).
 export function summarise(samples) {
+  const sum = (values) => values.reduce((a, b) => a + b, 0);
+  const steady = samples.filter((sample) => sample.steady);
   const gaps = samples.map((sample) => sample.gap).filter((gap) => gap !== null);
   const pick = (key) => samples.map((sample) => sample[key]);
   const figures = (values) => ({median: percentile(values, 0.5), p95: percentile(values, 0.95),
@@ -66,8 +75,9 @@ export function summarise(samples) {
     frames: samples.length, interval: figures(gaps), work: figures(pick('work')), cpu: figures(pick('cpu')),
     issue: figures(pick('issue')),
     pixels: {...figures(pick('pixels')), least: Math.min(...pick('pixels')), most: Math.max(...pick('pixels'))},
-    calls: figures(pick('calls')), size: commonest(pick('size')),
-    allocations: {total: pick('allocations').reduce((a, b) => a + b, 0),
-      frames: pick('allocations').filter((count) => count > 0).length},
+    calls: figures(pick('calls')), size: commonest(pick('size')), attributes: samples[0]?.attributes ?? {},
+    allocations: {total: sum(pick('allocations')), frames: pick('allocations').filter((count) => count > 0).length},
+    steady: {frames: steady.length, allocations: sum(steady.map((sample) => sample.allocations)),
+      allocating: steady.filter((sample) => sample.allocations > 0).length},
   };
 }

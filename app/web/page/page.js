@@ -254,6 +254,7 @@
       readout('frameMs', () => call('hs_frame_ms') ?? 0),
       readout('drawMs', () => call('hs_draw_ms') ?? 0),
       readout('allocations', () => call('hs_allocations') ?? 0),
+      readout('sceneSignature', () => call('hs_scene_signature') ?? 0),
       readout('frameTime', () => call('hs_frame_time') ?? 0),
       readout('timeScale', () => call('hs_time_scale') ?? 1),
       readout('gameShown', () => call('hs_game_shown') === 1),

@@ -1,7 +1,8 @@
 // The game's frame (window.headstart.frameData() on the game's page) drawn by three.js as a plain three.js
 // game would draw it: WebGLRenderer, one InstancedMesh per mesh and material, MeshLambertMaterial lit by a
 // directional light and a hemisphere light taken from the sky's colours, linear fog, the sky's bottom colour
-// as the background. window.drawFrame(frame) starts drawing it on every animation frame.
+// as the background. window.drawFrame(frame) starts drawing it on every animation frame (nothing but the clear
+// when frame.empty is set).
 import * as THREE from '../node_modules/three/build/three.module.js';
 
 // Our meshes wind clockwise to the front; three.js culls clockwise faces.
@@ -73,11 +74,17 @@ function camera(frame) {
 window.drawFrame = (frame) => {
   THREE.ColorManagement.enabled = false;
   const canvas = document.getElementById('canvas');
-  const renderer = new THREE.WebGLRenderer({canvas, antialias: false, alpha: false, powerPreference: 'low-power'});
+  // The game's context attributes: three.js asks for an alpha channel whatever its `alpha` option says, which
+  // the page then composites with blending; given its context, it draws into an opaque one as the game does.
+  const attributes = {alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: true,
+    preserveDrawingBuffer: false, powerPreference: 'low-power'};
+  const context = canvas.getContext('webgl2', attributes);
+  const renderer = new THREE.WebGLRenderer({canvas, context, ...attributes});
   renderer.outputColorSpace = THREE.LinearSRGBColorSpace;
   renderer.setPixelRatio(1);
   renderer.setSize(frame.width, frame.height, false);
-  const drawn = scene(frame);
+  // An empty scene is the floor under both renderers: a frame that clears, draws nothing and is read back.
+  const drawn = frame.empty ? new THREE.Scene() : scene(frame);
   const view = camera(frame);
   let frames = 0;
   window.__peerFrames = () => frames;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "gfx/Gl.h"
+#include "gfx/StreamBuffer.h"
+
+namespace gfx {
+
+// Everything a frame streams to the GPU (the frame's uniform block, mesh instances, discs and UI vertices) in
+// one buffer, written on the CPU side first and uploaded with a single call. Each part keeps its offset while
+// the parts before it keep their sizes, so the vertex arrays pointed at them seldom need pointing again.
+class FrameStream {
+ public:
+  FrameStream();
+
+  void Begin() { used_ = 0; }
+  // Room for `bytes` at an offset that is a multiple of 4 (vertex attributes need no more); `offset` is set
+  // to where it starts in the buffer. The room is valid until the next Claim.
+  void* Claim(std::size_t bytes, GLintptr* offset);
+  // Copies bytes in and returns their offset.
+  GLintptr Add(const void* data, std::size_t bytes);
+  // Uploads what was claimed; leaves the buffer bound to GL_ARRAY_BUFFER.
+  void Upload();
+  GLuint Id() const { return buffer_.Id(); }
+
+ private:
+  std::vector<std::byte> staging_;
+  std::size_t used_ = 0;
+  StreamBuffer buffer_{GL_ARRAY_BUFFER};
+};
+
+}  // namespace gfx

@@ -2,6 +2,8 @@
 descents) and what stands along it, by distance from the start in units (the player runs 9 a second) and
 sideways offset from the centre line (right positive; the player reaches 2.5 either way).
 
+A level's `finish` names its layout of boards (finish.LAYOUTS; "Finish" when left out).
+
 Entries:
   items(distance, side, counts)            a line of items, 3 units apart, worth 1 to 3 pieces each
   arc(distance, from, to, counts)          items sweeping from one side to the other
@@ -137,7 +139,8 @@ LEVELS = [
          barrier("BarrierSpin", 198, "right"),
          items(205, 2.1, [1]),
      ]},
-    {"number": 6, "brings": "a slalom: walls left, right, left",
+    {"number": 6, "brings": "a slalom: walls left, right, left, and seven boards at the finish",
+     "finish": "FinishSteps",
      "route": [straight(70), curve(30, 60), straight(80), curve(-30, 60), straight(27.2)],
      "content": [
          items(8, 0, [1, 1]),
@@ -158,7 +161,7 @@ LEVELS = [
          obstacle("ObstacleBlock", 175, 0),
          items(190, -2.1, [1]),
      ]},
-    {"number": 7, "brings": "the sliding barrier, always moving, over a hill",
+    {"number": 7, "brings": "the sliding barrier, always moving, over a hill", "finish": "FinishSteps",
      "route": [straight(45), curve(-35, 60), straight(25), slope(35, 6), straight(35), slope(35, -6),
                straight(36.35)],
      "content": [
@@ -196,7 +199,7 @@ LEVELS = [
          items(222, -1.8, [1, 1]),
          barrier("BarrierSlide", 232, "right"),
      ]},
-    {"number": 9, "brings": "a narrower bridge, and spinners that wait for the glowing line",
+    {"number": 9, "brings": "a narrower bridge, and spinners that wait for the glowing line", "finish": "FinishSteps",
      "route": [straight(60), curve(-30, 60), straight(60), curve(40, 55), straight(74.2)],
      "content": [
          items(10, 0, [1, 1]),
@@ -217,7 +220,7 @@ LEVELS = [
          barrier("BarrierSpin", 225, "left", 20),
          items(238, -2.1, [1]),
      ]},
-    {"number": 10, "brings": "the swinging hammer, and a slider that waits",
+    {"number": 10, "brings": "the swinging hammer, and a slider that waits", "finish": "FinishSteps",
      "route": [straight(50), slope(35, 5), straight(40), slope(35, -5), straight(30), curve(35, 60), straight(45.35)],
      "content": [
          items(10, 0, [1, 1]),
@@ -237,7 +240,7 @@ LEVELS = [
          barrier("BarrierSwing", 244, "left"),
          items(250, 0, [1]),
      ]},
-    {"number": 11, "brings": "two hills with a barrier on each top",
+    {"number": 11, "brings": "two hills with a barrier on each top", "finish": "FinishSteps",
      "route": [straight(40), slope(30, 4), straight(30), slope(30, -4), straight(25), slope(30, 4), straight(30),
                slope(30, -4), straight(35)],
      "content": [
@@ -260,7 +263,7 @@ LEVELS = [
          obstacle("ObstacleBlock", 256, 0),
          items(262, 0, [1]),
      ]},
-    {"number": 12, "brings": "wide walls that leave one narrow lane",
+    {"number": 12, "brings": "wide walls that leave one narrow lane", "finish": "FinishSteps",
      "route": [straight(60), curve(40, 55), straight(70), curve(-40, 55), straight(81.2)],
      "content": [
          items(8, 0, [1, 1]),
@@ -283,7 +286,7 @@ LEVELS = [
          items(247, -1.8, [1]),
          obstacle("ObstacleBlock", 258, 0),
      ]},
-    {"number": 13, "brings": "a jump that lands just before a bridge",
+    {"number": 13, "brings": "a jump that lands just before a bridge", "finish": "FinishSteps",
      "route": [straight(80), slope(35, 5), straight(30), slope(35, -5), straight(20), curve(-35, 60), straight(59.35)],
      "content": [
          items(8, 0, [1, 1]),
@@ -305,7 +308,7 @@ LEVELS = [
          items(265, 1.9, [1]),
          barrier("BarrierSlide", 275, "left"),
      ]},
-    {"number": 14, "brings": "hammers that wait for the glowing line",
+    {"number": 14, "brings": "hammers that wait for the glowing line", "finish": "FinishSteps",
      "route": [straight(50), curve(30, 60), straight(70), curve(-45, 55), straight(40), slope(35, 5), straight(34.4)],
      "content": [
          items(8, 0, [1, 1]),
@@ -328,7 +331,7 @@ LEVELS = [
          items(265, -1.4, [1]),
          obstacle("ObstacleWall", 280, 1.9),
      ]},
-    {"number": 15, "brings": "the narrowest bridges, going downhill",
+    {"number": 15, "brings": "the narrowest bridges, going downhill", "finish": "FinishSteps",
      "route": [straight(50), slope(40, -5), straight(40), curve(40, 55), straight(50), slope(40, -5), straight(53.6)],
      "content": [
          items(8, 0, [1, 1]),
@@ -354,7 +357,8 @@ LEVELS = [
          items(275, 1.3, [1]),
          obstacle("ObstacleLowBar", 288, -1.7),
      ]},
-    {"number": 16, "brings": "spinners in pairs, left then right",
+    {"number": 16, "brings": "spinners in pairs, left then right, and boards crowded near the top of the column",
+     "finish": "FinishTall",
      "route": [straight(90), curve(-30, 60), straight(80), curve(30, 60), straight(87.2)],
      "content": [
          items(8, 0, [1]),
@@ -382,7 +386,7 @@ LEVELS = [
          items(273, 1.9, [1]),
          barrier("BarrierSlide", 285, "left", 24),
      ]},
-    {"number": 17, "brings": "two jumps in a row",
+    {"number": 17, "brings": "two jumps in a row", "finish": "FinishTall",
      "route": [straight(105), slope(30, 4), straight(35), slope(30, -4), straight(25), curve(35, 60), straight(66.35)],
      "content": [
          items(6, 0, [1, 1]),
@@ -407,7 +411,7 @@ LEVELS = [
          items(287, -2.1, [1]),
          obstacle("ObstacleWall", 300, 1.9),
      ]},
-    {"number": 18, "brings": "sliders one after another",
+    {"number": 18, "brings": "sliders one after another", "finish": "FinishTall",
      "route": [straight(60), curve(-40, 55), straight(90), curve(40, 55), straight(109.2)],
      "content": [
          items(6, 0, [1, 1]),
@@ -435,7 +439,7 @@ LEVELS = [
          items(292, -1.9, [1]),
          obstacle("ObstacleWideWall", 303, 1.3),
      ]},
-    {"number": 19, "brings": "long climbs with every barrier waiting",
+    {"number": 19, "brings": "long climbs with every barrier waiting", "finish": "FinishTall",
      "route": [straight(45), slope(40, 6), straight(35), slope(40, -6), straight(30), curve(-35, 60), straight(40),
                slope(30, 5), straight(47.35)],
      "content": [
@@ -460,7 +464,7 @@ LEVELS = [
          items(296, 1.9, [1]),
          barrier("BarrierSwing", 314, "left"),
      ]},
-    {"number": 20, "brings": "everything at once",
+    {"number": 20, "brings": "everything at once", "finish": "FinishTall",
      "route": [straight(50), curve(35, 60), straight(60), slope(35, 5), straight(40), slope(35, -5), straight(20),
                curve(-35, 60), straight(40.7)],
      "content": [

@@ -42,7 +42,8 @@ struct LevelFacts {
   int roots = 0, followers = 0, players = 0, finishes = 0;
   float finishDistance = 0;  // from where the follower starts
   int itemPieces = 0;
-  std::vector<float> boards;
+  std::vector<float> boards;        // factors, bottom to top
+  std::vector<float> boardHeights;  // above the finish, where the column's layer of that height reaches them
   std::vector<std::string> openGaps;  // gaps in the track with no breakage over them
 };
 
@@ -59,8 +60,10 @@ LevelFacts Survey(engine::GameObject& level) {
     facts.finishDistance =
         path->NearestDistance(finishes.front()->transform().Position()) - followers.front()->StartDistance();
   for (const Part* item : AllBelow<Part>(level)) facts.itemPieces += item->addedCount;
-  for (const Multiplier* board : AllBelow<Multiplier>(level))
+  for (const Multiplier* board : AllBelow<Multiplier>(level)) {
     facts.boards.push_back(board->MultiplierAmount());
+    facts.boardHeights.push_back(board->transform().LocalPosition().y);
+  }
   auto breakages = AllBelow<Breakage>(level);
   for (const engine::TrackShape* track : AllBelow<engine::TrackShape>(level))
     for (const engine::TrackGap& gap : track->Profile().gaps) {
@@ -79,6 +82,7 @@ TEST(ShippedContent, EveryLevelOfTheListHoldsWhatThePlayerNeeds) {
   const std::vector<Level>& levels = LevelManager::Default()->Levels;
   ASSERT_GE(levels.size(), 20u);
   std::set<const engine::Material*> skies;
+  std::set<std::vector<float>> layouts;
   float previousLength = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     SCOPED_TRACE("level " + std::to_string(i + 1));
@@ -99,10 +103,17 @@ TEST(ShippedContent, EveryLevelOfTheListHoldsWhatThePlayerNeeds) {
     // missed item shows at the boards.
     EXPECT_GE(facts.itemPieces + 2, 1.05 * kBodyPieces);
     EXPECT_LE(facts.itemPieces + 2, 1.4 * kBodyPieces);
-    EXPECT_EQ(facts.boards, (std::vector<float>{1, 1.5f, 2, 3, 5}));
+    // Boards rise in factor and height to x5, which the whole body reaches and one piece less does not.
+    ASSERT_GE(facts.boards.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(facts.boards.begin(), facts.boards.end(), std::less_equal<>()));
+    EXPECT_TRUE(std::is_sorted(facts.boardHeights.begin(), facts.boardHeights.end(), std::less_equal<>()));
+    EXPECT_EQ(facts.boards.back(), 5);
+    EXPECT_EQ(facts.boardHeights.back(), kBodyPieces - 1);
+    layouts.insert(facts.boardHeights);
     EXPECT_TRUE(facts.openGaps.empty()) << facts.openGaps.front();
   }
   EXPECT_EQ(skies.size(), levels.size()) << "each level has its own sky";
+  EXPECT_GE(layouts.size(), 3u) << "finish layouts";
 }
 
 TEST(ShippedContent, PlayerGrowsSixStagesOfChainedPiecesOnItsBones) {

@@ -10,6 +10,7 @@ aim that is a little off, and the items fill the body late in the run with a haz
 import math
 
 import barrier_motion
+import finish
 import hazards
 import rig
 from parts import obj
@@ -38,6 +39,7 @@ class Level:
     def __init__(self, design):
         self.number = design["number"]
         self.brings = design["brings"]
+        self.finish = design.get("finish", "Finish")
         self.name = "level%02d" % self.number
         self.route = Route([("straight", RUN_IN)] + design["route"])
         self.spline = Spline(self.route.points)
@@ -199,6 +201,8 @@ class Level:
             raise ValueError("%s: no hazard in the last quarter of the run" % self.name)
 
     def check(self):
+        if self.finish not in finish.LAYOUTS:
+            raise ValueError("%s: no finish layout %s" % (self.name, self.finish))
         self._check_lanes()
         self._check_activators()
         self._check_pieces()
@@ -265,7 +269,7 @@ class Level:
             {"type": "SplineFollower", "path": "/%s/Track" % self.name, "startDistance": self.start}])
         player = {"template": "@Player", "name": "Player", "position": list(start.position),
                   "rotation": start.yaw_only()}
-        finish = {"template": "@Finish", "name": "Finish", "position": list(finish_frame.position),
+        finish = {"template": "@" + self.finish, "name": "Finish", "position": list(finish_frame.position),
                   "rotation": finish_frame.yaw_only()}
         return {
             "// about": "Level %d: %.0f units from the start to the finish, items worth %d pieces. %s" %

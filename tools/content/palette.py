@@ -32,13 +32,15 @@ SURFACES = {
     "Gold": {"color": "#ffcf33", "emission": 0.3},
 }
 
-# Multiplier boards, bottom to top: factor, height above the finish, colour.
-BOARDS = [
-    (1.0, 2, "#4fa3ff"),
-    (1.5, 6, "#3ddc84"),
-    (2.0, 10, "#ffd23d"),
-    (3.0, 14, "#ff8a3d"),
-    (5.0, 18, "#ff3d8a"),
+# Multiplier boards: each factor's colour; a board's material is named by its place in this list.
+BOARD_COLOURS = [
+    (1.0, "#4fa3ff"),
+    (1.5, "#3ddc84"),
+    (2.0, "#ffd23d"),
+    (3.0, "#ff8a3d"),
+    (5.0, "#ff3d8a"),
+    (2.5, "#b8e04a"),
+    (4.0, "#ff5a5a"),
 ]
 
 # One sky per level, top and bottom of the gradient: the hues go round the wheel over the twenty levels.
@@ -70,8 +72,8 @@ def stage_material(stage):
     return "Body" + stage
 
 
-def board_material(index):
-    return "Board" + str(index + 1)
+def board_material(factor):
+    return "Board" + str([f for f, _ in BOARD_COLOURS].index(factor) + 1)
 
 
 def sky_material(level):
@@ -88,8 +90,8 @@ def surface_materials():
 
 
 def board_materials():
-    return [{"asset": "Material", "name": board_material(i), "color": colour, "emission": 0.35}
-            for i, (_, _, colour) in enumerate(BOARDS)]
+    return [{"asset": "Material", "name": board_material(factor), "color": colour, "emission": 0.35}
+            for factor, colour in BOARD_COLOURS]
 
 
 def sky_materials():

@@ -15,14 +15,12 @@
 #include "engine/services/Application.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/LevelManager.h"
+#include "support/ShippedAssets.h"
 #include "support/TestApp.h"
 
 namespace play_fixture {
 
-inline std::filesystem::path ShippedAssets() {
-  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
-  return source ? std::filesystem::path(source) / "assets" : GameLoader::FindAssets("");
-}
+using testing_support::ShippedAssets;
 
 // The number of levels the main scene lists, read from the file without loading the game.
 inline int ListedLevels() {

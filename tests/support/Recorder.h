@@ -54,4 +54,10 @@ class Recorder : public engine::Component {
   void Note(const char* what) { Journal().push_back(label + ":" + what); }
 };
 
+// A recorder added to `object` that writes its lines under `label`.
+inline Recorder* AddRecorder(engine::GameObject* object, const std::string& label) {
+  Recorder::nextLabel = label;
+  return object->AddComponent<Recorder>();
+}
+
 }  // namespace testing_support

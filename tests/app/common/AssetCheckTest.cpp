@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,17 +12,13 @@
 #include <vector>
 
 #include "app/common/GameLoader.h"
+#include "support/ShippedAssets.h"
 #include "support/TestApp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-fs::path Shipped() {
-  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
-  return source ? fs::path(source) / "assets" : GameLoader::FindAssets("");
-}
 
 json Read(const fs::path& file) {
   std::ifstream in(file);
@@ -114,7 +109,7 @@ TEST(AssetCheck, NamesWhatABrokenCopyLacks) {
   };
   for (const Breakage& c : cases) {
     const fs::path copy = testing_support::FreshFolder("asset-check") / "assets";
-    fs::copy(Shipped(), copy, fs::copy_options::recursive);
+    fs::copy(testing_support::ShippedAssets(), copy, fs::copy_options::recursive);
     c.breakIt(copy);
     const std::vector<std::string> problems = CheckGameAssets(copy);
     for (const std::string& expected : c.expected) {

@@ -25,6 +25,7 @@
 #include "game/ui/Panel.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/UIManager.h"
+#include "support/ShippedAssets.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -73,8 +74,7 @@ class GameHostTest : public ::testing::Test {
 
   void Start(HostOptions options = {}) {
     options.saveFolder = folder;
-    const char* source = std::getenv("HEADSTART_SOURCE_DIR");
-    options.assets = source ? fs::path(source) / "assets" : GameLoader::FindAssets("");
+    options.assets = testing_support::ShippedAssets();
     options.sound = false;
     std::string error;
     ASSERT_TRUE(host.Start(options, &error)) << error;

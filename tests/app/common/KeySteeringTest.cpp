@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/ui/Panel.h"
 #include "game/ui/UIManager.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
@@ -77,9 +77,7 @@ class KeySteeringTest : public ::testing::Test {
   fs::path save_ = fs::temp_directory_path() / ("headstart-keys-" + std::to_string(::getpid()));
   engine::Application app_{{.saveFolder = save_}};
   engine::UISystem& ui_ = app_.GetScene().System<engine::UISystem>();
-  GameLoader loader_{app_, std::getenv("HEADSTART_SOURCE_DIR")
-                               ? fs::path(std::getenv("HEADSTART_SOURCE_DIR")) / "assets"
-                               : GameLoader::FindAssets("")};
+  GameLoader loader_{app_, testing_support::ShippedAssets()};
   KeySteering keys_{ui_};
 };
 

@@ -2,7 +2,6 @@
 // each such value set to the nearest end of its limit and one warning for it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "app/common/GameTypes.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/MainData.h"
+#include "support/ShippedAssets.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -18,15 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path Shipped() {
-  const char* source = std::getenv("HEADSTART_SOURCE_DIR");
-  return source ? fs::path(source) / "assets" : GameLoader::FindAssets("");
-}
-
 TEST(SettingsLimit, TheGameStartsWithEachValueClampedAndOneWarningForIt) {
   testing_support::TestApp app("settings-limit");
   const fs::path assets = app.folder / "assets";
-  fs::copy(Shipped(), assets, fs::copy_options::recursive);
+  fs::copy(testing_support::ShippedAssets(), assets, fs::copy_options::recursive);
   json settings = json::parse(std::ifstream(assets / "settings/MainData.json"));
   settings.update({{"_startPartsCount", 1000000000}, {"_vfxVolume", 250}, {"_slideRatio", -3}});
   std::ofstream(assets / "settings/MainData.json") << settings.dump(1);

@@ -5,14 +5,10 @@
 #include "support/TestApp.h"
 
 using engine::GameObject;
+using testing_support::AddRecorder;
 using testing_support::Recorder;
 
 namespace {
-
-Recorder* AddRecorder(GameObject* object, const std::string& label) {
-  Recorder::nextLabel = label;
-  return object->AddComponent<Recorder>();
-}
 
 TEST(CloneTest, CopiesFieldsAndRemapsInternalReferences) {
   testing_support::TestApp app("clone");

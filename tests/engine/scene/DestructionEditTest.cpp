@@ -9,16 +9,12 @@
 
 using engine::GameObject;
 using engine::Scene;
+using testing_support::AddRecorder;
 using testing_support::Journal;
 using testing_support::Recorder;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-Recorder* AddRecorder(GameObject* object, const std::string& label) {
-  Recorder::nextLabel = label;
-  return object->AddComponent<Recorder>();
-}
 
 // Runs a test's edit from one of its object's destruction callbacks.
 struct Hook : engine::Component {

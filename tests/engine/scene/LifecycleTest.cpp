@@ -6,16 +6,12 @@
 #include "support/TestApp.h"
 
 using engine::GameObject;
+using testing_support::AddRecorder;
 using testing_support::Journal;
 using testing_support::Recorder;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-Recorder* AddRecorder(GameObject* object, const std::string& label) {
-  Recorder::nextLabel = label;
-  return object->AddComponent<Recorder>();
-}
 
 struct LifecycleCase {
   const char* name;

@@ -51,9 +51,7 @@ int WebReadout::Money() {
 float WebReadout::PlayerX() {
   const PlayerBase* player = PlayerBase::Default();
   const PlayerMovement* movement = player ? player->Movement() : nullptr;
-  if (!movement || !movement->SplineFollower()) return 0;
-  return glm::dot(player->transform().Position() - movement->SplinePosition(),
-                  movement->SplineRightDirection());
+  return movement ? movement->SideOffset() : 0;
 }
 
 float WebReadout::Progress() {

@@ -80,6 +80,14 @@ void PlayerMovement::SetMoveSpeed(bool customValue, float moveSpeed) {
   _splineFollower->SetFollowSpeed(customValue ? moveSpeed : MainData::Default()->MoveSpeed());
 }
 
+// How far the player stands beside the track point it trails, along the track's right: the steering offset
+// once the player has caught up, through bends too. Measured from the follower itself, the trail would add a
+// sideways part of its own in every bend.
+float PlayerMovement::SideOffset() const {
+  if (!_splineFollower) return 0;
+  return glm::dot(transform().Position() - smoothSplinePosition, SplineRightDirection());
+}
+
 engine::SplineFollower* PlayerMovement::SplineFollower() const {
   return _splineFollower.Get();
 }

@@ -20,6 +20,7 @@ class PlayerMovement : public engine::Component {
   bool MoveY() const { return _moveY; }
   void SetMoveY(bool moveY) { _moveY = moveY; }
   engine::SplineFollower* SplineFollower() const;
+  float SideOffset() const;
 
   void OnStart();
   void MoveX(float x);

@@ -97,6 +97,7 @@ struct PlayerSettings {
   float shakeFrequency = 1;
   float shakeDuration = 0.3f;
   float trackLength = 300;
+  std::vector<engine::Vec3> trackPoints;  // empty: a straight track of trackLength along +z
   float startDistance = 5;
   bool playerBeforeFollower = false;  // the player's object comes first in the level, and wakes first
   int screenWidth = 540;
@@ -337,8 +338,10 @@ class PlayerFixture {
     auto level = engine::GameObject::CreateDetached("level");
     level->AddComponent<LevelSettings>();
     engine::GameObject* track = Child(*level, "track", {0, 0, 0});
-    track->AddComponent<engine::SplinePath>()->SetPoints(
-        {{0, 0, 0}, {0, 0, settings_.trackLength * 0.5f}, {0, 0, settings_.trackLength}});
+    std::vector<engine::Vec3> points = settings_.trackPoints;
+    if (points.empty())
+      points = {{0, 0, 0}, {0, 0, settings_.trackLength * 0.5f}, {0, 0, settings_.trackLength}};
+    track->AddComponent<engine::SplinePath>()->SetPoints(points);
     if (settings_.playerBeforeFollower) BuildPlayer(*level);
     engine::GameObject* follower = Child(*level, "follower", {0, 0, 0});
     auto* follow = follower->AddComponent<engine::SplineFollower>();

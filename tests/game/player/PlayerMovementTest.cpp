@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "support/CaseNames.h"
@@ -73,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragTable,
                            for (float step : c.param.steps) name += "_" + testing_support::Name("By", step);
                            return name;
                          });
+
+// Round a right-angled bend the player keeps the side it was steered to, measured from the track point it
+// trails. From the follower's own point the trail would read as a sideways drift of its own.
+TEST(PlayerMovementTest, TheSideOffsetHoldsRoundABend) {
+  PlayerSettings settings;
+  settings.slideRatio = 1;
+  settings.trackPoints = {{0, 0, 0}, {0, 0, 30}, {10, 0, 45}, {30, 0, 50}, {100, 0, 50}};
+  PlayerFixture f("bend", settings);
+  f.PressStart();
+  Drag(f, {-135});
+  f.Seconds(0.5f);
+  float furthest = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    f.Frame();
+    furthest = std::max(furthest, std::abs(f.Movement().SideOffset() + 0.625f));
+  }
+  EXPECT_GT(glm::dot(f.Follower().transform().Forward(), Vec3(1, 0, 0)), 0.99f) << "the follower went round";
+  EXPECT_LT(furthest, 0.1f);
+}
 
 // Two fingers moving together steer as one; once the first lifts, the other steers on its own.
 TEST(PlayerMovementTest, OnlyTheFirstFingerDownSteers) {

@@ -9,8 +9,8 @@ namespace gfx {
 
 // A mesh laid out several times over in one pair of buffers, each copy's vertices carrying the copy's
 // number, with the vertex array that reads them. One plain draw of n copies shows n instances whose records
-// the shader reads from a uniform block by that number: a software rasteriser (SwiftShader in the browser,
-// llvmpipe on the desktop) pays per instance of an instanced draw about what it pays per draw.
+// the shader reads from a uniform block by that number: the browser's software WebGL (SwiftShader) pays for
+// each instance of an instanced draw about what it pays for a separate draw.
 class MeshCopies {
  public:
   MeshCopies() = default;

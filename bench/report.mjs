@@ -141,7 +141,9 @@ if (windowFrame) {
   row(`heap allocations: a steady frame in the desktop window, drawn and presented ` +
       `(${Math.round(windowFrame.steady_frames)} frames; of it the renderer ` +
       `${+windowFrame.renderer_allocs_per_steady_frame.toFixed(3)}; the GL driver's own ` +
-      `${fmt(windowFrame.driver_allocs_per_steady_frame)}, not counted)`,
+      `${fmt(windowFrame.driver_allocs_per_steady_frame)}, not counted; the first play ` +
+      `${+(windowFrame.first_play_allocs_per_steady_frame ?? NaN).toFixed(3)} per frame in ` +
+      `${Math.round(windowFrame.first_play_steady_frames ?? 0)})`,
       `${+windowFrame.allocs_per_steady_frame.toFixed(3)} per frame`, null, '0',
       windowFrame.allocs_per_steady_frame === 0);
 } else {

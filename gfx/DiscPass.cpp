@@ -19,6 +19,10 @@ DiscPass::~DiscPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+void DiscPass::Compile() {
+  program_.Compile(shaders::kDiscVertex, shaders::kDiscFragment);
+}
+
 bool DiscPass::Init(std::string* error) {
   if (!program_.Build("disc", shaders::kDiscVertex, shaders::kDiscFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);

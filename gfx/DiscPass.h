@@ -26,6 +26,8 @@ class DiscPass {
   static constexpr GLuint kBinding = 2;
 
   ~DiscPass();
+  // Starts the shaders' compiling ahead of Init (see GlProgram::Compile).
+  void Compile();
   bool Init(std::string* error);
   void Prepare(const std::vector<Disc>& discs, FrameStream& stream, Kind kind);
   void Draw(GlState& state, const FrameStream& stream, Kind kind);

@@ -1,7 +1,8 @@
 #include "gfx/DiscPass.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
+#include <new>
 
 #include "gfx/FrameBlock.h"
 #include "gfx/ShaderSources.h"
@@ -10,19 +11,12 @@ namespace gfx {
 namespace {
 
 constexpr float kSoftness[DiscPass::kKinds] = {0.6f, 0.5f};  // the share of the radius the edge fades over
-constexpr std::size_t kCornerBytes = 6 * 3 * sizeof(float);  // one kind's two triangles
-
-const void* At(GLintptr base, std::size_t offset) {
-  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base) + offset);
-}
+constexpr GLsizei kCorners = 6;                              // two triangles a disc
 
 }  // namespace
 
 DiscPass::~DiscPass() {
-  for (const KindArray& array : arrays_) {
-    if (array.vao) glDeleteVertexArrays(1, &array.vao);
-  }
-  if (cornerBuffer_) glDeleteBuffers(1, &cornerBuffer_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
 void DiscPass::Compile() {
@@ -32,56 +26,51 @@ void DiscPass::Compile() {
 bool DiscPass::Init(std::string* error) {
   if (!program_.Build("disc", shaders::kDiscVertex, shaders::kDiscFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);
-  float corners[kKinds][6][3];
-  const float square[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-  for (int kind = 0; kind < kKinds; ++kind) {
-    for (int i = 0; i < 6; ++i) {
-      corners[kind][i][0] = square[i][0];
-      corners[kind][i][1] = square[i][1];
-      corners[kind][i][2] = kSoftness[kind];
-    }
-  }
-  glGenBuffers(1, &cornerBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  for (int kind = 0; kind < kKinds; ++kind) {
-    glGenVertexArrays(1, &arrays_[kind].vao);
-    glBindVertexArray(arrays_[kind].vao);
-    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, At(0, static_cast<std::size_t>(kind) * kCornerBytes));
-    for (GLuint i = 1; i <= 4; ++i) {
-      glEnableVertexAttribArray(i);
-      glVertexAttribDivisor(i, 1);
-    }
-  }
-  glBindVertexArray(0);
+  program_.BindBlock("Discs", kBinding);
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  blockAlignment_ = std::max<std::size_t>(static_cast<std::size_t>(alignment), 4);
+  glGenVertexArrays(1, &vao_);
   return true;
 }
 
 void DiscPass::Prepare(const std::vector<Disc>& discs, FrameStream& stream, Kind kind) {
-  arrays_[kind].count = static_cast<GLsizei>(discs.size());
-  arrays_[kind].offset = stream.Add(discs.data(), discs.size() * sizeof(Disc));
+  KindDiscs& drawn = kinds_[kind];
+  drawn.count = static_cast<std::uint32_t>(discs.size());
+  if (discs.empty()) return;
+  auto* records =
+      static_cast<Record*>(stream.Claim(discs.size() * sizeof(Record), &drawn.offset, blockAlignment_));
+  for (const Disc& disc : discs) {
+    new (records++) Record{glm::vec4(disc.centre, kSoftness[kind]), glm::vec4(disc.axisU, 0),
+                           glm::vec4(disc.axisV, 0), disc.color};
+  }
+  const std::size_t draws = (discs.size() + kDiscsPerDraw - 1) / kDiscsPerDraw;
+  stream.ReachTo(static_cast<std::size_t>(drawn.offset) + draws * kDiscsPerDraw * sizeof(Record));
+}
+
+int DiscPass::DrawCalls() const {
+  int draws = 0;
+  for (const KindDiscs& drawn : kinds_)
+    draws += static_cast<int>((drawn.count + kDiscsPerDraw - 1) / kDiscsPerDraw);
+  return draws;
 }
 
 void DiscPass::Draw(GlState& state, const FrameStream& stream, Kind kind) {
-  KindArray& array = arrays_[kind];
-  if (array.count == 0) return;
-  state.BindVertexArray(array.vao);
-  if (array.pointedAt != array.offset) {
-    glBindBuffer(GL_ARRAY_BUFFER, stream.Id());
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, centre)));
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, axisU)));
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, axisV)));
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Disc), At(array.offset, offsetof(Disc, color)));
-    array.pointedAt = array.offset;
-  }
+  const KindDiscs& drawn = kinds_[kind];
+  if (drawn.count == 0) return;
   state.Set(GlState::DepthTest, true);
   state.DepthMask(false);
   state.Set(GlState::CullFace, false);
   state.Set(GlState::Blend, true);
   state.UseProgram(program_.Id());
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, array.count);
+  state.BindVertexArray(vao_);
+  for (std::uint32_t done = 0; done < drawn.count; done += kDiscsPerDraw) {
+    const auto at = drawn.offset + static_cast<GLintptr>(done * sizeof(Record));
+    glBindBufferRange(GL_UNIFORM_BUFFER, kBinding, stream.Id(), at,
+                      static_cast<GLsizeiptr>(kDiscsPerDraw * sizeof(Record)));
+    glDrawArrays(GL_TRIANGLES, 0,
+                 kCorners * static_cast<GLsizei>(std::min(kDiscsPerDraw, drawn.count - done)));
+  }
 }
 
 }  // namespace gfx

@@ -45,8 +45,7 @@ void FrameDrawer::Draw(const FrameData& frame, int width, int height) {
   ui_.Draw(state_, stream_, UiPass::World);
   ui_.Draw(state_, stream_, UiPass::Screen);
 
-  drawCalls_ = 1 + meshPass_.DrawCalls() + (frame.shadows.empty() ? 0 : 1) +
-               (frame.particles.empty() ? 0 : 1) + (frame.worldText.empty() ? 0 : 1) +
+  drawCalls_ = 1 + meshPass_.DrawCalls() + discs_.DrawCalls() + (frame.worldText.empty() ? 0 : 1) +
                (frame.ui.empty() ? 0 : 1);
 }
 

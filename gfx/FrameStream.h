@@ -16,9 +16,13 @@ class FrameStream {
   FrameStream();
 
   void Begin() { used_ = 0; }
-  // Room for `bytes` at an offset that is a multiple of 4 (vertex attributes need no more); `offset` is set
-  // to where it starts in the buffer. The room is valid until the next Claim.
-  void* Claim(std::size_t bytes, GLintptr* offset);
+  // Room for `bytes` at an offset that is a multiple of `alignment` (4 for vertex attributes, the driver's
+  // for a uniform block; a power of two); `offset` is set to where it starts in the buffer. The room is
+  // valid until the next Claim.
+  void* Claim(std::size_t bytes, GLintptr* offset, std::size_t alignment = 4);
+  // Makes the stream at least `end` bytes long: a draw binds a whole uniform block, which must lie inside
+  // the buffer even where the frame fills only part of it.
+  void ReachTo(std::size_t end);
   // Copies bytes in and returns their offset.
   GLintptr Add(const void* data, std::size_t bytes);
   // Uploads what was claimed; leaves the buffer bound to GL_ARRAY_BUFFER.

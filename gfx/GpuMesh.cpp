@@ -1,6 +1,5 @@
 #include "gfx/GpuMesh.h"
 
-#include <cstddef>
 #include <utility>
 
 namespace gfx {
@@ -19,6 +18,8 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
     std::swap(vertexBuffer_, other.vertexBuffer_);
     std::swap(indexBuffer_, other.indexBuffer_);
     std::swap(indexCount_, other.indexCount_);
+    std::swap(data_, other.data_);
+    std::swap(revision_, other.revision_);
   }
   return *this;
 }
@@ -44,17 +45,10 @@ void GpuMesh::Upload(const MeshData& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
   indexCount_ = static_cast<GLsizei>(mesh.indices.size());
-}
-
-void GpuMesh::AttachTo() const {
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  data_ = mesh;
+  // Unique across meshes, so that a mesh uploaded again never reads as one laid out before.
+  static std::uint64_t uploads = 0;
+  revision_ = ++uploads;
 }
 
 }  // namespace gfx

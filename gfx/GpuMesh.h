@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gfx/Gl.h"
 #include "gfx/MeshData.h"
 
 namespace gfx {
 
-// A mesh in GPU buffers. The vertex arrays that draw it belong to the passes (MeshPass keeps one per mesh and
-// blend, with its instances): AttachTo points the bound vertex array at the mesh's vertices and indices.
+// A mesh in GPU buffers (what the browser's frame export reads back) and on the CPU side, where the lit
+// pass lays it out as many copies as a draw shows (MeshCopies); each upload has a revision of its own.
 class GpuMesh {
  public:
   GpuMesh() = default;
@@ -18,18 +20,20 @@ class GpuMesh {
 
   // Leaves no vertex array bound.
   void Upload(const MeshData& mesh);
-  // Attributes 0 (position) and 1 (normal) and the index buffer of the bound vertex array.
-  void AttachTo() const;
   bool Empty() const { return indexCount_ == 0; }
   GLuint VertexBuffer() const { return vertexBuffer_; }
   GLuint IndexBuffer() const { return indexBuffer_; }
   GLsizei IndexCount() const { return indexCount_; }
+  const MeshData& Data() const { return data_; }
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   void Release();
 
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
   GLsizei indexCount_ = 0;
+  MeshData data_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace gfx

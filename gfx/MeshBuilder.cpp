@@ -82,18 +82,23 @@ MeshData BuildCylinder(int segments) {
   const glm::vec3 up(0, 1, 0);
   const std::uint32_t topCentre = mesh.AddVertex(up, up);
   const std::uint32_t bottomCentre = mesh.AddVertex(-up, -up);
-  for (int j = 0; j < segments; ++j) {
-    const float a0 = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
-    const float a1 = glm::two_pi<float>() * static_cast<float>(j + 1) / static_cast<float>(segments);
-    const glm::vec3 n0(std::cos(a0), 0, std::sin(a0)), n1(std::cos(a1), 0, std::sin(a1));
-    const glm::vec3 p0 = n0 * 0.5f, p1 = n1 * 0.5f;
-    const auto s0 = mesh.AddVertex(p0 + up, n0), s1 = mesh.AddVertex(p1 + up, n1);
-    const auto s2 = mesh.AddVertex(p1 - up, n1), s3 = mesh.AddVertex(p0 - up, n0);
-    mesh.AddQuad(s0, s1, s2, s3);
-    const auto t0 = mesh.AddVertex(p0 + up, up), t1 = mesh.AddVertex(p1 + up, up);
-    mesh.AddTriangle(topCentre, t1, t0);
-    const auto b0 = mesh.AddVertex(p0 - up, -up), b1 = mesh.AddVertex(p1 - up, -up);
-    mesh.AddTriangle(bottomCentre, b0, b1);
+  // Four vertices at each step around the rim (the side's top and bottom, the caps' edges), the seam with
+  // its own copy: neighbouring faces share the vertices of their common edge.
+  const auto rim = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (int j = 0; j <= segments; ++j) {
+    const float a = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
+    const glm::vec3 n(std::cos(a), 0, std::sin(a));
+    const glm::vec3 p = n * 0.5f;
+    mesh.AddVertex(p + up, n);
+    mesh.AddVertex(p - up, n);
+    mesh.AddVertex(p + up, up);
+    mesh.AddVertex(p - up, -up);
+  }
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) {
+    const std::uint32_t v0 = rim + 4 * j, v1 = v0 + 4;
+    mesh.AddQuad(v0, v1, v1 + 1, v0 + 1);
+    mesh.AddTriangle(topCentre, v1 + 2, v0 + 2);
+    mesh.AddTriangle(bottomCentre, v0 + 3, v1 + 3);
   }
   return mesh;
 }

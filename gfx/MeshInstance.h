@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -7,17 +9,18 @@
 
 namespace gfx {
 
-// The per-instance record of the lit shader: four model columns, colour, parameters (x = emission).
+// The per-instance record of the lit shader, as its `Instances` uniform block holds it (std140): four model
+// columns, colour, parameters (x = emission).
 struct MeshInstance {
   glm::mat4 model;
   glm::vec4 color;
   glm::vec4 params;
 };
 
-constexpr GLuint kInstanceAttributes = 6;
-
-// Points attributes first .. first + 5 at MeshInstance records starting at byteOffset in the bound
-// array buffer.
-void PointInstanceAttributes(GLuint first, GLintptr byteOffset);
+// Instances one draw shows: the length of the shader's `Instances` array.
+constexpr std::uint32_t kInstancesPerDraw = 64;
+constexpr GLsizeiptr kInstanceBlockBytes = kInstancesPerDraw * sizeof(MeshInstance);
+// The uniform block binding the lit shader reads its instances from (the frame's block is at 0).
+constexpr GLuint kInstanceBinding = 1;
 
 }  // namespace gfx

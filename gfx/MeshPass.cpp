@@ -15,12 +15,6 @@ bool Blended(const MeshDraw& draw) {
 
 }  // namespace
 
-MeshPass::~MeshPass() {
-  for (const BatchArray& array : arrays_) {
-    if (array.vao) glDeleteVertexArrays(1, &array.vao);
-  }
-}
-
 void MeshPass::Compile() {
   program_.Compile(shaders::kLitVertex, shaders::kLitFragment);
 }
@@ -28,8 +22,13 @@ void MeshPass::Compile() {
 bool MeshPass::Init(std::string* error) {
   if (!program_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);
+  program_.BindBlock("Instances", kInstanceBinding);
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  blockAlignment_ = std::max<std::size_t>(static_cast<std::size_t>(alignment), 4);
   order_.reserve(2048);
   batches_.reserve(256);
+  copies_.reserve(64);
   return true;
 }
 
@@ -45,39 +44,33 @@ void MeshPass::Prepare(const FrameData& frame, FrameStream& stream) {
   });
   batches_.clear();
   hasHalf_[0] = hasHalf_[1] = false;
-  auto* instances =
-      static_cast<MeshInstance*>(stream.Claim(draws.size() * sizeof(MeshInstance), &instancesAt_));
-  std::uint32_t count = 0;
-  for (std::uint32_t index : order_) {
-    const MeshDraw& draw = draws[index];
+  for (std::uint32_t i = 0; i < order_.size(); ++i) {
+    const MeshDraw& draw = draws[order_[i]];
     const bool blended = Blended(draw);
     if (batches_.empty() || batches_.back().mesh != draw.mesh || batches_.back().blended != blended) {
-      batches_.push_back({draw.mesh, blended, count, 0});
+      batches_.push_back({draw.mesh, blended, i, 0, 0});
       hasHalf_[blended ? 1 : 0] = true;
     }
     ++batches_.back().count;
-    new (instances + count++) MeshInstance{draw.model, draw.color, glm::vec4(draw.emission, 0, 0, 0)};
   }
+  WriteInstances(frame, stream);
 }
 
-MeshPass::BatchArray& MeshPass::ArrayFor(GlState& state, const Batch& batch, const GpuMesh& mesh) {
-  const std::size_t slot = batch.mesh * 2 + (batch.blended ? 1 : 0);
-  if (slot >= arrays_.size()) arrays_.resize(slot + 1);
-  BatchArray& array = arrays_[slot];
-  if (!array.vao) {
-    glGenVertexArrays(1, &array.vao);
-    state.BindVertexArray(array.vao);
-    for (GLuint i = 2; i < 2 + kInstanceAttributes; ++i) {
-      glEnableVertexAttribArray(i);
-      glVertexAttribDivisor(i, 1);
+void MeshPass::WriteInstances(const FrameData& frame, FrameStream& stream) {
+  drawCalls_ = 0;
+  std::size_t blocksEnd = 0;
+  for (Batch& batch : batches_) {
+    auto* instances = static_cast<MeshInstance*>(
+        stream.Claim(batch.count * sizeof(MeshInstance), &batch.at, blockAlignment_));
+    for (std::uint32_t i = 0; i < batch.count; ++i) {
+      const MeshDraw& draw = frame.meshes[order_[batch.first + i]];
+      new (instances + i) MeshInstance{draw.model, draw.color, glm::vec4(draw.emission, 0, 0, 0)};
     }
+    const std::uint32_t draws = (batch.count + kInstancesPerDraw - 1) / kInstancesPerDraw;
+    drawCalls_ += static_cast<int>(draws);
+    blocksEnd = std::max(blocksEnd, static_cast<std::size_t>(batch.at) + draws * kInstanceBlockBytes);
   }
-  state.BindVertexArray(array.vao);
-  if (array.vertices != mesh.VertexBuffer()) {
-    mesh.AttachTo();
-    array.vertices = mesh.VertexBuffer();
-  }
-  return array;
+  stream.ReachTo(blocksEnd);
 }
 
 void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, const FrameStream& stream, bool blended) {
@@ -91,15 +84,15 @@ void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, const FrameStream
     if (batch.blended != blended || batch.mesh >= meshes.Count()) continue;
     const GpuMesh& mesh = meshes.Get(batch.mesh);
     if (mesh.Empty()) continue;
-    BatchArray& array = ArrayFor(state, batch, mesh);
-    const auto offset = instancesAt_ + static_cast<GLintptr>(batch.first * sizeof(MeshInstance));
-    if (array.offset != offset) {
-      glBindBuffer(GL_ARRAY_BUFFER, stream.Id());
-      PointInstanceAttributes(2, offset);
-      array.offset = offset;
+    if (batch.mesh >= copies_.size()) copies_.resize(batch.mesh + 1);
+    MeshCopies& copies = copies_[batch.mesh];
+    copies.Bind(state, mesh, batch.count);
+    for (std::uint32_t done = 0; done < batch.count; done += kInstancesPerDraw) {
+      const auto at = batch.at + static_cast<GLintptr>(done * sizeof(MeshInstance));
+      glBindBufferRange(GL_UNIFORM_BUFFER, kInstanceBinding, stream.Id(), at, kInstanceBlockBytes);
+      glDrawElements(GL_TRIANGLES, copies.IndexCount(std::min(kInstancesPerDraw, batch.count - done)),
+                     GL_UNSIGNED_INT, nullptr);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.count));
   }
 }
 

@@ -8,20 +8,20 @@
 #include "gfx/FrameStream.h"
 #include "gfx/GlProgram.h"
 #include "gfx/GlState.h"
+#include "gfx/MeshCopies.h"
 #include "gfx/MeshInstance.h"
 #include "gfx/MeshLibrary.h"
 
 namespace gfx {
 
-// Lit meshes, one instanced draw per mesh and blend mode. Prepare sorts the frame's meshes into batches and
-// writes all instances into the frame's stream; the opaque and blended halves are drawn separately so that
-// the sky and the shadows can go between them. Each mesh and blend has a vertex array of its own, pointed at
-// its instances' place in the shared buffer only when that place moves, so a steady batch is one bind and one
-// draw.
+// Lit meshes, one draw per mesh and blend mode (per kInstancesPerDraw instances). Prepare sorts the frame's
+// meshes into batches and writes each batch's instances into the frame's stream where a uniform block may
+// start; the opaque and blended halves are drawn separately so that the sky and the shadows can go between
+// them. A batch draws its mesh's copies (MeshCopies) with its instances' block bound: one bind of the
+// vertex array, one of the block and one plain draw.
 class MeshPass {
  public:
   MeshPass() = default;
-  ~MeshPass();
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
 
@@ -30,29 +30,25 @@ class MeshPass {
   bool Init(std::string* error);
   void Prepare(const FrameData& frame, FrameStream& stream);
   void Draw(GlState& state, const MeshLibrary& meshes, const FrameStream& stream, bool blended);
-  int DrawCalls() const { return static_cast<int>(batches_.size()); }
+  int DrawCalls() const { return drawCalls_; }
 
  private:
   struct Batch {
     MeshId mesh;
     bool blended;
-    std::uint32_t first;
+    std::uint32_t first;  // in order_
     std::uint32_t count;
+    GLintptr at;  // where its instances start in the frame's stream
   };
-  // The vertex array of one mesh and blend: which vertex buffer and instance offset it points at.
-  struct BatchArray {
-    GLuint vao = 0;
-    GLuint vertices = 0;
-    GLintptr offset = -1;
-  };
-  BatchArray& ArrayFor(GlState& state, const Batch& batch, const GpuMesh& mesh);
+  void WriteInstances(const FrameData& frame, FrameStream& stream);
 
   GlProgram program_;
-  GLintptr instancesAt_ = 0;  // where the instances start in the frame's stream
+  std::size_t blockAlignment_ = 256;
+  int drawCalls_ = 0;
   std::vector<std::uint32_t> order_;
   std::vector<Batch> batches_;
   bool hasHalf_[2] = {false, false};  // whether the frame has opaque and blended batches
-  std::vector<BatchArray> arrays_;    // by mesh id * 2 + blended
+  std::vector<MeshCopies> copies_;    // by mesh id
 };
 
 }  // namespace gfx

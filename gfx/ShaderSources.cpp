@@ -15,22 +15,27 @@ namespace gfx::shaders {
   "  vec4 u_fogRange;\n" /* x: start, y: 1 / (end - start) */        \
   "};\n"
 
-// Instanced lit meshes: a directional light plus an ambient term taken from the sky's two colours, so
+// Lit meshes, a draw's instances read from a uniform block by the copy of the mesh a vertex belongs to
+// (gfx/MeshCopies.h): a directional light plus an ambient term taken from the sky's two colours, so
 // that objects sit in the level's sky, then linear fog towards the sky's bottom colour. Emission 1 shows the
 // plain colour (unlit materials). Light and fog are worked out per vertex: the meshes are low and flat-faced,
 // and a phone's pixels are many (the fragment only passes the colour on).
 const char* const kLitVertex = "#version 300 es\n" HEADSTART_FRAME_BLOCK R"(
+struct Instance {
+  mat4 model;
+  vec4 color;
+  vec4 params;  // x: emission
+};
+layout(std140) uniform Instances {
+  Instance u_instances[64];  // gfx/MeshInstance.h: kInstancesPerDraw
+};
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec4 a_model0;
-layout(location = 3) in vec4 a_model1;
-layout(location = 4) in vec4 a_model2;
-layout(location = 5) in vec4 a_model3;
-layout(location = 6) in vec4 a_color;
-layout(location = 7) in vec4 a_params;
+layout(location = 2) in float a_copy;  // which of the draw's instances this vertex's copy of the mesh is
 out vec4 v_color;
 void main() {
-  mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+  Instance instance = u_instances[int(a_copy)];
+  mat4 model = instance.model;
   vec4 world = model * vec4(a_position, 1.0);
   mat3 m = mat3(model);
   // The cofactor matrix carries normals through non-uniform scale.
@@ -38,10 +43,10 @@ void main() {
   vec3 n = normalize(cofactor * a_normal);
   float diffuse = max(dot(n, u_lightDirection.xyz), 0.0);
   vec3 ambient = mix(u_skyBottom.rgb, u_skyTop.rgb, n.y * 0.5 + 0.5) * u_lightDirection.w;
-  vec3 lit = a_color.rgb * (ambient + u_lightColor.rgb * diffuse);
-  vec3 color = mix(lit, a_color.rgb, clamp(a_params.x, 0.0, 1.0));
+  vec3 lit = instance.color.rgb * (ambient + u_lightColor.rgb * diffuse);
+  vec3 color = mix(lit, instance.color.rgb, clamp(instance.params.x, 0.0, 1.0));
   float fog = clamp((distance(world.xyz, u_cameraPosition.xyz) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
-  v_color = vec4(mix(color, u_skyBottom.rgb, fog), a_color.a);
+  v_color = vec4(mix(color, u_skyBottom.rgb, fog), instance.color.a);
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -80,19 +85,26 @@ void main() {
 
 // Soft round discs spanned by two axes: blob shadows lying on the ground, particles facing the camera.
 const char* const kDiscVertex = "#version 300 es\n" HEADSTART_FRAME_BLOCK R"(
-layout(location = 0) in vec3 a_corner;  // z: the share of the radius the edge fades over
-layout(location = 1) in vec3 a_centre;
-layout(location = 2) in vec3 a_axisU;
-layout(location = 3) in vec3 a_axisV;
-layout(location = 4) in vec4 a_color;
+struct Disc {
+  vec4 centre;  // w: the share of the radius the edge fades over
+  vec4 axisU;
+  vec4 axisV;
+  vec4 color;
+};
+layout(std140) uniform Discs {
+  Disc u_discs[128];  // gfx/DiscPass.h: kDiscsPerDraw
+};
+const vec2 kCorners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
 out vec2 v_corner;
 out vec4 v_color;
 out float v_softness;
 void main() {
-  v_corner = a_corner.xy;
-  v_softness = a_corner.z;
-  v_color = a_color;
-  gl_Position = u_viewProjection * vec4(a_centre + a_axisU * a_corner.x + a_axisV * a_corner.y, 1.0);
+  Disc disc = u_discs[gl_VertexID / 6];
+  vec2 corner = kCorners[gl_VertexID % 6];
+  v_corner = corner;
+  v_softness = disc.centre.w;
+  v_color = disc.color;
+  gl_Position = u_viewProjection * vec4(disc.centre.xyz + disc.axisU.xyz * corner.x + disc.axisV.xyz * corner.y, 1.0);
 }
 )";
 

@@ -10,6 +10,7 @@
 #include "gfx/CameraMatrices.h"
 #include "gfx/FrameCapture.h"
 #include "gfx/GlContext.h"
+#include "gfx/MeshBuilder.h"
 #include "gfx/TextLayout.h"
 #include "gfx/UiBuilder.h"
 
@@ -138,6 +139,76 @@ TEST_F(FrameDrawerGlTest, KeepsDrawCallsPerMeshNotPerObject) {
   }
   Draw();
   EXPECT_EQ(drawer_.DrawCalls(), 3);  // sky, boxes, spheres
+}
+
+// Small things on a grid over the middle of the picture, at most 130, and the pixel each one's centre lands
+// on.
+struct GridSpot {
+  glm::vec3 centre;
+  int x, y;
+};
+
+std::vector<GridSpot> GridSpots(const FrameData& frame, int count, float z = 0) {
+  std::vector<GridSpot> spots;
+  for (int i = 0; i < count; ++i) {
+    const glm::vec3 centre((i % 10 - 4.5f) * 0.25f, (i / 10 - 6) * 0.25f, z);
+    const glm::vec4 clip = frame.projection * frame.view * glm::vec4(centre, 1);
+    const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+    const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+    spots.push_back({centre, x, y});
+  }
+  return spots;
+}
+
+// Batches of every size, drawn in turn by one drawer, as a level's pieces come and go: each instance shows,
+// beyond the instances one draw holds too, and the draws grow with the batch.
+TEST_F(FrameDrawerGlTest, DrawsEveryInstanceOfABatchWhateverItsSize) {
+  for (const int count : {1, 40, 64, 65, 130, 3}) {
+    frame_.meshes.clear();
+    const auto spots = GridSpots(frame_, count);
+    for (const GridSpot& spot : spots) {
+      frame_.meshes.push_back({ToId(BuiltinMesh::Box),
+                               glm::scale(glm::translate(glm::mat4(1), spot.centre), glm::vec3(0.12f)),
+                               {0, 1, 0, 1},
+                               1});
+    }
+    Draw();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      const Rgb p = At(spots[i].x, spots[i].y);
+      ASSERT_EQ(p.g, 255) << count << " boxes, box " << i;
+      ASSERT_EQ(p.r, 0) << count << " boxes, box " << i;
+    }
+    EXPECT_EQ(drawer_.DrawCalls(), 1 + (count + 63) / 64) << count << " boxes";
+  }
+}
+
+TEST_F(FrameDrawerGlTest, DrawsEveryShadowWhateverTheirNumber) {
+  frame_.meshes.push_back({ToId(BuiltinMesh::Box), glm::scale(glm::mat4(1), {4, 4, 1}), {1, 1, 1, 1}, 1});
+  for (const int count : {1, 128, 129, 130}) {
+    frame_.shadows.clear();
+    const auto spots = GridSpots(frame_, count, -0.6f);
+    for (const GridSpot& spot : spots)
+      frame_.shadows.push_back({spot.centre, {0.1f, 0, 0}, {0, 0.1f, 0}, {0, 0, 0, 1}});
+    Draw();
+    for (std::size_t i = 0; i < spots.size(); ++i)
+      ASSERT_LT(At(spots[i].x, spots[i].y).r, 128) << count << " shadows, shadow " << i;
+    EXPECT_EQ(drawer_.DrawCalls(), 2 + (count + 127) / 128) << count << " shadows";
+  }
+}
+
+TEST_F(FrameDrawerGlTest, AMeshUploadedAgainDrawsItsNewShape) {
+  MeshData wide = BuildQuad();
+  for (Vertex& vertex : wide.vertices) vertex.position *= glm::vec3(4, 0.2f, 1);
+  const MeshId id = drawer_.Meshes().Add(wide);
+  frame_.meshes.push_back({id, glm::mat4(1), {0, 1, 0, 1}, 1});
+  Draw();
+  EXPECT_EQ(At(kWidth / 2 + 30, kHeight / 2).g, 255) << "the wide quad";
+  MeshData tall = BuildQuad();
+  for (Vertex& vertex : tall.vertices) vertex.position *= glm::vec3(0.2f, 4, 1);
+  drawer_.Meshes().Replace(id, tall);
+  Draw();
+  EXPECT_NE(At(kWidth / 2 + 30, kHeight / 2).g, 255) << "no longer wide";
+  EXPECT_EQ(At(kWidth / 2, kHeight / 2 - 40).g, 255) << "the tall quad";
 }
 
 TEST_F(FrameDrawerGlTest, CapturesTheFrameAsAPng) {

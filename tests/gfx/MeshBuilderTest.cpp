@@ -65,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinShapeTest,
                                                "cylinder", [] { return BuildCylinder(); }, {0.5f, 1, 0.5f}}),
                          [](const auto& test) { return test.param.name; });
 
+// A software rasteriser shades every vertex of every instance: a vertex that two faces could share is
+// not stored twice.
+TEST(CylinderTest, NoTwoVerticesAreTheSame) {
+  const MeshData cylinder = BuildCylinder();
+  for (std::size_t a = 0; a < cylinder.vertices.size(); ++a) {
+    for (std::size_t b = a + 1; b < cylinder.vertices.size(); ++b) {
+      const Vertex &va = cylinder.vertices[a], &vb = cylinder.vertices[b];
+      EXPECT_FALSE(va.position == vb.position && va.normal == vb.normal) << "vertices " << a << " and " << b;
+    }
+  }
+}
+
 TEST(QuadTest, IsOneUnitSquareFacingMinusZ) {
   const MeshData quad = BuildQuad();
   ASSERT_EQ(quad.indices.size(), 6u);

@@ -24,7 +24,7 @@ add_executable(headstart_web ${web_sources})
 set_target_properties(headstart_web PROPERTIES OUTPUT_NAME headstart SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${web_site} LINK_DEPENDS ${web_pack}/packed)
 add_dependencies(headstart_web headstart_web_data)
-target_link_libraries(headstart_web PRIVATE headstart_app gfx)
+target_link_libraries(headstart_web PRIVATE headstart_app gfx soundgen_bank)
 target_link_options(headstart_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web

@@ -11,6 +11,7 @@
 
 #include "app/web/AllocationCount.h"
 #include "app/web/FrameExport.h"
+#include "app/web/GeneratedSounds.h"
 #include "app/web/SceneSignature.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
@@ -38,7 +39,7 @@ void RunFrame(void*) {
 void StartGame() {
   auto game = std::make_unique<WebGame>(g_options);
   std::string error;
-  if (!game->Start(&error)) {
+  if (!generated_sounds::Write(WebGame::kAssets, &error) || !game->Start(&error)) {
     std::fprintf(stderr, "headstart: %s\n", error.c_str());
     hs_report_failure(error.c_str());
     return;

@@ -26,6 +26,8 @@ set_target_properties(headstart_web PROPERTIES OUTPUT_NAME headstart SUFFIX .js
 add_dependencies(headstart_web headstart_web_data)
 target_link_libraries(headstart_web PRIVATE headstart_app gfx soundgen_bank)
 target_link_options(headstart_web PRIVATE
+  # The linker's own passes at their fullest: the wasm's and the glue's dead code goes.
+  -O3
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   # The smaller allocator: a steady frame allocates nothing, so its speed shows only in loading.

@@ -127,11 +127,23 @@ if (steady) {
 } else {
   missing('heap allocations: a steady frame of play', '0', 'level_bench');
 }
+for (const number of [8, 20]) {
+  const first = level?.[`FirstPlayAllocations/${number}`];
+  const name = `heap allocations: a steady frame of the first play of level ${number}`;
+  if (first) {
+    row(`${name} (${Math.round(first.steady_allocating)} of ${Math.round(first.steady_frames)} frames allocating)`,
+        `${+first.allocs_per_steady_frame.toFixed(3)} per frame`, null, '0', first.allocs_per_steady_frame === 0);
+  } else {
+    missing(name, '0', 'level_bench');
+  }
+}
 if (windowFrame) {
   row(`heap allocations: a steady frame in the desktop window, drawn and presented ` +
       `(${Math.round(windowFrame.steady_frames)} frames; of it the renderer ` +
       `${+windowFrame.renderer_allocs_per_steady_frame.toFixed(3)}; the GL driver's own ` +
-      `${fmt(windowFrame.driver_allocs_per_steady_frame)}, not counted)`,
+      `${fmt(windowFrame.driver_allocs_per_steady_frame)}, not counted; the first play ` +
+      `${+(windowFrame.first_play_allocs_per_steady_frame ?? NaN).toFixed(3)} per frame in ` +
+      `${Math.round(windowFrame.first_play_steady_frames ?? 0)})`,
       `${+windowFrame.allocs_per_steady_frame.toFixed(3)} per frame`, null, '0',
       windowFrame.allocs_per_steady_frame === 0);
 } else {

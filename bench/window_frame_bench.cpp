@@ -61,7 +61,7 @@ Counts PlayAndCount(bench::LevelRun& run, DesktopWindow& window, gfx::SceneRende
   return counts;
 }
 
-// Counted on a second play: the first one grows the pools and the renderer's buffers.
+// Counted on a second play, and on the first one (the level's first play after the game starts) apart.
 void WindowFrameAllocations(benchmark::State& state) {
   DesktopWindow window;
   std::string error;
@@ -79,7 +79,7 @@ void WindowFrameAllocations(benchmark::State& state) {
     state.SkipWithError(run.Error().c_str());
     return;
   }
-  PlayAndCount(run, window, renderer);
+  const Counts first = PlayAndCount(run, window, renderer);
   for (auto _ : state) {
     const Counts counts = PlayAndCount(run, window, renderer);
     const auto per = [](long count, long frames) { return frames ? static_cast<double>(count) / frames : 0; };
@@ -89,6 +89,10 @@ void WindowFrameAllocations(benchmark::State& state) {
     state.counters["driver_allocs_per_steady_frame"] = per(counts.steadyDriver, counts.steadyFrames);
     state.counters["other_frames"] = counts.otherFrames;
     state.counters["allocs_per_other_frame"] = per(counts.otherOurs, counts.otherFrames);
+    state.counters["first_play_steady_frames"] = first.steadyFrames;
+    state.counters["first_play_allocs_per_steady_frame"] = per(first.steadyOurs, first.steadyFrames);
+    state.counters["first_play_renderer_allocs_per_steady_frame"] =
+        per(first.steadyRenderer, first.steadyFrames);
   }
 }
 BENCHMARK(WindowFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,10 @@ DiscPass::~DiscPass() {
   if (cornerBuffer_) glDeleteBuffers(1, &cornerBuffer_);
 }
 
+void DiscPass::Compile() {
+  program_.Compile(shaders::kDiscVertex, shaders::kDiscFragment);
+}
+
 bool DiscPass::Init(std::string* error) {
   if (!program_.Build("disc", shaders::kDiscVertex, shaders::kDiscFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);

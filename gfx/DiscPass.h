@@ -18,6 +18,8 @@ class DiscPass {
   enum Kind { Shadows, Particles, kKinds };
 
   ~DiscPass();
+  // Starts the shaders' compiling ahead of Init (see GlProgram::Compile).
+  void Compile();
   bool Init(std::string* error);
   void Prepare(const std::vector<Disc>& discs, FrameStream& stream, Kind kind);
   void Draw(GlState& state, const FrameStream& stream, Kind kind);

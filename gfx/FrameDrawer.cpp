@@ -2,6 +2,13 @@
 
 namespace gfx {
 
+void FrameDrawer::CompileShaders() {
+  sky_.Compile();
+  meshPass_.Compile();
+  discs_.Compile();
+  ui_.Compile();
+}
+
 bool FrameDrawer::Init(const FontAtlas& atlas, std::string* error) {
   if (!sky_.Init(error) || !meshPass_.Init(error) || !discs_.Init(error) || !ui_.Init(atlas, error))
     return false;

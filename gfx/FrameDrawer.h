@@ -21,6 +21,8 @@ namespace gfx {
 // Init on.
 class FrameDrawer {
  public:
+  // Starts every pass's shaders compiling ahead of Init (see GlProgram::Compile).
+  void CompileShaders();
   bool Init(const FontAtlas& atlas, std::string* error);
   void Draw(const FrameData& frame, int width, int height);
 

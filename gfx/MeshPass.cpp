@@ -21,6 +21,10 @@ MeshPass::~MeshPass() {
   }
 }
 
+void MeshPass::Compile() {
+  program_.Compile(shaders::kLitVertex, shaders::kLitFragment);
+}
+
 bool MeshPass::Init(std::string* error) {
   if (!program_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);

@@ -25,6 +25,8 @@ class MeshPass {
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
 
+  // Starts the shaders' compiling ahead of Init (see GlProgram::Compile).
+  void Compile();
   bool Init(std::string* error);
   void Prepare(const FrameData& frame, FrameStream& stream);
   void Draw(GlState& state, const MeshLibrary& meshes, const FrameStream& stream, bool blended);

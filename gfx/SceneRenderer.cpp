@@ -5,8 +5,16 @@
 namespace gfx {
 
 bool SceneRenderer::Init(const std::string& fontPath, std::string* error) {
+  LoadFont(fontPath);
+  return InitDrawing(error);
+}
+
+void SceneRenderer::LoadFont(const std::string& fontPath) {
   std::string fontError;
   if (!atlas_.LoadFile(fontPath, &fontError)) engine::Log::Warning("renderer: no texts: " + fontError);
+}
+
+bool SceneRenderer::InitDrawing(std::string* error) {
   return drawer_.Init(atlas_, error);
 }
 

@@ -20,6 +20,11 @@ class SceneRenderer {
   SceneRenderer() : layout_(atlas_), ui_(layout_), gatherer_(drawer_.Meshes(), ui_) {}
 
   bool Init(const std::string& fontPath, std::string* error);
+  // Init in steps, for a start cut into short tasks: the shaders set compiling, the font's atlas (no GL),
+  // then the rest of the GL side.
+  void CompileShaders() { drawer_.CompileShaders(); }
+  void LoadFont(const std::string& fontPath);
+  bool InitDrawing(std::string* error);
   // Draws the scene as its main camera sees it on a screen of this size.
   void Render(engine::Scene& scene, int width, int height);
 

@@ -14,6 +14,10 @@ SkyPass::~SkyPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+void SkyPass::Compile() {
+  program_.Compile(shaders::kSkyVertex, shaders::kSkyFragment);
+}
+
 bool SkyPass::Init(std::string* error) {
   if (!program_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
   program_.BindBlock("Frame", FrameBlock::kBinding);

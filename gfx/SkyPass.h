@@ -12,6 +12,8 @@ namespace gfx {
 class SkyPass {
  public:
   ~SkyPass();
+  // Starts the shaders' compiling ahead of Init (see GlProgram::Compile).
+  void Compile();
   bool Init(std::string* error);
   void Draw(GlState& state) const;
 

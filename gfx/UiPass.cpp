@@ -21,6 +21,13 @@ UiPass::~UiPass() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
+void UiPass::Compile() {
+  const std::string world = std::string(shaders::kUiWorldHead) + shaders::kUiVertex;
+  const std::string screen = std::string(shaders::kUiScreenHead) + shaders::kUiVertex;
+  programs_[World].Compile(world.c_str(), shaders::kUiFragment);
+  programs_[Screen].Compile(screen.c_str(), shaders::kUiFragment);
+}
+
 bool UiPass::Init(const FontAtlas& atlas, std::string* error) {
   const std::string world = std::string(shaders::kUiWorldHead) + shaders::kUiVertex;
   const std::string screen = std::string(shaders::kUiScreenHead) + shaders::kUiVertex;

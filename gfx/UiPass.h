@@ -22,6 +22,8 @@ class UiPass {
   enum Layer { World, Screen, kLayers };
 
   ~UiPass();
+  // Starts the shaders' compiling ahead of Init (see GlProgram::Compile).
+  void Compile();
   bool Init(const FontAtlas& atlas, std::string* error);
   void Prepare(GlState& state, const FrameData& frame, FrameStream& stream);
   void Draw(GlState& state, const FrameStream& stream, Layer layer);

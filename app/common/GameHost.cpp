@@ -10,6 +10,11 @@
 #include "game/ui/PauseMenu.h"
 
 bool GameHost::Start(const HostOptions& options, std::string* error) {
+  Open(options);
+  return Finish(options, error);
+}
+
+void GameHost::Open(const HostOptions& options) {
   app_ = std::make_unique<engine::Application>(engine::ApplicationOptions{.saveFolder = options.saveFolder});
   if (options.level > 0) app_->GetStore().Set(LevelManager::PREFS_KEY_LEVEL_ID, options.level - 1);
   engine::Scene& scene = app_->GetScene();
@@ -17,6 +22,9 @@ bool GameHost::Start(const HostOptions& options, std::string* error) {
   scene.System<engine::UISystem>().SetScreenSize(screen.width, screen.height);
   if (options.sound) engine::AudioSystem::Of(scene).OpenDevice();
   loader_ = std::make_unique<GameLoader>(*app_, options.assets);
+}
+
+bool GameHost::Finish(const HostOptions& options, std::string* error) {
   const engine::LoadResult loaded = loader_->LoadMainScene();
   if (!loaded.Ok()) {
     *error = loaded.errors.front();

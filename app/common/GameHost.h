@@ -44,6 +44,11 @@ class GameHost {
 
   // Makes the application in the save folder and loads the game; false with a reason.
   bool Start(const HostOptions& options, std::string* error);
+  // Start in two halves, for a platform that starts in short steps: Open makes the application and the
+  // loader (the platform may bring in data through Loader() between), Finish loads the main scene.
+  void Open(const HostOptions& options);
+  bool Finish(const HostOptions& options, std::string* error);
+  GameLoader& Loader() { return *loader_; }
   // One frame of `frameTime` seconds, drawn and presented.
   void Frame(float frameTime);
   // The platform was hidden (false) or shown again (true): the game pauses through the social SDK, and on

@@ -3,18 +3,13 @@
 #include <filesystem>
 
 #include "engine/audio/WavWriter.h"
-#include "tools/soundgen/SoundBank.h"
 
-namespace generated_sounds {
-
-bool Write(const std::string& assetsFolder, std::string* error) {
-  const std::filesystem::path folder = std::filesystem::path(assetsFolder) / "sounds";
+GeneratedSounds::GeneratedSounds(std::string assetsFolder) : folder_(std::move(assetsFolder) + "/sounds") {
   std::error_code made;
-  std::filesystem::create_directories(folder, made);
-  for (const auto& clip : soundgen::MakeSounds(soundgen::kShippedSeed))
-    if (!engine::WavWriter::WriteFile((folder / (clip->Name() + ".wav")).string(), *clip, *error))
-      return false;
-  return true;
+  std::filesystem::create_directories(folder_, made);
 }
 
-}  // namespace generated_sounds
+bool GeneratedSounds::Step(std::string* error) {
+  const std::unique_ptr<engine::AudioClip> clip = maker_.Step();
+  return !clip || engine::WavWriter::WriteFile(folder_ + "/" + clip->Name() + ".wav", *clip, *error);
+}

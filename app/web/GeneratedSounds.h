@@ -4,10 +4,19 @@
 
 #include <string>
 
-namespace generated_sounds {
+#include "tools/soundgen/SoundBank.h"
 
-// Writes every sound as <assetsFolder>/sounds/<name>.wav (which the game's clip loader reads when there is no
-// .ogg); false, with the reason in `error`, when one cannot be written.
-bool Write(const std::string& assetsFolder, std::string* error);
+class GeneratedSounds {
+ public:
+  explicit GeneratedSounds(std::string assetsFolder);
 
-}  // namespace generated_sounds
+  // Makes the next sound, or part of the music, and writes each finished one as
+  // <assetsFolder>/sounds/<name>.wav (which the game's clip loader reads when there is no .ogg); false, with
+  // the reason in `error`, when one cannot be written.
+  bool Step(std::string* error);
+  bool Done() const { return maker_.Done(); }
+
+ private:
+  std::string folder_;
+  soundgen::SoundMaker maker_{soundgen::kShippedSeed};
+};

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "app/common/GameLoader.h"
 #include "app/web/WebStorage.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -41,6 +43,8 @@ bool WebGame::CreateContext(std::string* error) {
   // show the steps it smooths.
   attributes.antialias = false;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+  // The renderer asks for no extension; enabling every one the browser offers costs the start 10 ms.
+  attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {
     *error = "this browser cannot draw with WebGL 2";
@@ -50,17 +54,75 @@ bool WebGame::CreateContext(std::string* error) {
   return true;
 }
 
-bool WebGame::Start(std::string* error) {
-  if (!CreateContext(error)) return false;
-  if (!renderer_.Init(kFont, error)) return false;
+HostOptions WebGame::Options() const {
   const bool developer = options_.level > 0;
-  const HostOptions options{.saveFolder = developer ? kDeveloperSaveFolder : kSaveFolder,
-                            .assets = kAssets,
-                            .level = options_.level,
-                            .autoplay = options_.autoplay};
-  if (!host_.Start(options, error)) return false;
-  if (!developer) saves_.emplace(App().GetStore());
+  return {.saveFolder = developer ? kDeveloperSaveFolder : kSaveFolder,
+          .assets = kAssets,
+          .level = options_.level,
+          .autoplay = options_.autoplay,
+          .sound = false};
+}
+
+WebGame::Started WebGame::StartStep(std::string* error) {
+  switch (step_++) {
+    case 0:
+      if (!CreateContext(error)) return Started::Failed;
+      renderer_.CompileShaders();
+      return Started::NotYet;
+    case 1:
+      renderer_.LoadFont(kFont);
+      return Started::NotYet;
+    case 2:
+      return MakeSomeSounds(error) ? Started::NotYet : Started::Failed;
+    case 3:
+      host_.Open(Options());
+      return Started::NotYet;
+    case 4:
+      engine::AudioSystem::Of(App().GetScene()).OpenDevice();
+      return Started::NotYet;
+    case 5:
+      IndexSome();
+      return Started::NotYet;
+    case 6:
+      references_ = host_.Loader().Data().SceneReferences(GameLoader::kMainScene);
+      return Started::NotYet;
+    case 7:
+      Prefetch();
+      return Started::NotYet;
+    case 8:
+      return renderer_.InitDrawing(error) ? Started::NotYet : Started::Failed;
+    default:
+      if (!host_.Finish(Options(), error)) return Started::Failed;
+      if (options_.level == 0) saves_.emplace(App().GetStore());
+      return Started::Done;
+  }
+}
+
+// A few sounds, or a part of the music, a step until all are in the assets, before the clip loader lists
+// them.
+bool WebGame::MakeSomeSounds(std::string* error) {
+  const double began = emscripten_get_now();
+  while (!sounds_.Done() && emscripten_get_now() - began < kStepMs)
+    if (!sounds_.Step(error)) return false;
+  if (!sounds_.Done()) --step_;
   return true;
+}
+
+// A few data files a step until the index is whole.
+void WebGame::IndexSome() {
+  const double began = emscripten_get_now();
+  bool more = true;
+  while (more && emscripten_get_now() - began < kStepMs) more = host_.Loader().Data().IndexNextFile();
+  if (more) --step_;
+}
+
+// A few of the main scene's references a step, so that no step holds the page for long; the scene's load
+// then finds them in the resources, as it would have loaded them.
+void WebGame::Prefetch() {
+  const double began = emscripten_get_now();
+  while (prefetched_ < references_.size() && emscripten_get_now() - began < kStepMs)
+    host_.Loader().Data().Prefetch(references_[prefetched_++]);
+  if (prefetched_ < references_.size()) --step_;
 }
 
 void WebGame::Tick(double nowMs) {

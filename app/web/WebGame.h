@@ -8,10 +8,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/GameHost.h"
 #include "app/common/GamePlatform.h"
 #include "app/common/KeySteering.h"
+#include "app/web/GeneratedSounds.h"
 #include "app/web/RenderScale.h"
 #include "app/web/SaveSync.h"
 #include "app/web/WebFramePacer.h"
@@ -29,10 +31,15 @@ class WebGame final : private GamePlatform {
   // The canvas's pixels per CSS pixel until the frame times say more (see RenderScale).
   static constexpr float kStartPixelRatio = 2;
 
+  enum class Started { NotYet, Done, Failed };
+
   explicit WebGame(WebOptions options);
 
-  // Makes the GL context, the renderer and the application and loads the game; false with a reason.
-  bool Start(std::string* error);
+  // The start, a short step a call, each meant for a task of its own so that the page stays responsive: the
+  // GL context (its shaders left compiling), the font's atlas, the sounds (GeneratedSounds), the application,
+  // the sound device, the data files' index, what the main scene refers to (a few at a time), the rest of the
+  // renderer, then the main scene. Failed comes with a reason.
+  Started StartStep(std::string* error);
   // One animation frame of the browser.
   void Tick(double nowMs);
   void SetShown(bool shown);
@@ -50,6 +57,10 @@ class WebGame final : private GamePlatform {
 
  private:
   bool CreateContext(std::string* error);
+  HostOptions Options() const;
+  bool MakeSomeSounds(std::string* error);
+  void IndexSome();
+  void Prefetch();
   ScreenSize Screen() const override;
   void Attach(engine::UISystem& ui) override { keys_.emplace(ui); }
   void Detach() override { keys_.reset(); }
@@ -69,5 +80,11 @@ class WebGame final : private GamePlatform {
   double lastDrawMs_ = 0;
   float shownRatio_ = 0;     // the ratio the page sizes the canvas at
   double lastFrameAt_ = -1;  // the animation frame's time stamp of the last game frame
-  GameHost host_;            // last: it goes first
+  // Work a step of the start goes on with before it gives the page its turn.
+  static constexpr double kStepMs = 6;
+  int step_ = 0;
+  GeneratedSounds sounds_{kAssets};
+  std::vector<std::string> references_;  // of the main scene, brought in before it loads
+  size_t prefetched_ = 0;
+  GameHost host_;  // last: it goes first
 };

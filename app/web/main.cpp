@@ -1,7 +1,7 @@
 // The browser build. main() reads the page's options (--autoplay, --level N; a bad one stops the start with a
 // message), mounts the save folder from the browser's storage and, once its files are there, starts the game
-// on the canvas and hands its frame to the browser's animation frames. The page (page/page.js) reaches the
-// game through the hs_* functions below.
+// on the canvas, a short step a task, and hands its frame to the browser's animation frames. The page
+// (page/page.js) reaches the game through the hs_* functions below.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -11,7 +11,6 @@
 
 #include "app/web/AllocationCount.h"
 #include "app/web/FrameExport.h"
-#include "app/web/GeneratedSounds.h"
 #include "app/web/SceneSignature.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebReadout.h"
@@ -23,6 +22,8 @@
 namespace {
 
 std::unique_ptr<WebGame> g_game;
+std::unique_ptr<WebGame> g_starting;
+bool g_shown = true;  // what the page said last, also while the game starts
 WebOptions g_options;
 WebReadout g_readout;
 SceneSignature g_signature;
@@ -36,16 +37,21 @@ void RunFrame(void*) {
   g_game->Tick(emscripten_get_now());
 }
 
-void StartGame() {
-  auto game = std::make_unique<WebGame>(g_options);
-  std::string error;
-  if (!generated_sounds::Write(WebGame::kAssets, &error) || !game->Start(&error)) {
-    std::fprintf(stderr, "headstart: %s\n", error.c_str());
-    hs_report_failure(error.c_str());
-    return;
+// Runs the next step of the start in a task of its own, after whatever the page has waiting (a message on
+// a channel: no timer's least delay, and input and painting go between steps).
+EM_JS(void, hs_next_start_step, (), {
+  if (!Module.hsStartSteps) {
+    Module.hsStartSteps = new MessageChannel();
+    Module.hsStartSteps.port1.onmessage = function() {
+      Module._hs_start_step();
+    };
   }
-  g_game = std::move(game);
-  emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
+  Module.hsStartSteps.port2.postMessage(null);
+});
+
+void StartGame() {
+  g_starting = std::make_unique<WebGame>(g_options);
+  hs_next_start_step();
 }
 
 engine::UISystem* Ui() {
@@ -55,6 +61,25 @@ engine::UISystem* Ui() {
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void hs_start_step() {
+  std::string error;
+  switch (g_starting->StartStep(&error)) {
+    case WebGame::Started::NotYet:
+      hs_next_start_step();
+      return;
+    case WebGame::Started::Failed:
+      g_starting.reset();
+      std::fprintf(stderr, "headstart: %s\n", error.c_str());
+      hs_report_failure(error.c_str());
+      return;
+    case WebGame::Started::Done:
+      g_game = std::move(g_starting);
+      g_game->SetShown(g_shown);
+      emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
+      return;
+  }
+}
 
 EMSCRIPTEN_KEEPALIVE void hs_pointer_down(int id, float x, float y) {
   if (engine::UISystem* ui = Ui()) ui->PointerDown(id, x, y);
@@ -77,7 +102,8 @@ EMSCRIPTEN_KEEPALIVE void hs_set_steering(int direction) {
 }
 
 EMSCRIPTEN_KEEPALIVE void hs_set_shown(int shown) {
-  if (g_game) g_game->SetShown(shown != 0);
+  g_shown = shown != 0;
+  if (g_game) g_game->SetShown(g_shown);
 }
 
 EMSCRIPTEN_KEEPALIVE void hs_set_safe_area(float left, float top, float right, float bottom) {

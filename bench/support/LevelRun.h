@@ -1,6 +1,6 @@
-// The game loaded as the headless app loads it (540 x 960 screen, seed 1, a fresh save folder), on its
-// largest level: the level template with the most objects. The level benchmarks, native and in WebAssembly,
-// build it again and again or play it under the autoplay driver at fixed 1/60 s frames.
+// The game loaded as the headless app loads it (540 x 960 screen, seed 1, a fresh save folder), on one
+// level: by default its largest, the level template with the most objects. The level benchmarks, native and
+// in WebAssembly, build it again and again or play it under the autoplay driver at fixed 1/60 s frames.
 #pragma once
 
 #include <unistd.h>
@@ -36,7 +36,10 @@ class LevelRun {
     std::string problem;     // why the pilot could not go on, if it could not
   };
 
-  explicit LevelRun(const std::filesystem::path& assets)
+  static constexpr int kLargest = -1;
+
+  // `level`: an index in the level list, from 0, or kLargest.
+  explicit LevelRun(const std::filesystem::path& assets, int level = kLargest)
       : save_(SaveRoot() /
               ("headstart-bench-" + std::to_string(::getpid()) + "-" + std::to_string(Serial()))),
         app_(Options(save_)) {
@@ -53,8 +56,13 @@ class LevelRun {
       const int count = Count(levels_->Levels[i].LevelPrefab.Get());
       if (count > largestObjects_) largest_ = i, largestObjects_ = count;
     }
-    // The game's progress at the largest level, so the screens and the store agree with what is built.
-    app_.GetStore().Set(LevelManager::PREFS_KEY_LEVEL_ID, largest_);
+    level_ = level == kLargest ? largest_ : level;
+    if (level_ < 0 || level_ >= static_cast<int>(levels_->Levels.size())) {
+      error_ = "there is no level " + std::to_string(level_ + 1);
+      return;
+    }
+    // The game's progress at the level played, so the screens and the store agree with what is built.
+    app_.GetStore().Set(LevelManager::PREFS_KEY_LEVEL_ID, level_);
     Build();
   }
 
@@ -70,16 +78,17 @@ class LevelRun {
   const std::string& Error() const { return error_; }
   engine::Scene& GetScene() { return app_.GetScene(); }
   int Largest() const { return largest_; }  // index in the level list, from 0
+  int Level() const { return level_; }      // the level built and played, likewise
   int LargestObjects() const { return largestObjects_; }
 
-  // Destroys the level that stands and clones the largest template in its place, as a restart does; the
-  // destroyed objects' memory is freed too, as at the end of a frame.
+  // Destroys the level that stands and clones the template of the level played in its place, as a restart
+  // does; the destroyed objects' memory is freed too, as at the end of a frame.
   void Build() {
-    levels_->SelectLevel(largest_, false);
+    levels_->SelectLevel(level_, false);
     app_.GetScene().FlushDestroyed();
   }
 
-  // Plays the largest level once, from its start screen to its end screen: the screens of an earlier end are
+  // Plays the level once, from its start screen to its end screen: the screens of an earlier end are
   // tapped through, and the level is built again just before START is tapped. `frame` is called around
   // every frame in the Play state: before (false) and after (true) it.
   Play PlayLevel(const std::function<void(bool after)>& frame = {}) {
@@ -177,6 +186,7 @@ class LevelRun {
   LevelManager* levels_ = nullptr;
   std::string error_;
   int largest_ = 0;
+  int level_ = 0;
   int largestObjects_ = 0;
   std::vector<engine::Transform*> stack_;
 };

@@ -20,6 +20,8 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
 
   virtual void Update(double time) = 0;
+  // Readies a clip to be played, so that its first play allocates nothing (a device uploads it).
+  virtual void Prepare(const AudioClip& clip) { (void)clip; }
   // A main voice replaces the source's main voice; a one-shot voice is added beside the others.
   virtual void Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop, VoiceKind kind) = 0;
   // Ends the source's main voice; its one-shots go on.

@@ -15,6 +15,14 @@ void AudioSource::VisitFields(FieldVisitor& v) {
   v("playOnAwake", playOnAwake_);
 }
 
+void AudioSource::OnCreate() {
+  Prepare(clip_.Get());
+}
+
+void AudioSource::Prepare(const AudioClip* clip) {
+  if (clip && gameObject().GetScene()) System()->Prepare(*clip);
+}
+
 void AudioSource::OnEnable() {
   if (playOnAwake_) Play();
 }

@@ -18,6 +18,7 @@ class AudioSource final : public Component {
 
  public:
   void VisitFields(FieldVisitor& v) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -34,6 +35,9 @@ class AudioSource final : public Component {
 
   void Play();
   void PlayOneShot(AudioClip* clip);
+  // Readies a clip this source will play as a one-shot (its own clip is readied when it is made), so that
+  // the first play allocates nothing.
+  void Prepare(const AudioClip* clip);
   // Ends what Play started; one-shots go on to their end.
   void Stop();
   // Whether what Play started is still sounding.

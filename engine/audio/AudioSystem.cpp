@@ -24,6 +24,15 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
   recording_ = dynamic_cast<RecordingBackend*>(backend_.get());
   syncedTime_ = -1;
+  for (const Ref<AudioClip>& clip : prepared_)
+    if (const AudioClip* kept = clip.Get()) backend_->Prepare(*kept);
+}
+
+void AudioSystem::Prepare(const AudioClip& clip) {
+  for (const Ref<AudioClip>& known : prepared_)
+    if (known.Get() == &clip) return;
+  prepared_.emplace_back(&clip);
+  backend_->Prepare(clip);
 }
 
 bool AudioSystem::OpenDevice(const char* deviceName) {

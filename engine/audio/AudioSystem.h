@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Ref.h"
 #include "engine/time/FrameSystem.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ class AudioSystem final : public FrameSystem {
   RecordingBackend* Recording();
 
   AudioSourceId NewSource() { return ++lastSource_; }
+  // Readies a clip in the backend, and in any backend set later, so that its first play allocates nothing.
+  void Prepare(const AudioClip& clip);
   void Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop, VoiceKind kind);
   void Stop(AudioSourceId source);
   void SetVolume(AudioSourceId source, float volume);
@@ -47,6 +51,7 @@ class AudioSystem final : public FrameSystem {
 
   Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;
+  std::vector<Ref<AudioClip>> prepared_;
   RecordingBackend* recording_ = nullptr;
   double syncedTime_ = -1;
   AudioSourceId lastSource_ = 0;

@@ -11,7 +11,8 @@ namespace engine {
 
 // Plays voices through OpenAL: OpenAL Soft on the desktop, the browser toolchain's OpenAL (over Web Audio) in
 // the browser. A fixed pool of OpenAL sources carries the voices, so playing allocates nothing once each clip
-// has been uploaded; when the pool is full the oldest one-shot gives way.
+// has been uploaded (Prepare uploads one ahead of its first play); when the pool is full the oldest one-shot
+// gives way.
 class OpenALBackend : public AudioBackend {
  public:
   static constexpr int kVoiceCount = 32;
@@ -27,6 +28,7 @@ class OpenALBackend : public AudioBackend {
   bool IsOpen() const { return device_ != nullptr; }
 
   void Update(double time) override;
+  void Prepare(const AudioClip& clip) override { BufferFor(clip); }
   void Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop, VoiceKind kind) override;
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;

@@ -31,6 +31,8 @@ class SlotPool {
     if (free_.empty()) {
       index = static_cast<std::uint32_t>(slots_.size());
       slots_.emplace_back();
+      // Every slot may be free at once: freeing one then allocates nothing.
+      if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
     } else {
       index = free_.back();
       free_.pop_back();

@@ -23,10 +23,17 @@ DataIndex::DataIndex(std::filesystem::path root) : root_(std::move(root)) {}
 DataIndex::~DataIndex() = default;
 
 void DataIndex::Scan() {
+  Walk();
+  while (ReadNext()) {
+  }
+}
+
+void DataIndex::Walk() {
   files_.clear();
   documents_.clear();
   for (auto& names : names_) names.clear();
   problems_.clear();
+  next_ = 0;
   std::error_code ec;
   if (!std::filesystem::is_directory(root_, ec)) {
     problems_.push_back(root_.string() + ": no such folder");
@@ -35,26 +42,31 @@ void DataIndex::Scan() {
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-    std::string path = std::filesystem::relative(it->path(), root_, ec).generic_string();
+    // The walk's paths all begin with the root: taking it off needs no look at the file system.
+    std::string path = it->path().lexically_relative(root_).generic_string();
     files_.push_back({path, it->path().stem().string(), KindOf(path)});
   }
   std::sort(files_.begin(), files_.end(),
             [](const DataFile& a, const DataFile& b) { return a.path < b.path; });
   documents_.resize(files_.size());
-  for (size_t i = 0; i < files_.size(); ++i) {
-    const DataFile& file = files_[i];
-    if (file.kind != DataKind::Asset) {
-      AddName(file.stem, file.kind, i);
-      continue;
-    }
-    // A damaged asset file answers to its own name, so that asking for it reports the damage.
-    DataErrors ignored(file.path);
-    std::unique_ptr<JsonDocument> document = ReadJsonFile(root_ / file.path, ignored);
-    std::vector<std::string> names =
-        document ? AssetFileReader::Names(document->Root(), file.stem) : std::vector<std::string>{file.stem};
-    for (std::string& name : names) AddName(std::move(name), file.kind, i);
-    documents_[i] = std::move(document);
+}
+
+bool DataIndex::ReadNext() {
+  if (next_ >= files_.size()) return false;
+  const size_t i = next_++;
+  const DataFile& file = files_[i];
+  if (file.kind != DataKind::Asset) {
+    AddName(file.stem, file.kind, i);
+    return true;
   }
+  // A damaged asset file answers to its own name, so that asking for it reports the damage.
+  DataErrors ignored(file.path);
+  std::unique_ptr<JsonDocument> document = ReadJsonFile(root_ / file.path, ignored);
+  std::vector<std::string> names =
+      document ? AssetFileReader::Names(document->Root(), file.stem) : std::vector<std::string>{file.stem};
+  for (std::string& name : names) AddName(std::move(name), file.kind, i);
+  documents_[i] = std::move(document);
+  return true;
 }
 
 void DataIndex::AddName(std::string name, DataKind kind, size_t file) {
@@ -87,6 +99,11 @@ std::unique_ptr<JsonDocument> DataIndex::TakeDocument(const DataFile& file) {
   const auto i = static_cast<size_t>(&file - files_.data());
   if (i >= documents_.size()) return nullptr;
   return std::move(documents_[i]);
+}
+
+void DataIndex::KeepDocument(const DataFile& file, std::unique_ptr<JsonDocument> document) {
+  const auto i = static_cast<size_t>(&file - files_.data());
+  if (i < documents_.size()) documents_[i] = std::move(document);
 }
 
 }  // namespace engine

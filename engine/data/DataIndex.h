@@ -37,6 +37,10 @@ class DataIndex {
 
   // Walks the folder (again); asset files are opened to learn their assets' names.
   void Scan();
+  // Scan in steps: Walk lists the files, then each ReadNext takes the next file's names (opening an asset
+  // file), false once every file is read.
+  void Walk();
+  bool ReadNext();
   const std::filesystem::path& Root() const { return root_; }
   // Every data file, in path order.
   const std::vector<DataFile>& Files() const { return files_; }
@@ -48,6 +52,8 @@ class DataIndex {
   // The document the scan parsed for `file` (one of Files()), handed over once; none when the scan did not
   // parse it (not an asset file, or damaged) or it was taken already.
   std::unique_ptr<JsonDocument> TakeDocument(const DataFile& file);
+  // Keeps a document parsed ahead of its load for TakeDocument.
+  void KeepDocument(const DataFile& file, std::unique_ptr<JsonDocument> document);
 
  private:
   void AddName(std::string name, DataKind kind, size_t file);
@@ -57,6 +63,7 @@ class DataIndex {
   std::vector<std::unique_ptr<JsonDocument>> documents_;  // by file
   std::array<NameMap<std::vector<size_t>>, 3> names_;     // by kind, the files giving each name
   std::vector<std::string> problems_;
+  size_t next_ = 0;  // the file ReadNext reads
 };
 
 }  // namespace engine

@@ -28,11 +28,21 @@ Resources::Loader DataLoader::AsLoader() {
 }
 
 const DataIndex& DataLoader::Index() {
-  if (!scanned_) {
-    index_.Scan();
-    scanned_ = true;
+  while (IndexNextFile()) {
   }
   return index_;
+}
+
+bool DataLoader::IndexNextFile() {
+  if (scanned_) return false;
+  if (!walked_) {
+    index_.Walk();
+    walked_ = true;
+    return true;
+  }
+  if (index_.ReadNext()) return true;
+  scanned_ = true;
+  return false;
 }
 
 template <class Work>
@@ -59,6 +69,39 @@ LoadResult DataLoader::LoadScene(std::string_view name, Scene& scene) {
     Build(*files.front(), errors, &scene);
     Report(errors.Lines());
   });
+}
+
+namespace {
+
+void CollectReferences(const JsonValue& value, std::vector<std::string>& names) {
+  if (value.IsText()) {
+    std::string_view text = value.AsText();
+    if (text.size() > 1 && text.front() == '@' &&
+        std::find(names.begin(), names.end(), text.substr(1)) == names.end())
+      names.emplace_back(text.substr(1));
+    return;
+  }
+  for (const JsonValue& item : value.Items()) CollectReferences(item, names);
+  for (const JsonMember& member : value.Members()) CollectReferences(member.value, names);
+}
+
+}  // namespace
+
+std::vector<std::string> DataLoader::SceneReferences(std::string_view name) {
+  std::vector<std::string> names;
+  std::vector<const DataFile*> files = Index().Named(name, DataKind::Scene);
+  if (files.empty()) return names;
+  DataErrors ignored(files.front()->path);
+  std::unique_ptr<JsonDocument> document = index_.TakeDocument(*files.front());
+  if (!document) document = ReadJsonFile(index_.Root() / files.front()->path, ignored);
+  if (!document) return names;
+  CollectReferences(document->Root(), names);
+  index_.KeepDocument(*files.front(), std::move(document));
+  return names;
+}
+
+void DataLoader::Prefetch(std::string_view name) {
+  Collect([&] { resources_.Prefetch(name); });
 }
 
 LoadResult DataLoader::CheckFile(std::string_view path) {

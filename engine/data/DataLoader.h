@@ -40,10 +40,18 @@ class DataLoader {
   LoadResult Load(std::string_view name);
   // Builds scenes/<name>.json whole, then puts its root objects into `scene`.
   LoadResult LoadScene(std::string_view name, Scene& scene);
+  // The names scenes/<name>.json refers to as "@name", each once (none for a missing or damaged file, which
+  // LoadScene reports); the parsed file is kept for LoadScene.
+  std::vector<std::string> SceneReferences(std::string_view name);
+  // Brings in what `name` answers to through the resources' loader (sound clips too), ahead of the load
+  // that refers to it; its errors are left for that load to report.
+  void Prefetch(std::string_view name);
   // Reads the file at `path` (relative to the root) as loading would; a scene file is built, not placed.
   LoadResult CheckFile(std::string_view path);
   // The files under the root, scanned on first use.
   const DataIndex& Index();
+  // The scan a file at a time, for a start cut into short steps: false once the index is whole.
+  bool IndexNextFile();
 
  private:
   enum class State { Loading, Loaded, Failed };
@@ -58,6 +66,7 @@ class DataLoader {
 
   DataIndex index_;
   Resources& resources_;
+  bool walked_ = false;
   bool scanned_ = false;
   bool installed_ = false;
   std::map<std::string, State, std::less<>> states_;

@@ -4,9 +4,13 @@
 
 namespace engine {
 
+void BodyIndex::Reserve(std::size_t bodies) {
+  keys_.reserve(TableSize(bodies));
+  values_.reserve(TableSize(bodies));
+}
+
 void BodyIndex::Rebuild(const std::vector<Rigidbody*>& bodies) {
-  std::size_t size = 16;
-  while (size < bodies.size() * 4) size *= 2;
+  const std::size_t size = TableSize(bodies.size());
   keys_.assign(size, nullptr);
   values_.assign(size, nullptr);
   mask_ = size - 1;

@@ -85,6 +85,7 @@ void PhysicsWorldState::AddToBroadphase(int slot) {
   Filter& f = filters_[slot];
   if (f.kinematicSolid) {
     kinematicSolids_.push_back(slot);
+    movedKinematicSolids_.reserve(kinematicSolids_.capacity());
   } else {
     f.proxy = tree_.Adopt(f.fat, slot);
   }
@@ -168,8 +169,12 @@ void PhysicsWorldState::RefitFattened(int slot, const Aabb& box, Aabb before) {
 void PhysicsWorldState::SetTriggerProxy(int slot, bool isTrigger) {
   Filter& f = filters_[slot];
   f.trigger = isTrigger;
-  if (isTrigger && triggerTreeBuilt_ && f.triggerProxy == -1)
+  if (isTrigger && triggerTreeBuilt_ && f.triggerProxy == -1) {
     f.triggerProxy = triggerTree_.Adopt(f.fat, slot);
+    // Every trigger may be near the running rig at once.
+    const auto triggers = static_cast<std::size_t>(triggerTree_.ProxyCount());
+    if (nearTriggers_.capacity() < triggers) nearTriggers_.reserve(2 * triggers);
+  }
   if (!isTrigger && f.triggerProxy != -1) {
     triggerTree_.Destroy(f.triggerProxy);
     f.triggerProxy = -1;

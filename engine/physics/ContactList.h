@@ -51,6 +51,8 @@ class ContactList {
   // Pool size; dead entries have alive false.
   int Capacity() const { return static_cast<int>(contacts_.size()); }
   int Count() const { return pairs_.Size(); }
+  // Contacts the pool holds without growing.
+  int Room() const { return static_cast<int>(contacts_.capacity()); }
 
  private:
   void Link(int contact, int side);

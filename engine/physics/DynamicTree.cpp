@@ -27,6 +27,8 @@ int DynamicTree::Create(const Aabb& box, int user) {
 }
 
 int DynamicTree::Adopt(const Aabb& fatBox, int user) {
+  // Made with the first proxy, so that the first query of a tree allocates nothing.
+  if (stack_.size() < kFirstRoom) stack_.resize(kFirstRoom);
   const int leaf = Allocate();
   nodes_[leaf].box = fatBox;
   nodes_[leaf].user = user;

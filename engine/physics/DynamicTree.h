@@ -77,6 +77,9 @@ class DynamicTree {
   void Rotate(int a);
   void Refit(int node);
 
+  // The query stack's room before it has to grow: far more than the height of any tree a scene holds.
+  static constexpr std::size_t kFirstRoom = 64;
+
   std::vector<Node> nodes_;
   mutable std::vector<int> stack_;
   int root_ = kNone;
@@ -88,8 +91,6 @@ template <class Visit>
 void DynamicTree::Query(const Aabb& box, Visit&& visit) const {
   if (root_ == kNone || !nodes_[root_].box.Overlaps(box)) return;
   // The stack is walked through a pointer, with room made before each node's two children go on it.
-  constexpr std::size_t kFirstRoom = 64;
-  if (stack_.size() < kFirstRoom) stack_.resize(kFirstRoom);
   int* stack = stack_.data();
   std::size_t top = 0;
   stack[top++] = root_;

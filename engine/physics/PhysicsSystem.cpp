@@ -42,6 +42,8 @@ void PhysicsSystem::Add(Collider& collider) {
   collider.handle_ = world_.CreateCollider(collider.LocalShape(), collider.transform().WorldMatrix(),
                                            collider.IsTrigger(), &collider);
   placings_.push_back({&collider.transform(), 0});
+  // Its enter events go to every component of its object.
+  receivers_.reserve(collider.gameObject().Components().size());
   Enlist(colliders_, collider);
   if (moved_.Resize(colliders_.size())) {
     WatchAll();
@@ -108,6 +110,7 @@ void PhysicsSystem::Add(Rigidbody& body) {
   body.writtenPosition_ = t.Position();
   body.writtenRotation_ = t.Rotation();
   Enlist(bodies_, body);
+  bodyIndex_.Reserve(bodies_.size());
   NoteBodyChange(body);
   world_.SetVelocity(body.handle_, body.velocity_);
   world_.SetAngularVelocity(body.handle_, body.angularVelocity_);

@@ -18,6 +18,8 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, const Mat4& pose, bo
     filters_.emplace_back();
     placements_.emplace_back();
     contacts_.Reserve(slot + 1);
+    // A step reports at most one event per contact.
+    events_.reserve(static_cast<std::size_t>(contacts_.Room()));
   }
   ColliderSlot& c = colliders_[slot];
   c = ColliderSlot{};

@@ -9,10 +9,15 @@ namespace {
 constexpr size_t kGranule = 64;
 constexpr size_t kClasses = 64;  // frames up to 4 KiB are pooled
 constexpr size_t kChunk = 16 * 1024;
+constexpr size_t kRefill = 1024;  // bytes of blocks a size class takes from the chunk at a time
 
 struct Pool {
-  std::vector<void*> free[kClasses];
+  // The free blocks of each class, linked through their first bytes: handing one out or taking it back
+  // allocates nothing.
+  void* free[kClasses] = {};
   std::vector<void*> chunks;
+  unsigned char* uncut = nullptr;  // what the newest chunk has left
+  size_t left = 0;
 };
 
 Pool& ThePool() {
@@ -25,15 +30,35 @@ size_t ClassOf(size_t size) {
   return (size + kGranule - 1) / kGranule - 1;
 }
 
+void Push(void*& head, void* block) {
+  *static_cast<void**>(block) = head;
+  head = block;
+}
+
+void* Pop(void*& head) {
+  void* block = head;
+  head = *static_cast<void**>(block);
+  return block;
+}
+
+void NewChunk(Pool& pool, size_t bytes) {
+  auto* chunk = static_cast<unsigned char*>(::operator new (bytes, std::align_val_t{kGranule}));
+  pool.chunks.push_back(chunk);
+  pool.uncut = chunk;
+  pool.left = bytes;
+}
+
 // Blocks are cut from cache-line-aligned chunks, so a small frame is one line and frames started one after
 // another lie side by side; the list hands them out in address order.
 void Refill(Pool& pool, size_t sizeClass) {
   const size_t block = (sizeClass + 1) * kGranule;
-  const size_t count = block < kChunk ? kChunk / block : 1;
-  auto* chunk = static_cast<unsigned char*>(::operator new (block* count, std::align_val_t{kGranule}));
-  pool.chunks.push_back(chunk);
-  std::vector<void*>& list = pool.free[sizeClass];
-  for (size_t i = count; i-- > 0;) list.push_back(chunk + i * block);
+  const size_t count = block < kRefill ? kRefill / block : 1;
+  const size_t bytes = block * count;
+  if (pool.left < bytes) NewChunk(pool, bytes > kChunk ? bytes : kChunk);
+  unsigned char* first = pool.uncut;
+  pool.uncut += bytes;
+  pool.left -= bytes;
+  for (size_t i = count; i-- > 0;) Push(pool.free[sizeClass], first + i * block);
 }
 }  // namespace
 
@@ -41,11 +66,13 @@ void* FramePool::Allocate(size_t size) {
   size_t c = ClassOf(size);
   if (c >= kClasses) return ::operator new(size);
   Pool& pool = ThePool();
-  std::vector<void*>& list = pool.free[c];
-  if (list.empty()) Refill(pool, c);
-  void* memory = list.back();
-  list.pop_back();
-  return memory;
+  if (!pool.free[c]) Refill(pool, c);
+  return Pop(pool.free[c]);
+}
+
+void FramePool::KeepRoom() {
+  Pool& pool = ThePool();
+  if (pool.left < kChunk) NewChunk(pool, kChunk);
 }
 
 void FramePool::Release(void* memory, size_t size) {
@@ -54,7 +81,7 @@ void FramePool::Release(void* memory, size_t size) {
     ::operator delete(memory);
     return;
   }
-  ThePool().free[c].push_back(memory);
+  Push(ThePool().free[c], memory);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/routine/FramePool.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,12 @@ constexpr std::ptrdiff_t kPrefetchAhead = 8;
 
 RoutineScheduler::~RoutineScheduler() {
   for (uint32_t index = 0; index < slots_.Size(); ++index) slots_[index].routine = Routine();
+}
+
+void RoutineScheduler::Reserve(size_t count) {
+  slots_.Reserve(count);
+  states_.reserve(count);
+  FramePool::KeepRoom();
 }
 
 int RoutineScheduler::AllocateSlot() {

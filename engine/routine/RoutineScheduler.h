@@ -32,6 +32,9 @@ class RoutineScheduler {
   void StopAll(Component& owner);
   bool Running(RoutineHandle handle) const;
   int RunningCount() const { return running_; }
+  // Room for this many routines at once and, in the frame pool, for frames of kinds not started yet:
+  // starting them then allocates nothing. (A wait list takes room for 64 waits at its first.)
+  void Reserve(size_t count);
 
   void ResumePhysicsWaiters();
   void ResumeFrameWaiters();

@@ -113,12 +113,22 @@ void Scene::DestroyComponentNow(Component* c) {
   c->ReleaseId();
 }
 
+namespace {
+// Room for `count` items, grown by doubling so that many small asks stay cheap.
+void MakeRoom(std::vector<Component*>& list, std::size_t count) {
+  if (list.capacity() < count) list.reserve(std::max(count, 2 * list.capacity()));
+}
+}  // namespace
+
 void Scene::Track(Component* c) {
   const ComponentType& type = c->Type();
   if (!c->started_) {
     if (c->startIndex_ < 0) {
       c->startIndex_ = static_cast<int>(pendingStart_.size());
       pendingStart_.push_back(c);
+      // The start pass moves it to the frame lists, often in a frame that makes nothing: room now.
+      if (type.hasFrame) MakeRoom(frameList_, frameList_.size() + pendingStart_.size());
+      if (type.hasPhysicsStep) MakeRoom(stepList_, stepList_.size() + pendingStart_.size());
     }
     return;
   }

@@ -37,13 +37,22 @@ Object* Resources::FindLoaded(std::string_view name, const RefTarget& target) co
 
 Object* Resources::Find(std::string_view name, const RefTarget& target) {
   if (Object* found = FindLoaded(name, target)) return found;
-  if (!loader_ || !StaysInFolder(name)) return nullptr;
+  return LoadNow(name) ? FindLoaded(name, target) : nullptr;
+}
+
+bool Resources::Prefetch(std::string_view name) {
+  if (assetNames_.contains(name) || templateNames_.contains(name)) return true;
+  return LoadNow(name);
+}
+
+bool Resources::LoadNow(std::string_view name) {
+  if (!loader_ || !StaysInFolder(name)) return false;
   for (const std::string& busy : loading_)
-    if (busy == name) return nullptr;
+    if (busy == name) return false;
   loading_.emplace_back(name);
   bool loaded = loader_(*this, name);
   loading_.pop_back();
-  return loaded ? FindLoaded(name, target) : nullptr;
+  return loaded;
 }
 
 }  // namespace engine

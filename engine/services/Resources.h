@@ -37,6 +37,9 @@ class Resources {
   // An asset or template of a name that fits the target type, loading it if needed. A name that leaves its
   // folder (StaysInFolder) is never handed to the loader.
   Object* Find(std::string_view name, const RefTarget& target);
+  // Hands `name` to the loader now, as the first Find of it would, unless something of that name is held
+  // already: a start cut into short steps brings in ahead what a file refers to. Whether anything loaded.
+  bool Prefetch(std::string_view name);
 
   void SetLoader(Loader loader) { loader_ = std::move(loader); }
   // The names being loaded, outermost first (a load may ask for others on the way). A name asked for again
@@ -50,6 +53,7 @@ class Resources {
 
  private:
   Object* FindLoaded(std::string_view name, const RefTarget& target) const;
+  bool LoadNow(std::string_view name);
 
   std::vector<std::unique_ptr<Asset>> assets_;
   std::vector<std::unique_ptr<GameObject>> templates_;

@@ -23,6 +23,11 @@ void SoundManager::VisitFields(engine::FieldVisitor& v) {
 
 void SoundManager::OnCreate() {
   _vfx = GetComponent<engine::AudioSource>();
+  if (engine::AudioSource* vfx = _vfx.Get()) {
+    for (const engine::Ref<engine::AudioClip>& clip : _damage) vfx->Prepare(clip.Get());
+    for (const auto* clip : {&_collect, &_fall, &_scream, &_jumpScream, &_jump, &_win, &_lose})
+      vfx->Prepare(clip->Get());
+  }
 }
 
 void SoundManager::OnBegin() {

@@ -9,6 +9,7 @@
 #include "engine/scene/Cloner.h"
 #include "engine/services/Application.h"
 #include "game/core/MainData.h"
+#include "game/core/PlayPools.h"
 
 namespace {
 engine::Store& Prefs() {
@@ -95,7 +96,8 @@ int LevelManager::GetCorrectedIndex(int) {
 void LevelManager::SelLevelParams(const Level& level) {
   if (engine::GameObject* prefab = level.LevelPrefab.Get()) {
     ClearChilds();
-    engine::Instantiate(*prefab, &transform());
+    if (const engine::GameObject* built = engine::Instantiate(*prefab, &transform()))
+      ReservePlayPools(*built);
   }
   if (engine::Material* sky = level.SkyboxMaterial.Get()) engine::RenderSettings::SetSkyMaterial(sky);
 }

@@ -1,11 +1,11 @@
 // The browser build played as a phone's player would: the start screen, a tap on START, drags that move the
-// player, the lose screen and its RESTART, a bad ?level= refused, the win screen and its NEXT (with the
-// autoplay driver switched on through the address), progress kept across a reload, a start from the service
-// worker's cache while the server does not answer, a new build announced and taken at the next start,
-// offline play, and no error on the console; on a phone (390 x 844 at 3x, touch) the settings switches that
-// mute at once and stay so after a reload, the run's moving progress bar, the hand that goes at the first
-// drag, and the vibration at a loss. Each screen is photographed into build/web/screens/ and checked not to
-// be blank.
+// player, the lose screen and its RESTART, a bad ?level= refused, a level damaged in the download named as
+// the start stops, the win screen and its NEXT (with the autoplay driver switched on through the address),
+// progress kept across a reload, a start from the service worker's cache while the server does not answer, a
+// new build announced and taken at the next start, offline play, and no error on the console; on a phone (390
+// x 844 at 3x, touch) the settings switches that mute at once and stay so after a reload, the run's moving
+// progress bar, the hand that goes at the first drag, and the vibration at a loss. Each screen is photographed
+// into build/web/screens/ and checked not to be blank.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
@@ -189,6 +189,34 @@ describe('a level number in the address that is not one', () => {
       assert.equal(now.ready, false);
       assert.equal(now.frames, 0);
       assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a data file damaged on its way', () => {
+  test('a level broken in the download stops the start with the file named, and nothing is drawn', async () => {
+    const script = await (await fetch(site.url + 'headstart.js')).text();
+    const [, start, end] = /"filename":"\/assets\/levels\/level05\.json","start":(\d+),"end":(\d+)/.exec(script);
+    const {context, page} = await openPage(browser);
+    try {
+      // The level's closing brace goes: the file ends inside its object.
+      await page.route('**/headstart.data', async (route) => {
+        const body = Buffer.from(await (await route.fetch()).body());
+        assert.equal(String.fromCharCode(body[Number(end) - 1]), '}');
+        assert.ok(Number(start) < Number(end));
+        body[Number(end) - 1] = 0x20;
+        await route.fulfill({body, contentType: 'application/octet-stream'});
+      });
+      await page.goto(site.url);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Cannot start'));
+      const status = await page.evaluate(() => document.getElementById('status').textContent);
+      assert.match(status, /^Cannot start: levels\/level05\.json: /);
+      const now = await readout(page);
+      assert.equal(now.ready, false);
+      assert.equal(now.frames, 0);
+      assert.equal(await page.evaluate(() => document.getElementById('cover').classList.contains('gone')), false);
     } finally {
       await context.close();
     }

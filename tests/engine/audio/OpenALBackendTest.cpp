@@ -9,6 +9,7 @@
 
 #include "engine/audio/WavReader.h"
 #include "engine/audio/WaveOutput.h"
+#include "support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,26 @@ TEST_F(OpenALBackendTest, FullPoolGivesWayToNewOneShotsButKeepsTheMainVoice) {
   EXPECT_TRUE(backend.IsPlaying(1));
   backend.Play(3, music, 1, false, VoiceKind::Main);
   EXPECT_TRUE(backend.IsPlaying(3));
+}
+
+// A clip readied ahead (when the level or the sound manager is made) is uploaded then: its first play in a
+// frame of play costs no more allocations than playing it again (none of ours; OpenAL Soft's own, if any,
+// come with every play).
+TEST_F(OpenALBackendTest, APreparedClipPlaysTheFirstTimeAsCheaplyAsAgain) {
+  if (!testing_support::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted under ASan";
+  Open();
+  backend.Play(1, music, 1, true, VoiceKind::Main);
+  backend.Prepare(blip);
+  backend.Prepare(blip);
+  auto play = [this](AudioSourceId source) {
+    testing_support::AllocationCounter counter;
+    backend.Play(source, blip, 1, false, VoiceKind::OneShot);
+    return counter.Allocations();
+  };
+  const int first = play(2);
+  const int again = play(3);
+  EXPECT_EQ(first, again);
+  EXPECT_TRUE(backend.IsPlaying(1));
 }
 
 // OpenAL's own source state tells what the pause did to each voice.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "support/AllocationCounter.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -45,6 +48,13 @@ struct Host : engine::Component {
     co_await engine::WaitSecondsOrUntil(seconds, [stop] { return *stop; });
     log.push_back(std::to_string(engine::Time::FrameCount()));
   }
+  // A frame of its own size class, larger than the others of these tests.
+  Routine Large() {
+    std::array<char, 2500> scratch{};
+    scratch[0] = 'l';
+    co_await engine::NextFrame();
+    log.push_back(std::string(1, scratch[0]) + "arge");
+  }
   Routine StopsItself() {
     log.push_back("before stop");
     StopAllRoutines();
@@ -77,6 +87,24 @@ TEST_F(RoutineTest, TimeScaleZeroStopsScaledWaitsOnly) {
   engine::Time::SetTimeScale(1);
   Frames(10);
   EXPECT_EQ(host->log, (std::vector<std::string>{"frames", "real", "condition", "steps", "scaled"}));
+}
+
+// A level build reserves room for its routines: a kind of routine never started before (its frame of a size
+// the pool has not cut yet) then starts without an allocation.
+TEST_F(RoutineTest, AFirstKindOfRoutineStartsWithoutAnAllocationOnceRoomIsReserved) {
+  if (!testing_support::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted under ASan";
+  host->StartRoutine(host->Frames());
+  Frames(4);
+  app.scene().Routines().Reserve(16);
+  int allocations = 0;
+  {
+    testing_support::AllocationCounter counter;
+    host->StartRoutine(host->Large());
+    allocations = counter.Allocations();
+  }
+  EXPECT_EQ(allocations, 0);
+  Frames(1);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"frames", "large"}));
 }
 
 TEST_F(RoutineTest, WaitsEndAtTheRightFrame) {

@@ -24,13 +24,22 @@ add_executable(headstart_web ${web_sources})
 set_target_properties(headstart_web PROPERTIES OUTPUT_NAME headstart SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${web_site} LINK_DEPENDS ${web_pack}/packed)
 add_dependencies(headstart_web headstart_web_data)
-target_link_libraries(headstart_web PRIVATE headstart_app gfx)
+target_link_libraries(headstart_web PRIVATE headstart_app gfx soundgen_bank)
 target_link_options(headstart_web PRIVATE
+  # The linker's own passes at their fullest: the wasm's and the glue's dead code goes.
+  -O3
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  # The smaller allocator: a steady frame allocates nothing, so its speed shows only in loading.
+  -sMALLOC=emmalloc
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   "SHELL:--preload-file ${web_pack}/assets@/assets"
   "SHELL:--preload-file ${web_pack}/fonts/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+# The glue's local names shortened (tools/web/minify.mjs): a sixth of its download.
+add_custom_command(TARGET headstart_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs node ${PROJECT_SOURCE_DIR}/tools/web/minify.mjs
+    ${web_site}/headstart.js
+  VERBATIM)
 
 # The page's files next to the game, and the service worker stamped with this build's version.
 file(GLOB_RECURSE web_page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/page/*)

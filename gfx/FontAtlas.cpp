@@ -1,12 +1,11 @@
 #include "gfx/FontAtlas.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include "engine/core/WholeFile.h"
 #include "gfx/FontCheck.h"
 
 namespace gfx {
@@ -48,12 +47,11 @@ FontAtlas::FontAtlas() = default;
 FontAtlas::~FontAtlas() = default;
 
 bool FontAtlas::LoadFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::vector<unsigned char> bytes;
+  if (engine::ReadWholeFile(path, bytes) != engine::FileRead::Read) {
     if (error) *error = "cannot open font file " + path;
     return false;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!LoadMemory(std::move(bytes), error)) {
     if (error) *error = path + ": " + *error;
     return false;

@@ -73,27 +73,39 @@ WebGame::Started WebGame::StartStep(std::string* error) {
       renderer_.LoadFont(kFont);
       return Started::NotYet;
     case 2:
+      return MakeSomeSounds(error) ? Started::NotYet : Started::Failed;
+    case 3:
       host_.Open(Options());
       return Started::NotYet;
-    case 3:
+    case 4:
       engine::AudioSystem::Of(App().GetScene()).OpenDevice();
       return Started::NotYet;
-    case 4:
+    case 5:
       IndexSome();
       return Started::NotYet;
-    case 5:
+    case 6:
       references_ = host_.Loader().Data().SceneReferences(GameLoader::kMainScene);
       return Started::NotYet;
-    case 6:
+    case 7:
       Prefetch();
       return Started::NotYet;
-    case 7:
+    case 8:
       return renderer_.InitDrawing(error) ? Started::NotYet : Started::Failed;
     default:
       if (!host_.Finish(Options(), error)) return Started::Failed;
       if (options_.level == 0) saves_.emplace(App().GetStore());
       return Started::Done;
   }
+}
+
+// A few sounds, or a part of the music, a step until all are in the assets, before the clip loader lists
+// them.
+bool WebGame::MakeSomeSounds(std::string* error) {
+  const double began = emscripten_get_now();
+  while (!sounds_.Done() && emscripten_get_now() - began < kStepMs)
+    if (!sounds_.Step(error)) return false;
+  if (!sounds_.Done()) --step_;
+  return true;
 }
 
 // A few data files a step until the index is whole.

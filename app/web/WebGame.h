@@ -13,6 +13,7 @@
 #include "app/common/GameHost.h"
 #include "app/common/GamePlatform.h"
 #include "app/common/KeySteering.h"
+#include "app/web/GeneratedSounds.h"
 #include "app/web/RenderScale.h"
 #include "app/web/SaveSync.h"
 #include "app/web/WebFramePacer.h"
@@ -35,9 +36,9 @@ class WebGame final : private GamePlatform {
   explicit WebGame(WebOptions options);
 
   // The start, a short step a call, each meant for a task of its own so that the page stays responsive: the
-  // GL context (its shaders left compiling), the font's atlas, the application, the sound device, the data
-  // files' index, what the main scene refers to (a few at a time), the rest of the renderer, then the main
-  // scene. Failed comes with a reason.
+  // GL context (its shaders left compiling), the font's atlas, the sounds (GeneratedSounds), the application,
+  // the sound device, the data files' index, what the main scene refers to (a few at a time), the rest of the
+  // renderer, then the main scene. Failed comes with a reason.
   Started StartStep(std::string* error);
   // One animation frame of the browser.
   void Tick(double nowMs);
@@ -57,6 +58,7 @@ class WebGame final : private GamePlatform {
  private:
   bool CreateContext(std::string* error);
   HostOptions Options() const;
+  bool MakeSomeSounds(std::string* error);
   void IndexSome();
   void Prefetch();
   ScreenSize Screen() const override;
@@ -81,6 +83,7 @@ class WebGame final : private GamePlatform {
   // Work a step of the start goes on with before it gives the page its turn.
   static constexpr double kStepMs = 6;
   int step_ = 0;
+  GeneratedSounds sounds_{kAssets};
   std::vector<std::string> references_;  // of the main scene, brought in before it loads
   size_t prefetched_ = 0;
   GameHost host_;  // last: it goes first

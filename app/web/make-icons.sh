@@ -21,7 +21,7 @@ picture() {
 draw() {
   local size=$1 fill=$2 file=$3
   convert -size "${size}x${size}" gradient:'#3d7fe0-#ffc6d9' -draw "$(picture "$size" "$fill")" \
-    -strip -define png:compression-level=9 "$file"
+    -depth 8 -strip -define png:compression-level=9 "$file"
 }
 
 draw 192 100 icon-192.png

@@ -1,30 +1,21 @@
 #include "engine/audio/ClipFile.h"
 
-#include <fstream>
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
 bool ReadClipFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open the file";
-    return false;
+  switch (ReadWholeFile(path, bytes)) {
+    case FileRead::Read:
+      return true;
+    case FileRead::CannotOpen:
+      error = path + ": cannot open the file";
+      return false;
+    case FileRead::CannotRead:
+      break;
   }
-  // One read of the whole file: byte by byte through stream iterators costs more than decoding it.
-  bytes.clear();
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-  }
-  if (in.bad()) {
-    error = path + ": cannot read the file";
-    return false;
-  }
-  return true;
+  error = path + ": cannot read the file";
+  return false;
 }
 
 }  // namespace engine

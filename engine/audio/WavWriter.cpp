@@ -1,6 +1,8 @@
 #include "engine/audio/WavWriter.h"
 
-#include <fstream>
+#include <string_view>
+
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
@@ -49,11 +51,9 @@ std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
 }
 
 bool WavWriter::WriteFile(const std::string& path, const AudioClip& clip, std::string& error) {
-  std::vector<uint8_t> bytes = Encode(clip);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
+  const std::vector<uint8_t> bytes = Encode(clip);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!WriteWholeFile(path, text, FileWrite::Replace)) {
     error = path + ": cannot write the file";
     return false;
   }

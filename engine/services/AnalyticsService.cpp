@@ -1,11 +1,9 @@
 #include "engine/services/AnalyticsService.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Application.h"
 
@@ -58,10 +56,7 @@ void AnalyticsService::Append(const ProgressionRecord& record) {
   const std::string text = line.dump() + '\n';
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) return Fail("cannot write " + file_.string());
+  if (!WriteWholeFile(file_.string(), text, FileWrite::Append)) return Fail("cannot write " + file_.string());
   fileSize_ += text.size();
   if (fileSize_ > kFileLimit) Trim();
 }
@@ -69,25 +64,21 @@ void AnalyticsService::Append(const ProgressionRecord& record) {
 // Keeps the newest whole lines within half the limit, written aside and renamed over the file, so that a kill
 // in the middle leaves the old file or the cut one.
 void AnalyticsService::Trim() {
-  std::ifstream in(file_, std::ios::binary | std::ios::ate);
-  if (!in) return Fail("cannot read " + file_.string());
-  const std::streamoff size = in.tellg();
-  fileSize_ = static_cast<std::uintmax_t>(std::max<std::streamoff>(size, 0));
+  std::string text;
+  if (ReadWholeFile(file_.string(), text) != FileRead::Read) return Fail("cannot read " + file_.string());
+  fileSize_ = text.size();
   if (fileSize_ <= kFileLimit) return;  // changed by someone else meanwhile
-  const std::streamoff from = size - static_cast<std::streamoff>(kFileLimit / 2);
-  in.seekg(from - 1);
-  std::string skipped;
-  std::getline(in, skipped);  // the rest of the line cut through, or the newline before `from`
-  const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  in.close();
+  // From the newline at or after the cut on: the line cut through is dropped whole.
+  constexpr size_t kKept = kFileLimit / 2;
+  const size_t newline = text.find('\n', text.size() - kKept - 1);
+  const std::string_view kept =
+      newline == std::string::npos ? std::string_view() : std::string_view(text).substr(newline + 1);
   std::filesystem::path aside = file_;
   aside += ".tmp";
-  std::ofstream out(aside, std::ios::trunc | std::ios::binary);
-  out << kept;
-  out.close();
   std::error_code error;
-  if (out) std::filesystem::rename(aside, file_, error);
-  if (!out || error) return Fail("cannot cut " + file_.string());
+  const bool wrote = WriteWholeFile(aside.string(), kept, FileWrite::Replace);
+  if (wrote) std::filesystem::rename(aside, file_, error);
+  if (!wrote || error) return Fail("cannot cut " + file_.string());
   fileSize_ = kept.size();
 }
 

@@ -7,7 +7,7 @@
 // time between frames; the same frame drawn by three.js (tests/web/peer) is timed the same way beside it, and a
 // frame that draws nothing, the floor under both.
 //   node tests/web/bench.mjs [seconds of play per profile, default 12] [profiles whose name has this, e.g. x3]
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {brotliCompressSync, constants as zlib, gzipSync} from 'node:zlib';
 import {loadavg} from 'node:os';
@@ -98,6 +98,13 @@ function printProfile(figures) {
 
 const sizes = Object.fromEntries(['headstart.wasm', 'headstart.data', 'headstart.js'].map((name) =>
   [name, gzipSync(readFileSync(join(SITE, name)), {level: 9}).length]));
+// The page's own files as the server sends them: pictures as they are, the rest gzipped. The service worker
+// keeps all of them on a first visit.
+const pageFiles = readdirSync(SITE, {recursive: true}).filter((name) =>
+  !name.startsWith('headstart.') && name !== 'version.txt' && statSync(join(SITE, name)).isFile());
+const pageSize = (pictures) => pageFiles.filter((name) => name.endsWith('.png') === pictures)
+  .reduce((sum, name) => sum + (pictures ? statSync(join(SITE, name)).size :
+    gzipSync(readFileSync(join(SITE, name)), {level: 9}).length), 0);
 // The static folder (tools/web/publish.sh) as our own server sends it, compressed.
 const STATIC = process.env.HEADSTART_STATIC || join(SITE, '..', 'static');
 const SLOW_SERVER_MS = 3000;
@@ -160,8 +167,10 @@ try {
   }
   const kb = (bytes) => (bytes / 1024).toFixed(0) + ' KB';
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+  const [page, icons] = [pageSize(false), pageSize(true)];
   console.log(`download, gzipped: wasm ${kb(sizes['headstart.wasm'])}, data ${kb(sizes['headstart.data'])}, ` +
-    `js ${kb(sizes['headstart.js'])}, together ${(total / 1024 / 1024).toFixed(2)} MB`);
+    `js ${kb(sizes['headstart.js'])}, together ${(total / 1024 / 1024).toFixed(2)} MB; with the page's own ` +
+    `files (${page} bytes) ${total + page} bytes; the icons ${icons} bytes more`);
   const brotli = ['headstart.wasm', 'headstart.data', 'headstart.js'].reduce((sum, name) => sum + brotliSize(name), 0);
   console.log(`download, brotli: together ${(brotli / 1024 / 1024).toFixed(2)} MB`);
   printStarts(visits);

@@ -198,7 +198,9 @@ describe('a level number in the address that is not one', () => {
 describe('a data file damaged on its way', () => {
   test('a level broken in the download stops the start with the file named, and nothing is drawn', async () => {
     const script = await (await fetch(site.url + 'headstart.js')).text();
-    const [, start, end] = /"filename":"\/assets\/levels\/level05\.json","start":(\d+),"end":(\d+)/.exec(script);
+    // The packager's file list, its keys quoted or not (the glue is minified).
+    const [, start, end] =
+      /"?filename"?:"\/assets\/levels\/level05\.json","?start"?:(\d+),"?end"?:(\d+)/.exec(script);
     const {context, page} = await openPage(browser);
     try {
       // The level's closing brace goes: the file ends inside its object.

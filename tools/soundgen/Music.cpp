@@ -154,15 +154,38 @@ void AddDrums(Buffer& out, Rng& rng) {
 }  // namespace
 
 std::unique_ptr<engine::AudioClip> MusicLoop(Rng& rng) {
-  Buffer out(Samples(kLoop), 0);
-  AddBass(out);
-  AddArpeggio(out);
-  AddLead(out, Melody(rng), rng.Range(0.25, 0.5));
-  AddDrums(out, rng);
+  MusicMaker maker;
+  for (;;)
+    if (auto clip = maker.Step(rng)) return clip;
+}
+
+std::unique_ptr<engine::AudioClip> MusicMaker::Step(Rng& rng) {
+  switch (part_++) {
+    case 0:
+      out_.assign(Samples(kLoop), 0);
+      AddBass(out_);
+      return nullptr;
+    case 1:
+      AddArpeggio(out_);
+      return nullptr;
+    case 2: {
+      // The duty first, then the melody: the order the shipped files were made in, whatever order a
+      // compiler gives a call's arguments.
+      const double duty = rng.Range(0.25, 0.5);
+      AddLead(out_, Melody(rng), duty);
+      return nullptr;
+    }
+    case 3:
+      AddDrums(out_, rng);
+      return nullptr;
+    default:
+      break;
+  }
   const size_t loop = static_cast<size_t>(Samples(kLoop));
-  for (size_t i = loop; i < out.size(); ++i) out[i - loop] += out[i];
-  out.resize(loop);
-  return ToClip("music", out, 0.7f, false);
+  for (size_t i = loop; i < out_.size(); ++i) out_[i - loop] += out_[i];
+  out_.resize(loop);
+  part_ = 0;
+  return ToClip("music", std::move(out_), 0.7f, false);
 }
 
 }  // namespace soundgen

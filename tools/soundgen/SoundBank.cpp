@@ -151,19 +151,42 @@ std::unique_ptr<engine::AudioClip> Lose(Rng& rng) {
 }  // namespace
 
 std::vector<std::unique_ptr<engine::AudioClip>> MakeSounds(uint64_t seed) {
-  Rng rng(seed);
+  SoundMaker maker(seed);
   std::vector<std::unique_ptr<engine::AudioClip>> sounds;
-  sounds.push_back(Click(rng));
-  sounds.push_back(Collect(rng));
-  for (int variant = 0; variant < 3; ++variant) sounds.push_back(Damage(rng, variant));
-  sounds.push_back(Fall(rng));
-  sounds.push_back(Scream(rng));
-  sounds.push_back(Jump(rng));
-  sounds.push_back(JumpScream(rng));
-  sounds.push_back(Win(rng));
-  sounds.push_back(Lose(rng));
-  sounds.push_back(MusicLoop(rng));
+  while (!maker.Done())
+    if (auto clip = maker.Step()) sounds.push_back(std::move(clip));
   return sounds;
+}
+
+std::unique_ptr<engine::AudioClip> SoundMaker::Step() {
+  switch (next_++) {
+    case 0:
+      return Click(rng_);
+    case 1:
+      return Collect(rng_);
+    case 2:
+    case 3:
+    case 4:
+      return Damage(rng_, next_ - 3);
+    case 5:
+      return Fall(rng_);
+    case 6:
+      return Scream(rng_);
+    case 7:
+      return Jump(rng_);
+    case 8:
+      return JumpScream(rng_);
+    case 9:
+      return Win(rng_);
+    case 10:
+      return Lose(rng_);
+    case kMusic:
+      if (auto music = music_.Step(rng_)) return music;
+      --next_;
+      return nullptr;
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace soundgen

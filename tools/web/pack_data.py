@@ -3,9 +3,10 @@
 
    pack_data.py ASSETS FONT OUT
 
-JSON files lose their spaces and line breaks, sounds keep only their Ogg Vorbis files, notes for developers
-(README.md) stay out, and the font keeps only the glyphs gfx/FontAtlas.cpp bakes (Latin, Latin-1, Cyrillic),
-through pyftsubset from Debian's fonttools. Writes OUT/assets/... and OUT/fonts/<the font's name>.
+JSON files lose their spaces and line breaks; the sounds stay out (the browser build makes them at its start
+from tools/soundgen), and so do notes for developers (README.md); the font keeps only the glyphs
+gfx/FontAtlas.cpp bakes (Latin, Latin-1, Cyrillic), through pyftsubset from Debian's fonttools.
+Writes OUT/assets/... and OUT/fonts/<the font's name>.
 """
 import json
 import pathlib
@@ -15,20 +16,16 @@ import sys
 
 # The ranges gfx/FontAtlas.cpp bakes: U+0020-007E, U+00A0-00FF, U+0400-045F.
 GLYPHS = "U+0020-007E,U+00A0-00FF,U+0400-045F"
-KEPT = {".json", ".ogg"}
 
 
 def pack_assets(assets: pathlib.Path, out: pathlib.Path) -> None:
     for source in sorted(assets.rglob("*")):
-        if not source.is_file() or source.suffix not in KEPT:
+        if not source.is_file() or source.suffix != ".json":
             continue
         target = out / source.relative_to(assets)
         target.parent.mkdir(parents=True, exist_ok=True)
-        if source.suffix == ".json":
-            data = json.loads(source.read_text(encoding="utf-8"))
-            target.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
-        else:
-            shutil.copyfile(source, target)
+        data = json.loads(source.read_text(encoding="utf-8"))
+        target.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
 
 
 def pack_font(font: pathlib.Path, out: pathlib.Path) -> None:

@@ -54,6 +54,12 @@ float WebReadout::PlayerX() {
   return movement ? movement->SideOffset() : 0;
 }
 
+float WebReadout::SteerX() {
+  const PlayerBase* player = PlayerBase::Default();
+  const PlayerMovement* movement = player ? player->Movement() : nullptr;
+  return movement ? movement->Steering() : 0;
+}
+
 float WebReadout::Progress() {
   return RunProgress::Along();
 }

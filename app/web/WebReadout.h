@@ -18,6 +18,9 @@ class WebReadout {
   static int Paused();
   // The player's offset from the middle of the track, in track units (right is positive); 0 without a player.
   static float PlayerX();
+  // Where the steering asks the player to stand: PlayerX once the player has caught up, whatever the frame
+  // rate.
+  static float SteerX();
   // How far the run has come from the start to the finish line, 0 to 1.
   static float Progress();
   // Whether the steering hand shows on the play screen.

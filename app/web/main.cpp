@@ -126,6 +126,10 @@ EMSCRIPTEN_KEEPALIVE float hs_player_x() {
   return g_game ? WebReadout::PlayerX() : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE float hs_steer_x() {
+  return g_game ? WebReadout::SteerX() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE float hs_progress() {
   return g_game ? WebReadout::Progress() : 0;
 }

@@ -21,6 +21,8 @@ class PlayerMovement : public engine::Component {
   void SetMoveY(bool moveY) { _moveY = moveY; }
   engine::SplineFollower* SplineFollower() const;
   float SideOffset() const;
+  // Where the finger has asked the player to stand beside the track, in world units.
+  float Steering() const { return _deltaX; }
 
   void OnStart();
   void MoveX(float x);

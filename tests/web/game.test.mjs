@@ -65,9 +65,10 @@ async function touchDrag(page, fromX, toX, y) {
   await cdp.detach();
 }
 
-async function playerXAfter(page, wait) {
+// Where the steering has put the player beside the track (the drawn player catches up within a few frames).
+async function steeringAfter(page, wait) {
   await page.waitForTimeout(wait);
-  return (await readout(page)).playerX;
+  return (await readout(page)).steerX;
 }
 
 describe('the game in the browser', () => {
@@ -100,13 +101,13 @@ describe('the game in the browser', () => {
     await tapText(page, 'START');
     await waitForState(page, 'Play');
     await page.waitForFunction(() => window.headstart.sound === 'running', null, {timeout: 5000});
-    const middle = await playerXAfter(page, 300);
+    const middle = await steeringAfter(page, 300);
     await drag(page, 270, 120, 700);
     await page.mouse.up();
-    const left = await playerXAfter(page, 400);
+    const left = await steeringAfter(page, 400);
     assert.ok(left < middle - 0.3, `a drag to the left moved the player from ${middle} to ${left}`);
     await touchDrag(page, 200, 420, 700);
-    const right = await playerXAfter(page, 400);
+    const right = await steeringAfter(page, 400);
     assert.ok(right > left + 0.5, `a drag to the right moved the player from ${left} to ${right}`);
     const view = await page.evaluate(() => ({scroll: window.scrollX + window.scrollY,
       zoom: window.visualViewport ? window.visualViewport.scale : 1}));

@@ -42,9 +42,11 @@ async function touchDrag(page, fingers, dx) {
   await cdp.detach();
 }
 
-async function playerXAfter(page, wait = 500) {
+// Where the steering has put the player beside the track. The drawn player catches up with it within a few
+// frames; how far it trails in a bend depends on the frame rate, which a busy machine makes uneven.
+async function steeringAfter(page, wait = 500) {
   await page.waitForTimeout(wait);
-  return (await readout(page)).playerX;
+  return (await readout(page)).steerX;
 }
 
 // Taps a text on screen with a finger or, on a page without touch, clicks it.
@@ -113,20 +115,20 @@ describe('a phone held sideways', () => {
   });
 
   test('a drag in the side of the screen, beside the screens, steers', async () => {
-    const middle = await playerXAfter(page);
+    const middle = await steeringAfter(page);
     await touchDrag(page, [{x: 40, y: 300}], 150);
-    const right = await playerXAfter(page);
+    const right = await steeringAfter(page);
     assert.ok(right > middle + 0.4, `a drag in the left side moved the player from ${middle} to ${right}`);
   });
 
   test('a second finger moving along with the first steers nothing more', async () => {
-    const before = await playerXAfter(page, 0);
+    const before = await steeringAfter(page, 0);
     await touchDrag(page, [{x: 600, y: 200}], -150);
-    const once = await playerXAfter(page);
+    const once = await steeringAfter(page);
     const single = before - once;
     assert.ok(single > 0.4, `one finger moved the player by ${single}`);
     await touchDrag(page, [{x: 600, y: 200}, {x: 700, y: 300}], -150);
-    const twice = once - await playerXAfter(page);
+    const twice = once - await steeringAfter(page);
     assert.ok(Math.abs(twice - single) < 0.25 * single,
       `two fingers moved the player by ${twice}, one finger by ${single}`);
   });
@@ -140,16 +142,16 @@ describe('the desktop browser', () => {
   test('the arrow keys steer as on the desktop', async () => {
     const {context, page, errors} = await startRun('desktop');
     try {
-      const middle = await playerXAfter(page);
+      const middle = await steeringAfter(page);
       await page.keyboard.down('ArrowLeft');
       await page.waitForTimeout(500);
       await page.keyboard.up('ArrowLeft');
-      const left = await playerXAfter(page);
+      const left = await steeringAfter(page);
       assert.ok(left < middle - 0.4, `holding left moved the player from ${middle} to ${left}`);
       await page.keyboard.down('ArrowRight');
       await page.waitForTimeout(1000);
       await page.keyboard.up('ArrowRight');
-      const right = await playerXAfter(page);
+      const right = await steeringAfter(page);
       assert.ok(right > left + 0.8, `holding right moved the player from ${left} to ${right}`);
       assert.deepEqual(errors, []);
     } finally {

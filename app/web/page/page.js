@@ -245,6 +245,7 @@
       readout('buttons', () => screenTexts('hs_buttons')),
       readout('money', () => call('hs_money') ?? 0),
       readout('playerX', () => call('hs_player_x') ?? 0),
+      readout('steerX', () => call('hs_steer_x') ?? 0),
       readout('progress', () => call('hs_progress') ?? 0),
       readout('hintShown', () => call('hs_hint_shown') === 1),
       readout('musicVolume', () => call('hs_music_volume') ?? 0),

@@ -50,7 +50,7 @@ void MeshCopies::Release() {
   vao_ = vertices_ = indices_ = 0;
 }
 
-void MeshCopies::Bind(GlState& state, const GpuMesh& mesh, std::uint32_t count) {
+void MeshCopies::Bind(GlState& state, const LibraryMesh& mesh, std::uint32_t count) {
   if (!vao_) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gfx/GlState.h"
-#include "gfx/GpuMesh.h"
+#include "gfx/LibraryMesh.h"
 
 namespace gfx {
 
@@ -22,7 +22,7 @@ class MeshCopies {
 
   // Binds the vertex array, first laying out the mesh as it is now at least `count` times (at most
   // kInstancesPerDraw) when it holds fewer copies or an older upload of the mesh.
-  void Bind(GlState& state, const GpuMesh& mesh, std::uint32_t count);
+  void Bind(GlState& state, const LibraryMesh& mesh, std::uint32_t count);
   // The indices of the first `copies` copies.
   GLsizei IndexCount(std::uint32_t copies) const { return indicesPerCopy_ * static_cast<GLsizei>(copies); }
 

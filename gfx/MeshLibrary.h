@@ -7,25 +7,25 @@
 #include <vector>
 
 #include "gfx/FrameData.h"
-#include "gfx/GpuMesh.h"
+#include "gfx/LibraryMesh.h"
 
 namespace gfx {
 
-// The GPU meshes of a renderer, addressed by MeshId: the built-in shapes first, then meshes added at
+// The meshes of a renderer, addressed by MeshId: the built-in shapes first, then meshes added at
 // run time (named meshes, track ribbons).
 class MeshLibrary {
  public:
-  // Uploads the built-in shapes; needs a current GL context.
+  // Adds the built-in shapes.
   void Init();
   MeshId Add(const MeshData& mesh);
   void Replace(MeshId id, const MeshData& mesh);
   MeshId AddNamed(const std::string& name, const MeshData& mesh);
   std::optional<MeshId> FindNamed(std::string_view name) const;
-  const GpuMesh& Get(MeshId id) const { return meshes_[id]; }
+  const LibraryMesh& Get(MeshId id) const { return meshes_[id]; }
   MeshId Count() const { return static_cast<MeshId>(meshes_.size()); }
 
  private:
-  std::vector<GpuMesh> meshes_;
+  std::vector<LibraryMesh> meshes_;
   std::map<std::string, MeshId, std::less<>> names_;
 };
 

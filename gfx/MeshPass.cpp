@@ -82,7 +82,7 @@ void MeshPass::Draw(GlState& state, const MeshLibrary& meshes, const FrameStream
   state.UseProgram(program_.Id());
   for (const Batch& batch : batches_) {
     if (batch.blended != blended || batch.mesh >= meshes.Count()) continue;
-    const GpuMesh& mesh = meshes.Get(batch.mesh);
+    const LibraryMesh& mesh = meshes.Get(batch.mesh);
     if (mesh.Empty()) continue;
     if (batch.mesh >= copies_.size()) copies_.resize(batch.mesh + 1);
     MeshCopies& copies = copies_[batch.mesh];

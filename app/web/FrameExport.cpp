@@ -6,36 +6,15 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
 
-// WebGL2 reads buffers back; GLES 3.0's header leaves it out.
-extern "C" void glGetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, void* data);
-
 namespace {
 
-template <typename T>
-std::vector<T> ReadBuffer(GLenum target, GLuint buffer) {
-  GLint bytes = 0;
-  glBindBuffer(target, buffer);
-  glGetBufferParameteriv(target, GL_BUFFER_SIZE, &bytes);
-  std::vector<T> values(static_cast<std::size_t>(bytes) / sizeof(T));
-  glGetBufferSubData(target, 0, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data());
-  glBindBuffer(target, 0);
-  return values;
-}
-
-nlohmann::json Mesh(const gfx::GpuMesh& mesh) {
-  glBindVertexArray(0);
-  const auto vertices = ReadBuffer<float>(GL_ARRAY_BUFFER, mesh.VertexBuffer());
-  auto indices = ReadBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, mesh.IndexBuffer());
-  indices.resize(static_cast<std::size_t>(mesh.IndexCount()));
-  // Vertices are position then normal, three floats each.
+nlohmann::json Mesh(const gfx::LibraryMesh& mesh) {
   std::vector<float> positions, normals;
-  for (std::size_t i = 0; i + 6 <= vertices.size(); i += 6) {
-    positions.insert(positions.end(), vertices.begin() + static_cast<long>(i),
-                     vertices.begin() + static_cast<long>(i + 3));
-    normals.insert(normals.end(), vertices.begin() + static_cast<long>(i + 3),
-                   vertices.begin() + static_cast<long>(i + 6));
+  for (const gfx::Vertex& vertex : mesh.Data().vertices) {
+    positions.insert(positions.end(), {vertex.position.x, vertex.position.y, vertex.position.z});
+    normals.insert(normals.end(), {vertex.normal.x, vertex.normal.y, vertex.normal.z});
   }
-  return {{"positions", positions}, {"normals", normals}, {"indices", indices}};
+  return {{"positions", positions}, {"normals", normals}, {"indices", mesh.Data().indices}};
 }
 
 template <typename V>

@@ -1,6 +1,6 @@
 // The frame last drawn as JSON, for drawing it again with another renderer side by side (the browser
-// benchmark's three.js peer): the meshes it used, read back from their GPU buffers, each mesh draw's
-// instance, the camera, the light, the sky and the fog.
+// benchmark's three.js peer): the meshes it used, each mesh draw's instance, the camera, the light, the sky
+// and the fog.
 #pragma once
 
 #include <string>

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/WholeFile.h"
 
 namespace {
 
@@ -59,9 +62,9 @@ TargetFile ReadTargets(const std::filesystem::path& file) {
     targets.error = file.string() + ": " + why;
     return targets;
   };
-  std::ifstream in(file);
-  if (!in) return fail("cannot be read");
-  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+  std::string text;
+  if (engine::ReadWholeFile(file.string(), text) != engine::FileRead::Read) return fail("cannot be read");
+  const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
   if (!data.is_object() || !data.value("levels", nlohmann::json()).is_array())
     return fail("has no level list");
   targets.attempts = data.value("attempts", targets.attempts);

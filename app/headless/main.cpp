@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "app/headless/CommandLine.h"
 #include "app/headless/LogRelay.h"
 #include "autoplay/PlayerProfile.h"
+#include "engine/core/WholeFile.h"
 #include "engine/services/Application.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/LevelManager.h"
@@ -73,12 +73,6 @@ class SaveFolder {
   fs::path path_;
   bool owned_ = false;
 };
-
-bool WriteFile(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
 
 // The first level a run plays and how many: --levels all reaches to the end of the list.
 void PlanLevels(const CommandLine& line, RunSettings& run) {
@@ -156,7 +150,7 @@ int Play(const CommandLine& line) {
   if (profiles.size() > 1) json = "[\n" + json + "]\n";
   bool written = true;
   for (const auto& [file, text] : {std::pair{line.json, json}, std::pair{line.reportJson, difficulty.Json()}})
-    if (!file.empty() && !WriteFile(file, text)) {
+    if (!file.empty() && !engine::WriteWholeFile(file, text, engine::FileWrite::Replace)) {
       std::fprintf(stderr, "headstart: cannot write %s\n", file.c_str());
       written = false;
     }
